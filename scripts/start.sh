@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Vokabo and starts it in the user's program folder. The first run
+# fills that folder from data/; later runs never overwrite what is there.
+set -euo pipefail
+src="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$src"
+./scripts/build.sh
+[ -x scripts/build-data.sh ] && ./scripts/build-data.sh
+
+home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
+if [ ! -d "$home" ]; then
+  mkdir -p "$home"
+  cp -R data/. "$home/"
+  # Lexicons built from the system's dictionaries go beside the handwritten data.
+  [ -d build/data ] && cp -Rn build/data/. "$home/"
+  echo "Vokabos programmapp: $home"
+fi
+cd "$home"
+exec "$src/build/vokabo" "$@"

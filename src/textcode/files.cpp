@@ -1,0 +1,98 @@
+#include "textcode/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vokabo {
+
+FileError FileError::cannotOpen(const std::filesystem::path& p) {
+    return FileError("Unable to open file \"" + p.string() + "\"");
+}
+FileError FileError::cannotCreate(const std::filesystem::path& p, const std::string& why) {
+    return FileError("Unable to create file \"" + p.string() + "\": " + why);
+}
+FileError FileError::cannotRead(const std::filesystem::path& p) {
+    return FileError("Unable to read file \"" + p.string() + "\"");
+}
+
+bool fileExists(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto st = std::filesystem::status(p, ec);
+    return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+bool dirExists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec);
+}
+
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+std::vector<std::string> readLines(std::istream& in) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (readLine(in, line)) lines.push_back(line);
+    return lines;
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    if (dirExists(p)) throw FileError::cannotOpen(p);
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw FileError::cannotOpen(p);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw FileError::cannotRead(p);
+    return std::move(ss).str();
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& p) {
+    std::istringstream in(readFile(p));
+    return readLines(in);
+}
+
+void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
+    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
+    std::filesystem::path tmp = p;
+    tmp += ".tmp~" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    int err = ok ? 0 : errno;
+    if (std::fflush(f) != 0 && ok) { ok = false; err = errno; }
+    if (ok && ::fsync(::fileno(f)) != 0 && errno != EINVAL) { ok = false; err = errno; }
+    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
+    if (ok) {
+        std::error_code ec;
+        std::filesystem::rename(tmp, p, ec);
+        if (!ec) return;
+        err = ec.value();
+    }
+    std::error_code ignore;
+    std::filesystem::remove(tmp, ignore);
+    throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+}
+
+std::string extractFileDir(std::string_view path) {
+    auto pos = path.find_last_of("/\\");
+    if (pos == std::string_view::npos) return {};
+    if (pos == 0) return std::string(path.substr(0, 1));
+    return std::string(path.substr(0, pos));
+}
+
+std::string extractFileExt(std::string_view path) {
+    auto slash = path.find_last_of("/\\");
+    auto dot = path.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    return std::string(path.substr(dot));
+}
+
+} // namespace vokabo

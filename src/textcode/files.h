@@ -1,0 +1,53 @@
+// File services shared by the core: existence tests, line reading (LF or
+// CR LF), and writes that never leave a half-written file behind.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo {
+
+// An unforeseen file error, carrying the run-time's message. The shell shows
+// it in the standard error box and the program goes on.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    static FileError cannotOpen(const std::filesystem::path& p);
+    static FileError cannotCreate(const std::filesystem::path& p, const std::string& why);
+    static FileError cannotRead(const std::filesystem::path& p);
+};
+
+// A path made of byte names, as the program stores them.
+inline std::filesystem::path bytePath(std::string_view name) {
+    return std::filesystem::path(std::string(name));
+}
+
+// True for an existing file that is not a folder.
+bool fileExists(const std::filesystem::path& p);
+inline bool fileExists(const std::string& name) { return fileExists(bytePath(name)); }
+inline bool fileExists(const char* name) { return fileExists(bytePath(name)); }
+bool dirExists(const std::filesystem::path& p);
+
+// Reads one line ending at LF; a CR right before the LF is dropped.
+// Returns false at the end of the stream with nothing read.
+bool readLine(std::istream& in, std::string& line);
+
+std::vector<std::string> readLines(std::istream& in);
+std::vector<std::string> readLines(const std::filesystem::path& p); // throws FileError
+std::string readFile(const std::filesystem::path& p);               // throws FileError
+
+// Writes the whole content to a file beside the target, then moves it into
+// place: a failed write leaves the old file as it was. Throws FileError.
+void writeFileAtomic(const std::filesystem::path& p, std::string_view content);
+
+// Folder part and extension of a byte path, as the run-time's helpers give them:
+// the folder without its trailing separator, the extension from the last "."
+// of the last component on (empty when there is none).
+std::string extractFileDir(std::string_view path);
+std::string extractFileExt(std::string_view path);
+
+} // namespace vokabo

@@ -1,0 +1,36 @@
+// vokabo-lex: Vokabo's lexicon tools on the command line, sharing the core
+// with the window.
+#include "commands.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace vokabo::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> all = {
+    };
+    return all;
+}
+
+} // namespace vokabo::cli
+
+static void printHelp(std::ostream& out) {
+    out << "Användning: vokabo-lex KOMMANDO [ARGUMENT...]\n\n"
+           "Vokabos lexikonverktyg på kommandoraden.\n\nKommandon:\n";
+    for (const auto& c : vokabo::cli::commands()) out << "  " << c.usage << "\n";
+    out << "\n  vokabo-lex KOMMANDO --help visar mer om ett kommando.\n";
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        printHelp(argc < 2 ? std::cerr : std::cout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const auto& c : vokabo::cli::commands()) {
+        if (c.name == std::string(argv[1])) return c.run({argv + 2, argv + argc});
+    }
+    std::cerr << "vokabo-lex: okänt kommando \"" << argv[1] << "\"\n";
+    printHelp(std::cerr);
+    return 2;
+}
