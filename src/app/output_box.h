@@ -1,0 +1,82 @@
+// The Output box ("Utfilruta"): a plain text editor with a line-number
+// gutter, whose key, mouse and change events other features hook into
+// without touching this class. Positions are counted from 1.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+#include <vector>
+
+#include "app/key_translate.h"
+
+namespace vokabo {
+
+class OutputBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    // Runs before the typed character is inserted; may change ch (an empty
+    // ch inserts nothing) or set handled to swallow the key.
+    using KeyPressHook = std::function<void(QString& ch, bool& handled)>;
+    // Key down / key up with the virtual key code; setting key to 0 swallows it.
+    using KeyHook = std::function<void(int& key, ShiftState shift)>;
+    using MouseHook = std::function<void(Qt::MouseButton button, ShiftState shift, QPoint pos)>;
+    using PlainHook = std::function<void()>;
+
+    explicit OutputBox(QWidget* parent = nullptr);
+
+    void addKeyPressHook(KeyPressHook h) { keyPressHooks_.push_back(std::move(h)); }
+    void addKeyDownHook(KeyHook h) { keyDownHooks_.push_back(std::move(h)); }
+    void addKeyUpHook(KeyHook h) { keyUpHooks_.push_back(std::move(h)); }
+    void addMouseDownHook(MouseHook h) { mouseDownHooks_.push_back(std::move(h)); }
+    void addMouseUpHook(MouseHook h) { mouseUpHooks_.push_back(std::move(h)); }
+    void addMouseEnterHook(PlainHook h) { mouseEnterHooks_.push_back(std::move(h)); }
+    // Runs at every change of the text, typed or made by a command.
+    void addChangeHook(PlainHook h) { changeHooks_.push_back(std::move(h)); }
+    // Where exceptions thrown by hooks are reported; the event then ends.
+    void setErrorSink(std::function<void(const std::exception&)> sink) { errorSink_ = std::move(sink); }
+
+    // Selection as character positions from 1: SelStart is the first
+    // selected character, SelEnd the one after the selection.
+    int SelStart() const;
+    int SelEnd() const;
+    void setSelection(int selStart, int selEnd);
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) as one undoable edit.
+    void replaceSelection(const QString& text);
+    // Caret as column and line from 1.
+    int CaretX() const;
+    int CaretY() const;
+    void setCaretXY(int x, int y);
+    int caretPos() const { return SelEnd(); }
+    QStringList Lines() const; // an empty box has no lines
+    void setLines(const QStringList& lines);
+    void appendLine(const QString& line);
+
+    void setGutterVisible(bool on);
+    bool gutterVisible() const { return gutterVisible_; }
+    int gutterWidth() const;
+    void paintGutter(QPaintEvent* e);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    template <class F> bool guarded(F&& f);
+    void updateGutterWidth();
+    void updateGutter(const QRect& rect, int dy);
+
+    QWidget* gutter_;
+    bool gutterVisible_ = false;
+    std::vector<KeyPressHook> keyPressHooks_;
+    std::vector<KeyHook> keyDownHooks_, keyUpHooks_;
+    std::vector<MouseHook> mouseDownHooks_, mouseUpHooks_;
+    std::vector<PlainHook> mouseEnterHooks_, changeHooks_;
+    std::function<void(const std::exception&)> errorSink_;
+};
+
+} // namespace vokabo

@@ -1,0 +1,135 @@
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/font_panel.h"
+#include "app/hidden_panels.h"
+#include "document/ui/document_ui.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "lextools/ui/lextools_ui.h"
+
+namespace vokabo {
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vokabo 2026-12-14"));
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(13);
+    f.setFixedPitch(true);
+    f.setStyleHint(QFont::Monospace);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setGeometry(238, 259, 1364, 746); // design place; start-up moves it
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Form1Client"));
+    setCentralWidget(client_);
+    buildIdleWindow();
+    buildMainMenu();
+    buildPopupMenu();
+
+    // Each feature builds its own panels and connects its own handlers.
+    buildHiddenPanels(*this);
+    fontPanel_ = std::make_unique<FontPanel>(*this);
+    document_ = std::make_unique<DocumentUi>(*this);
+    buildLexiconUi(*this);
+    buildLexToolsUi(*this);
+
+    synEdit2_->addChangeHook([this] { SynEdit2Change(); });
+    onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::action(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>(name))
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+QFrame* TForm1::addPanel(const QString& name, const QRect& geometry, bool visible) {
+    auto* p = new QFrame(client_);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    p->setGeometry(geometry);
+    p->setVisible(visible);
+    return p;
+}
+
+void TForm1::showError(const std::exception& e) {
+    dialogs_.errorBox(this, QString::fromUtf8(e.what()));
+}
+
+void TForm1::runGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+std::function<void()> TForm1::guard(std::function<void()> f) {
+    return [this, f = std::move(f)] { runGuarded(f); };
+}
+
+void TForm1::onAction(const QString& name, std::function<void()> f) {
+    QAction* a = action(name);
+    if (!a) {
+        qWarning("No menu item %s", qPrintable(name));
+        return;
+    }
+    connect(a, &QAction::triggered, this, guard(std::move(f)));
+}
+
+void TForm1::setLabelCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label->property("fixedWidth").toBool()) return;
+    label->resize(std::max(label->sizeHint().width(), 8), label->height());
+}
+
+void TForm1::clearWelcome() {
+    if (doc.WelcomeCleared) return;
+    synEdit2_->clear();
+    doc.WelcomeCleared = true;
+}
+
+void TForm1::halt() {
+    halted_ = true;
+    if (haltHook) {
+        haltHook();
+        return;
+    }
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !inActivate_) {
+        inActivate_ = true;
+        runGuarded([this] { FormActivate(); });
+        inActivate_ = false;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (halted_ || !doc.UtfilChanged) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    doc.ExitAction = ExitQuit;
+    action(QStringLiteral("Exit1"))->trigger();
+}
+
+} // namespace vokabo

@@ -1,0 +1,201 @@
+#include "document/ui/document_ui.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/font_panel.h"
+#include "app/tform1.h"
+#include "document/output_files.h"
+#include "textcode/files.h"
+
+namespace vokabo {
+
+DocumentUi::DocumentUi(TForm1& form) : f_(form) {
+    buildExitPanel();
+    const struct { const char* name; void (DocumentUi::*handler)(); } items[] = {
+        {"Nytt1", &DocumentUi::Nytt1Click},
+        {"GetUtfil1", &DocumentUi::GetUtfil1Click},
+        {"GetANSI1", &DocumentUi::GetANSI1Click},
+        {"SaveUtfil1", &DocumentUi::SaveUtfil1Click},
+        {"SaveOfUtfil1", &DocumentUi::SaveOfUtfil1Click},
+        // The pop-up items do what their captions say.
+        {"MenuItem2", &DocumentUi::GetANSI1Click},
+        {"MenuItem3", &DocumentUi::GetUtfil1Click},
+        {"MenuItem4", &DocumentUi::SaveUtfil1Click},
+        {"MenuItem5", &DocumentUi::SaveOfUtfil1Click},
+        {"MenuItem6", &DocumentUi::MenuItem6Click},
+    };
+    for (const auto& it : items) {
+        auto handler = it.handler;
+        form.onAction(QString::fromLatin1(it.name), [this, handler] { (this->*handler)(); });
+    }
+}
+
+void DocumentUi::showFileName() {
+    TForm1::setLabelCaption(f_.Label15(), QString::fromStdString(f_.doc.UtfilNamn));
+}
+
+std::vector<std::string> DocumentUi::boxLines() const {
+    std::vector<std::string> out;
+    for (const QString& l : f_.SynEdit2()->Lines()) out.push_back(l.toStdString());
+    return out;
+}
+
+void DocumentUi::fillBox(const std::vector<std::string>& lines) {
+    QStringList q;
+    q.reserve(int(lines.size()));
+    for (const std::string& l : lines) q << QString::fromStdString(l);
+    f_.SynEdit2()->setLines(q);
+}
+
+void DocumentUi::Nytt1Click() {
+    DocumentState& d = f_.doc;
+    if (d.UtfilChanged) {
+        f_.SynEdit2()->show();
+        d.ExitAction = ExitNew;
+        AskSaveUtfil();
+        return;
+    }
+    d.UtfilNamn = kMirrorName;
+    showFileName();
+    f_.SynEdit2()->clear();
+    f_.SynEdit2()->setGutterVisible(false);
+}
+
+void DocumentUi::MenuItem6Click() {
+    if (!f_.doc.WelcomeCleared) {
+        f_.clearWelcome();
+        return;
+    }
+    Nytt1Click();
+}
+
+void DocumentUi::GetUtfil1Click() {
+    DocumentState& d = f_.doc;
+    d.LoadAnsi = false;
+    d.WelcomeCleared = true;
+    if (d.UtfilChanged) {
+        d.ExitAction = ExitLoadUtf8;
+        AskSaveUtfil();
+        return;
+    }
+    auto chosen = f_.dialogs().openFile(&f_, {QString(), QString(),
+                                              QString::fromStdString(d.lastOpenName), QString()});
+    if (!chosen) return;
+    d.lastOpenName = chosen->toStdString();
+    d.UtfilNamn = d.lastOpenName;
+    showFileName();
+    if (fileExists(d.UtfilNamn)) {
+        std::vector<std::string> lines = loadUtf8Lines(d.UtfilNamn);
+        d.UtfilDir = utfilDirOf(d.UtfilNamn);
+        f_.fontPanel().EditPF(3)->setText(QStringLiteral("255"));
+        f_.fontPanel().ButtonPF2Click();
+        d.UtfilAnsi = false;
+        fillBox(lines);
+    } else {
+        // Not there under its UTF-8 name: an ANSI save stores the one-byte name.
+        fillBox(LoadViaMirror(d.UtfilNamn, false, f_.code));
+    }
+}
+
+void DocumentUi::GetANSI1Click() {
+    DocumentState& d = f_.doc;
+    d.LoadAnsi = true;
+    d.WelcomeCleared = true;
+    if (d.UtfilChanged) {
+        d.ExitAction = ExitLoadAnsi;
+        AskSaveUtfil();
+    } else if (auto chosen = f_.dialogs().openFile(
+                   &f_, {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()})) {
+        d.lastOpenName = chosen->toStdString();
+        d.UtfilNamn = d.lastOpenName;
+        d.UtfilDir = utfilDirOf(d.UtfilNamn);
+        showFileName();
+        f_.fontPanel().EditPF(3)->setText(QStringLiteral("0"));
+        f_.fontPanel().ButtonPF2Click();
+        d.UtfilAnsi = true;
+        // Read before clearing, so a file that cannot be read costs no text.
+        std::vector<std::string> lines = LoadViaMirror(d.UtfilNamn, true, f_.code);
+        f_.SynEdit2()->clear();
+        fillBox(lines);
+    }
+    const std::string ext = extractFileExt(d.UtfilNamn);
+    if ((ext == ".mid" || ext == ".wav") && playMedia) playMedia(d.UtfilNamn);
+    if ((ext == ".bmp" || ext == ".jpg") && showEntryPicture)
+        showEntryPicture(d.UtfilNamn.substr(0, 250));
+}
+
+bool DocumentUi::askSave(const std::string& caption, std::string& chosen) {
+    const DocumentState& d = f_.doc;
+    FileDialogRequest r;
+    r.title = QString::fromStdString(caption);
+    if (!d.UtfilNamn.empty()) {
+        r.fileName = QString::fromStdString(d.UtfilNamn);
+        r.folder = QString::fromStdString(extractFileDir(d.UtfilNamn));
+    }
+    auto name = f_.dialogs().saveFile(&f_, r);
+    if (!name) return false;
+    chosen = name->toStdString();
+    return true;
+}
+
+void DocumentUi::SaveUtfil1Click() {
+    DocumentState& d = f_.doc;
+    std::string name;
+    if (!askSave("Spara UTF8-Utfil som", name)) return;
+    d.UtfilNamn = name;
+    d.UtfilAnsi = false;
+    saveUtf8(d.UtfilNamn, boxLines());
+    // Only a save that reached the disk clears the changes.
+    d.UtfilChanged = false;
+    d.UtfilDir = utfilDirOf(d.UtfilNamn);
+    showFileName();
+    d.HackFil = d.UtfilNamn;
+}
+
+void DocumentUi::SaveOfUtfil1Click() {
+    DocumentState& d = f_.doc;
+    std::string name;
+    if (!askSave("Spara ANSI-Utfil som", name)) return;
+    d.UtfilNamn = name;
+    d.UtfilAnsi = true;
+    SaveUtfilAnsi(d.UtfilNamn, boxLines(), f_.code);
+    d.UtfilChanged = false;
+    d.UtfilDir = utfilDirOf(d.UtfilNamn);
+    showFileName();
+    d.HackFil = d.UtfilNamn;
+}
+
+void DocumentUi::AskSaveUtfil() {
+    panelExit_->show();
+    panelExit_->raise();
+    const QString joined = f_.SynEdit2()->Lines().join(QString());
+    if (joined.size() < 5 || !f_.doc.WelcomeCleared) ButtonPExit2Click();
+}
+
+void DocumentUi::ButtonPExit1aClick() {
+    panelExit_->hide();
+    SaveUtfil1Click();
+}
+
+void DocumentUi::ButtonPExit1bClick() {
+    panelExit_->hide();
+    SaveOfUtfil1Click();
+}
+
+void DocumentUi::ButtonPExit2Click() {
+    f_.doc.UtfilChanged = false;
+    panelExit_->hide();
+    switch (f_.doc.ExitAction) {
+    case ExitQuit: f_.halt(); break;
+    case ExitNew: Nytt1Click(); break;
+    case ExitLoadUtf8: GetUtfil1Click(); break;
+    case ExitLoadAnsi: GetANSI1Click(); break;
+    default: break;
+    }
+}
+
+void DocumentUi::ButtonPExit3Click() { panelExit_->hide(); }
+
+} // namespace vokabo

@@ -1,0 +1,49 @@
+// The Output box as a document: "Nytt", "Rensa", the UTF-8 and ANSI loads
+// and saves, the save question and the current file shown in Label15.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFrame;
+
+namespace vokabo {
+
+class TForm1;
+
+class DocumentUi {
+public:
+    explicit DocumentUi(TForm1& form);
+
+    void Nytt1Click();
+    void MenuItem6Click(); // "Rensa"
+    void GetUtfil1Click(); // load UTF-8
+    void GetANSI1Click();  // load ANSI
+    void SaveUtfil1Click();
+    void SaveOfUtfil1Click();
+    void AskSaveUtfil();
+    void ButtonPExit1aClick(); // "Ja UTF8"
+    void ButtonPExit1bClick(); // "Ja ANSI"
+    void ButtonPExit2Click();  // "Nej"
+    void ButtonPExit3Click();  // "Avbryt"
+
+    QFrame* PanelExit() const { return panelExit_; }
+
+    // Sound and picture files opened as documents; the media features set them.
+    std::function<void(const std::string& file)> playMedia;
+    std::function<void(const std::string& file)> showEntryPicture;
+
+private:
+    void showFileName();
+    std::vector<std::string> boxLines() const;
+    void fillBox(const std::vector<std::string>& lines);
+    bool askSave(const std::string& caption, std::string& chosen);
+    void buildExitPanel();
+
+    TForm1& f_;
+    QFrame* panelExit_ = nullptr;
+};
+
+} // namespace vokabo

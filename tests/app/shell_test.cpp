@@ -1,0 +1,209 @@
+// The main window as a user meets it: start-up, activation, closing.
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include "document/ui/document_ui.h"
+#include "form_fixture.h"
+
+using namespace vokabo;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void idleWindowAfterStartUp();
+    void menusCarryTheirNamesAndStates();
+    void separatorFollowsTheTillbFolder();
+    void activationRunsTheLexiconHooks();
+    void closing_data();
+    void closing();
+    void outputBoxHooksChangeOrSwallowKeys();
+    void errorsInHandlersReachTheErrorBox();
+};
+
+void ShellTest::idleWindowAfterStartUp() {
+    FormFixture f;
+    QCOMPARE(f.form->size(), QSize(950, 600));
+    QCOMPARE(f.form->pos(), QPoint(50, 20));
+    QCOMPARE(f.box()->geometry().topLeft(), QPoint(0, 129));
+    QCOMPARE(f.box()->width(), 950);
+    QCOMPARE(f.form->app.UtfilHojd, 320);
+
+    const QStringList lines = f.box()->Lines();
+    QCOMPARE(lines.size(), 28);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Överföring av")));
+    QVERIFY(lines[3] == QStringLiteral("Utfilruta"));
+    QVERIFY(lines[4].startsWith(QStringLiteral("Denna text försvinner när du börjar skriva eller när du ")));
+    QVERIFY(!f.form->doc.UtfilChanged);
+    QVERIFY(!f.form->doc.WelcomeCleared);
+
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label1", "Lex1:"}, {"Label2", "Klicka här för Lexikonval"}, {"Label13", "Lex2:"},
+        {"Label14", "Klicka här för Lexikonval"}, {"Label15", "VokaboTrans2Qvaolett.htm"},
+        {"Label22", ""}, {"LabelPAlt1", "Återgå"}, {"LabelPAlt2", "Fler Alternativ"},
+    };
+    for (auto [name, text] : captions) QCOMPARE(f.labelText(name), QString::fromUtf8(text));
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("Inordruta"));
+    QCOMPARE(f.get<QLineEdit>("Edit2")->text(), QStringLiteral("Uppslagsord"));
+    QCOMPARE(f.get<QPlainTextEdit>("SynEdit3")->toPlainText(), QStringLiteral("Kommentarer"));
+    QCOMPARE(f.get("PanelAlt1")->geometry(), QRect(1, 0, 215, 102));
+    QCOMPARE(f.get("Label2")->width(), 300); // fixed at the first activation
+
+    for (const char* name : {"PanelLex1", "PanelLex2", "PanelTab1", "PanelExit", "PanelFont",
+                             "PanelBruks", "PanelTBTang1", "PanelMus", "PanelSam1", "PanelHack",
+                             "MemoWW", "PanelBild", "IpHtmlPanel1", "EditUppdat", "ProgressBar1"})
+        QVERIFY2(!f.shown(name), name);
+    QCOMPARE(f.get("PanelFont")->geometry(), QRect(576, -1, 345, 304));
+}
+
+void ShellTest::menusCarryTheirNamesAndStates() {
+    FormFixture f;
+    const struct { const char* name; const char* caption; bool enabled; } items[] = {
+        {"Nytt1", "Nytt", true},
+        {"GetFilt1", "Hämta filtrerad Utfil", false},
+        {"Spara1", "Spara Utfil  Ctrl-S", false},
+        {"Exit1", "Exit", true},
+        {"Byt1", "Byt ut i Utfilruta", false},
+        {"Lex2off", "Stäng Lexikon2", true},
+        {"Font1", "Font", true},
+        {"Bildbort1", "Dölj bild", false},
+        {"Insortering1", "Insortering", true},
+        {"InsortStav1", "Insortering i stavningsordlista", false},
+        {"Speech1", "Spelled speech", true},
+        {"Kodomv1", "Stäng kodomvandling", false},
+        {"FilMix", "FilMix", true},
+        {"MenuItem6", "Rensa", true},
+        {"MenuItem7", "New Item6", true},
+    };
+    for (const auto& it : items) {
+        QAction* a = f.form->action(it.name);
+        QVERIFY2(a, it.name);
+        QCOMPARE(a->text(), QString::fromUtf8(it.caption));
+        QCOMPARE(a->isEnabled(), it.enabled);
+    }
+    QStringList tops;
+    for (QAction* a : f.form->menuBar()->actions()) tops << a->text();
+    QCOMPARE(tops.join('|'), QStringLiteral("Arkiv|Redigera|Lexikonval|Options|Lexikonhant|Bruksanv|"
+                                            "Musskrift|Tangentbord|Spelled speech|Internet|"
+                                            "Teck/Stav|Översätt|ByToHex"));
+}
+
+void ShellTest::separatorFollowsTheTillbFolder() {
+    {
+        FormFixture f;
+        QCOMPARE(f.form->app.Sep, std::string("/"));
+        QVERIFY(f.form->app.LinuxMod);
+        QCOMPARE(f.form->app.TillbDir, f.dir.string() + "/Tillb");
+        QCOMPARE(f.form->lex.OrdFras2Fil, f.dir.string() + "/Tillb/OrdFras2.tab");
+        QCOMPARE(f.get<QLineEdit>("EditPLex1")->text(), QStringLiteral("lex/sven/aalt.lex"));
+    }
+    {
+        FormFixture f({.copyData = false});
+        QCOMPARE(f.form->app.Sep, std::string("\\"));
+        QVERIFY(!f.form->app.LinuxMod);
+        QCOMPARE(f.get<QLineEdit>("EditP2Lex1")->text(), QStringLiteral("lex\\ensv\\aalt.lex"));
+    }
+}
+
+void ShellTest::activationRunsTheLexiconHooks() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+                       std::filesystem::create_directories(d / "lex");
+                       std::ofstream(d / "lex" / "lexlista.tab") << "sven\n";
+                   },
+                   .activate = false});
+    int lasInst = 0, lists = 0;
+    f.form->lexiconHooks.LasInst = [&] { ++lasInst; };
+    f.form->lexiconHooks.LasLexlista = [&](int) { ++lists; };
+    f.activate();
+    QCOMPARE(f.form->lex.LexlistaFil, (f.dir / "lex" / "lexlista.tab").string());
+    QCOMPARE(lists, 1);
+    QCOMPARE(lasInst, 1);
+    f.form->FormActivate(); // regaining the focus reads the settings again, nothing more
+    QCOMPARE(lists, 1);
+    QCOMPARE(lasInst, 2);
+    QVERIFY(!f.form->app.FirstActivate);
+}
+
+void ShellTest::closing_data() {
+    QTest::addColumn<bool>("clearWelcome");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("unchanged") << false << QString() << false;
+    QTest::newRow("three characters") << true << "abc" << false;
+    QTest::newRow("welcome text still there") << false << "hello world" << false;
+    QTest::newRow("changed text") << true << "hello world" << true;
+}
+
+void ShellTest::closing() {
+    QFETCH(bool, clearWelcome);
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    FormFixture f;
+    if (clearWelcome) f.trigger("MenuItem6");
+    if (!typed.isEmpty()) {
+        QTextCursor c = f.box()->textCursor();
+        c.movePosition(QTextCursor::End);
+        f.box()->setTextCursor(c);
+        f.typeText(typed);
+    }
+    const QString before = f.text();
+    const bool closed = f.form->close();
+    QCOMPARE(f.shown("PanelExit"), asks);
+    if (!asks) {
+        QVERIFY(closed || f.halts == 1);
+        return;
+    }
+    QVERIFY(!closed);
+    QCOMPARE(f.halts, 0);
+    f.click("ButtonPExit3"); // "Avbryt"
+    QVERIFY(!f.shown("PanelExit"));
+    QCOMPARE(f.text(), before);
+    QCOMPARE(f.halts, 0);
+    f.trigger("Exit1");
+    QVERIFY(f.shown("PanelExit"));
+    f.click("ButtonPExit2"); // "Nej"
+    QCOMPARE(f.halts, 1);
+    QVERIFY(!f.form->doc.UtfilChanged);
+}
+
+void ShellTest::outputBoxHooksChangeOrSwallowKeys() {
+    FormFixture f;
+    f.trigger("MenuItem6");
+    QStringList downs;
+    f.box()->addKeyDownHook([&](int& key, ShiftState) {
+        downs << QString::number(key);
+        if (key == vk::F1 + 1) key = 0; // F2 never reaches the editor
+    });
+    f.box()->addKeyPressHook([](QString& ch, bool& handled) {
+        if (ch == "x") ch = QStringLiteral("ks");
+        if (ch == "q") handled = true;
+    });
+    f.typeText("axqb");
+    QCOMPARE(f.text(), QStringLiteral("aksb"));
+    QCOMPARE(downs.join(','), QStringLiteral("65,88,81,66"));
+    f.box()->selectAll();
+    f.key(Qt::Key_F2);
+    QCOMPARE(f.box()->SelText(), QStringLiteral("aksb"));
+    f.box()->setSelection(2, 4);
+    QCOMPARE(f.box()->SelText(), QStringLiteral("ks"));
+    f.box()->replaceSelection(QStringLiteral("x"));
+    QCOMPARE(f.text(), QStringLiteral("axb"));
+    f.box()->undo();
+    QCOMPARE(f.text(), QStringLiteral("aksb"));
+}
+
+void ShellTest::errorsInHandlersReachTheErrorBox() {
+    FormFixture f;
+    f.box()->addKeyPressHook([](QString&, bool&) { throw std::runtime_error("Unable to open file \"x\""); });
+    f.trigger("MenuItem6");
+    f.typeText("a");
+    QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Unable to open file \"x\"")});
+    QCOMPARE(f.text(), QString()); // the event ended, the program goes on
+    f.form->onAction(QStringLiteral("CmdLinje1"), [] { throw std::runtime_error("boom"); });
+    f.trigger("CmdLinje1");
+    QCOMPARE(f.dialogs.errors.size(), 2);
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
