@@ -36,11 +36,13 @@ void TForm1::buildIdleWindow() {
     panelAlt1_->setGeometry(1, 0, 215, 102);
     for (int i = 0; i < 3; ++i) {
         QString name = QStringLiteral("EditPAlt%1").arg(i + 1);
+        const int tops[] = {15, 40, 64};
         editPAlt_[i] = makeEdit(panelAlt1_, name.toLatin1().constData(),
-                                QRect(3, 3 + i * 25, 209, 24), name);
+                                QRect(15, tops[i], 200, 24), QStringLiteral("Utordruta"));
     }
-    labelPAlt1_ = makeLabel(panelAlt1_, "LabelPAlt1", 6, 82, QString());
-    labelPAlt2_ = makeLabel(panelAlt1_, "LabelPAlt2", 100, 82, QString());
+    labelPAlt1_ = makeLabel(panelAlt1_, "LabelPAlt1", 15, 1, QString());
+    labelPAlt1_->hide();
+    labelPAlt2_ = makeLabel(panelAlt1_, "LabelPAlt2", 15, 88, QString());
 
     edit1_ = makeEdit(client_, "Edit1", QRect(1, 104, 99, 24), QStringLiteral("Inordruta"));
     edit2_ = makeEdit(client_, "Edit2", QRect(104, 104, 104, 24), QStringLiteral("Uppslagsord"));

@@ -1,5 +1,6 @@
 // The main menu and the Output box's pop-up menu. Every item carries its
 // handler's component name as objectName, so features connect to it by name.
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -96,6 +97,8 @@ void TForm1::buildMainMenu() {
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    // Menus keep the desktop's font, not the window's fixed-pitch text font.
+    bar->setFont(QApplication::font());
     for (const MenuDef& m : menus) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Menu"));
@@ -117,6 +120,7 @@ void TForm1::buildPopupMenu() {
     };
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    popup_->setFont(QApplication::font());
     for (const Item& it : items) {
         QAction* a = popup_->addAction(QString::fromUtf8(it.caption));
         a->setObjectName(QString::fromLatin1(it.name));

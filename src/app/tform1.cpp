@@ -35,6 +35,11 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     buildMainMenu();
     buildPopupMenu();
 
+    // The first character typed replaces the welcome text; this hook runs
+    // before every feature's own key-press hooks.
+    synEdit2_->addKeyPressHook([this](QString&, bool&) { clearWelcome(); });
+    synEdit2_->addChangeHook([this] { SynEdit2Change(); });
+
     // Each feature builds its own panels and connects its own handlers.
     buildHiddenPanels(*this);
     fontPanel_ = std::make_unique<FontPanel>(*this);
@@ -42,7 +47,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     buildLexiconUi(*this);
     buildLexToolsUi(*this);
 
-    synEdit2_->addChangeHook([this] { SynEdit2Change(); });
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });
 }

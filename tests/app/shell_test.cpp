@@ -126,27 +126,22 @@ void ShellTest::activationRunsTheLexiconHooks() {
 }
 
 void ShellTest::closing_data() {
-    QTest::addColumn<bool>("clearWelcome");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("appended"); // a change made without keys
     QTest::addColumn<bool>("asks");
-    QTest::newRow("unchanged") << false << QString() << false;
-    QTest::newRow("three characters") << true << "abc" << false;
-    QTest::newRow("welcome text still there") << false << "hello world" << false;
-    QTest::newRow("changed text") << true << "hello world" << true;
+    QTest::newRow("unchanged") << QString() << QString() << false;
+    QTest::newRow("three characters") << "abc" << QString() << false;
+    QTest::newRow("welcome text still there") << QString() << "hello world" << false;
+    QTest::newRow("changed text") << "hello world" << QString() << true;
 }
 
 void ShellTest::closing() {
-    QFETCH(bool, clearWelcome);
     QFETCH(QString, typed);
+    QFETCH(QString, appended);
     QFETCH(bool, asks);
     FormFixture f;
-    if (clearWelcome) f.trigger("MenuItem6");
-    if (!typed.isEmpty()) {
-        QTextCursor c = f.box()->textCursor();
-        c.movePosition(QTextCursor::End);
-        f.box()->setTextCursor(c);
-        f.typeText(typed);
-    }
+    f.typeText(typed); // the first key replaces the welcome text
+    if (!appended.isEmpty()) f.box()->appendLine(appended);
     const QString before = f.text();
     const bool closed = f.form->close();
     QCOMPARE(f.shown("PanelExit"), asks);
