@@ -63,7 +63,19 @@ public:
         if (!w) qFatal("no component %s", qPrintable(name));
         return w;
     }
-    void typeText(const QString& text) { QTest::keyClicks(box(), text); }
+    // Types text key by key, non-ASCII letters included.
+    void typeText(const QString& text) {
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(box(), c.toLatin1());
+                continue;
+            }
+            const char16_t up = c.toUpper().unicode();
+            const int key = up <= 0xFF ? int(up) : int(Qt::Key_unknown);
+            QTest::sendKeyEvent(QTest::Press, box(), Qt::Key(key), QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box(), Qt::Key(key), QString(c), Qt::NoModifier);
+        }
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(box(), k, m); }
     void click(const QString& name) {
         QWidget* w = get(name);

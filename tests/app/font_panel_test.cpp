@@ -1,0 +1,83 @@
+// The font panel: one font for the window's text components.
+#include <QFontInfo>
+#include <QTest>
+
+#include "app/font_panel.h"
+#include "form_fixture.h"
+
+using namespace vokabo;
+
+class FontPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okAppliesNameSizeStyleAndCharset();
+    void newFontFillsTheBoxes();
+    void badSizeChangesNothing();
+};
+
+void FontPanelTest::okAppliesNameSizeStyleAndCharset() {
+    FormFixture f;
+    f.trigger("Font1");
+    QVERIFY(f.shown("PanelFont"));
+    FontPanel& p = f.form->fontPanel();
+    p.EditPF(1)->setText(QStringLiteral("DejaVu Sans"));
+    p.EditPF(2)->setText(QStringLiteral("14"));
+    p.EditPF(3)->setText(QStringLiteral("UNICODE"));
+    p.EditPF(4)->setText(QStringLiteral("fsBold,fsItalic"));
+    f.click("ButtonPF2");
+    QVERIFY(!f.shown("PanelFont"));
+    QCOMPARE(f.form->app.FontCharset, 255);
+    for (const char* name : {"SynEdit2", "SynEdit3", "MemoWW"}) {
+        QWidget* w = f.get(name);
+        QCOMPARE(w->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(w->font().pointSize(), 14);
+        QVERIFY2(w->font().bold() && w->font().italic(), name);
+        QCOMPARE(w->property("fontCharset").toInt(), 4);
+    }
+    for (const char* name : {"Edit1", "Edit2", "EditPAlt1", "EditPAlt3"}) {
+        QWidget* w = f.get(name);
+        QCOMPARE(w->font().pointSize(), 14);
+        QVERIFY2(!w->font().bold() && !w->font().italic(), name);
+        QCOMPARE(w->property("fontCharset").toInt(), 4);
+    }
+
+    const std::pair<const char*, int> charsets[] = {{"ANSI_CHARSET", 0}, {"186", 186}, {"x", 0}};
+    for (auto [text, number] : charsets) {
+        p.EditPF(3)->setText(QString::fromLatin1(text));
+        f.click("ButtonPF2");
+        QCOMPARE(f.form->app.FontCharset, number);
+    }
+}
+
+void FontPanelTest::newFontFillsTheBoxes() {
+    FormFixture f;
+    FontPanel& p = f.form->fontPanel();
+    f.click("ButtonPF1"); // the dialog is cancelled: the start-up font
+    QCOMPARE(f.dialogs.fontRequests.size(), size_t(1));
+    QCOMPARE(p.EditPF(1)->text(), f.form->TextFont.family());
+    QCOMPARE(p.EditPF(2)->text(), QString::number(QFontInfo(f.form->TextFont).pointSize()));
+    QCOMPARE(p.EditPF(4)->text(), QString());
+
+    QFont chosen(QStringLiteral("DejaVu Serif"), 12);
+    chosen.setItalic(true);
+    f.dialogs.fontAnswers.push_back(chosen);
+    f.click("ButtonPF1");
+    QCOMPARE(p.EditPF(1)->text(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(p.EditPF(2)->text(), QStringLiteral("12"));
+    QCOMPARE(p.EditPF(4)->text(), QStringLiteral("fsItalic"));
+}
+
+void FontPanelTest::badSizeChangesNothing() {
+    FormFixture f;
+    f.trigger("Font1");
+    const QFont before = f.box()->font();
+    f.form->fontPanel().EditPF(1)->setText(QStringLiteral("DejaVu Sans"));
+    f.form->fontPanel().EditPF(2)->setText(QStringLiteral("12.5"));
+    f.click("ButtonPF2");
+    QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("\"12.5\" is an invalid integer")});
+    QCOMPARE(f.box()->font(), before);
+    QVERIFY(f.shown("PanelFont"));
+}
+
+QTEST_MAIN(FontPanelTest)
+#include "font_panel_test.moc"
