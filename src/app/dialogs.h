@@ -19,7 +19,7 @@ struct FileDialogRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& r) = 0;
@@ -35,7 +35,7 @@ public:
 
 // The real dialogs of the desktop.
 class QtDialogs : public Dialogs {
-public:
+  public:
     std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;

@@ -16,7 +16,9 @@ namespace {
 // The character set as the platform takes it: ISO 10646 (4) for Unicode.
 constexpr int kDefaultCharset = 1;
 
-int platformCharset(int fontCharset) { return fontCharset == 255 ? 4 : fontCharset; }
+int platformCharset(int fontCharset) {
+    return fontCharset == 255 ? 4 : fontCharset;
+}
 
 int strToInt(const QString& text) {
     bool ok = false;
@@ -36,7 +38,11 @@ QString styleText(const QFont& f) {
 
 FontPanel::FontPanel(TForm1& form) : f_(form) {
     panel_ = form.addPanel(QStringLiteral("PanelFont"), QRect(576, -1, 345, 304));
-    struct L { const char* name; int x, y; const char* text; };
+    struct L {
+        const char* name;
+        int x, y;
+        const char* text;
+    };
     const L labels[] = {
         {"LabelPF1", 6, 6, "Du kan ändra  Utfilrutans font men val av"},
         {"LabelPF2", 6, 21, "en font som inte har hela Unicode kan"},
@@ -54,7 +60,11 @@ FontPanel::FontPanel(TForm1& form) : f_(form) {
         w->move(l.x, l.y);
         w->resize(w->sizeHint().width(), 15);
     }
-    const struct { const char* name; QRect g; const char* text; } edits[] = {
+    const struct {
+        const char* name;
+        QRect g;
+        const char* text;
+    } edits[] = {
         {"EditPF1", {90, 76, 245, 24}, "Courier New"},
         {"EditPF2", {90, 106, 60, 24}, "10"},
         {"EditPF3", {90, 172, 245, 24}, "ANSI_CHARSET"},
@@ -65,7 +75,12 @@ FontPanel::FontPanel(TForm1& form) : f_(form) {
         edits_[i]->setObjectName(QString::fromLatin1(edits[i].name));
         edits_[i]->setGeometry(edits[i].g);
     }
-    const struct { const char* name; int x; const char* text; void (FontPanel::*handler)(); } buttons[] = {
+    const struct {
+        const char* name;
+        int x;
+        const char* text;
+        void (FontPanel::*handler)();
+    } buttons[] = {
         {"ButtonPF1", 6, "Ny Font", &FontPanel::ButtonPF1Click},
         {"ButtonPF2", 120, "OK", &FontPanel::ButtonPF2Click},
         {"ButtonPF3", 234, "Avbryt", &FontPanel::ButtonPF3Click},
@@ -75,7 +90,8 @@ FontPanel::FontPanel(TForm1& form) : f_(form) {
         w->setObjectName(QString::fromLatin1(b.name));
         w->setGeometry(b.x, 256, 105, 30);
         auto handler = b.handler;
-        QObject::connect(w, &QPushButton::clicked, panel_, form.guard([this, handler] { (this->*handler)(); }));
+        QObject::connect(w, &QPushButton::clicked, panel_,
+                         form.guard([this, handler] { (this->*handler)(); }));
     }
     form.onAction(QStringLiteral("Font1"), [this] { Font1Click(); });
 }
@@ -114,8 +130,10 @@ void FontPanel::ButtonPF2Click() {
         QFont font = base;
         font.setFamily(name);
         if (size > 0) font.setPointSize(size);
-        font.setBold(withStyle && (style == QLatin1String("fsBold") || style == QLatin1String("fsBold,fsItalic")));
-        font.setItalic(withStyle && (style == QLatin1String("fsItalic") || style == QLatin1String("fsBold,fsItalic")));
+        font.setBold(withStyle && (style == QLatin1String("fsBold") ||
+                                   style == QLatin1String("fsBold,fsItalic")));
+        font.setItalic(withStyle && (style == QLatin1String("fsItalic") ||
+                                     style == QLatin1String("fsBold,fsItalic")));
         return font;
     };
     auto apply = [&](QWidget* w, bool withStyle) {

@@ -12,7 +12,7 @@ namespace vokabo {
 class TForm1;
 
 class FontPanel {
-public:
+  public:
     explicit FontPanel(TForm1& form);
 
     void Font1Click();     // show the panel
@@ -28,7 +28,7 @@ public:
     // "ANSI_CHARSET" 0, a number itself, anything else 0.
     static int charsetNumber(const QString& text);
 
-private:
+  private:
     TForm1& f_;
     QFrame* panel_;
     QLineEdit* edits_[4];

@@ -22,43 +22,54 @@ template <class W> W* hiddenBox(TForm1& f, const char* name, const QRect& g) {
 } // namespace
 
 void buildHiddenPanels(TForm1& f) {
-    struct P { const char* name; QRect g; };
+    struct P {
+        const char* name;
+        QRect g;
+    };
     // Panels: help texts, keyboards, mouse grid, byte tools, HTML reader and
     // browser, pictures, spelled speech and the command line.
     const P panels[] = {
-        {"PanelBruks", {2, 100, 650, 400}},    {"PanelTBTang1", {1, 140, 788, 116}},
-        {"PanelTang1", {800, 300, 200, 100}},  {"PanelTB1Val", {1144, 360, 208, 283}},
+        {"PanelBruks", {2, 100, 650, 400}},     {"PanelTBTang1", {1, 140, 788, 116}},
+        {"PanelTang1", {800, 300, 200, 100}},   {"PanelTB1Val", {1144, 360, 208, 283}},
         {"PanelTB2Val", {1158, 376, 206, 264}}, {"PanelMus", {350, 0, 430, 140}},
-        {"PanelHack", {1, 1, 800, 592}},       {"PanelKlipp", {1, 1, 333, 82}},
-        {"PanelMix", {1, 1, 500, 437}},        {"PanelByHex", {8, 5, 234, 98}},
-        {"PanelVarning", {0, 0, 772, 114}},    {"PanelAlert", {240, 2, 549, 104}},
-        {"PanelBild", {576, 0, 180, 120}},     {"PanelBild2", {0, 0, 950, 600}},
-        {"PanelSp", {0, 0, 775, 128}},         {"PanelCmd", {240, 2, 416, 68}},
-        {"PanelBrN", {240, 2, 400, 80}},       {"PanelBrows2", {240, 2, 400, 80}},
-        {"PanelURL", {600, 2, 300, 90}},       {"IpHtmlPanel1", {0, 450, 945, 1}},
+        {"PanelHack", {1, 1, 800, 592}},        {"PanelKlipp", {1, 1, 333, 82}},
+        {"PanelMix", {1, 1, 500, 437}},         {"PanelByHex", {8, 5, 234, 98}},
+        {"PanelVarning", {0, 0, 772, 114}},     {"PanelAlert", {240, 2, 549, 104}},
+        {"PanelBild", {576, 0, 180, 120}},      {"PanelBild2", {0, 0, 950, 600}},
+        {"PanelSp", {0, 0, 775, 128}},          {"PanelCmd", {240, 2, 416, 68}},
+        {"PanelBrN", {240, 2, 400, 80}},        {"PanelBrows2", {240, 2, 400, 80}},
+        {"PanelURL", {600, 2, 300, 90}},        {"IpHtmlPanel1", {0, 450, 945, 1}},
     };
-    for (const P& p : panels) f.addPanel(QString::fromLatin1(p.name), p.g);
+    for (const P& p : panels)
+        f.addPanel(QString::fromLatin1(p.name), p.g);
 
     const P memos[] = {
         {"MemoHProg", {2, 100, 650, 400}}, {"SynEditKinteck", {800, 1, 150, 570}},
         {"MemoArab", {0, 129, 950, 320}},  {"Memo8", {8, 4, 150, 90}},
         {"MemoWW", {8, 4, 150, 90}},
     };
-    for (const P& p : memos) hiddenBox<QPlainTextEdit>(f, p.name, p.g);
+    for (const P& p : memos)
+        hiddenBox<QPlainTextEdit>(f, p.name, p.g);
     f.component<QPlainTextEdit>(QStringLiteral("MemoArab"))->setLayoutDirection(Qt::RightToLeft);
-    f.component<QPlainTextEdit>(QStringLiteral("MemoWW"))->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    f.component<QPlainTextEdit>(QStringLiteral("MemoWW"))
+        ->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     const P lists[] = {
-        {"MemoStav", {8, 4, 150, 90}}, {"MemoPre", {8, 4, 150, 90}},
+        {"MemoStav", {8, 4, 150, 90}},
+        {"MemoPre", {8, 4, 150, 90}},
         {"ListBoxWebLista", {0, 0, 500, 97}},
     };
-    for (const P& p : lists) hiddenBox<QListWidget>(f, p.name, p.g);
+    for (const P& p : lists)
+        hiddenBox<QListWidget>(f, p.name, p.g);
 
     const P edits[] = {
-        {"EditStav", {0, 120, 100, 8}}, {"EditProv", {600, 2, 120, 24}},
-        {"EditProv2", {600, 28, 120, 24}}, {"EditUppdat", {0, 565, 945, 4}},
+        {"EditStav", {0, 120, 100, 8}},
+        {"EditProv", {600, 2, 120, 24}},
+        {"EditProv2", {600, 28, 120, 24}},
+        {"EditUppdat", {0, 565, 945, 4}},
     };
-    for (const P& p : edits) hiddenBox<QLineEdit>(f, p.name, p.g);
+    for (const P& p : edits)
+        hiddenBox<QLineEdit>(f, p.name, p.g);
     auto* strip = f.component<QLineEdit>(QStringLiteral("EditUppdat"));
     strip->setStyleSheet(QStringLiteral("background: red"));
 }

@@ -17,9 +17,8 @@ inline constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Contr
                      Menu = 0x12, Pause = 0x13, Capital = 0x14, Escape = 0x1B, Space = 0x20,
                      Prior = 0x21, Next = 0x22, End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26,
                      Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E, Numpad0 = 0x60,
-                     Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E,
-                     Divide = 0x6F, F1 = 0x70, OemComma = 0xBC, OemMinus = 0xBD,
-                     OemPeriod = 0xBE;
+                     Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E, Divide = 0x6F,
+                     F1 = 0x70, OemComma = 0xBC, OemMinus = 0xBD, OemPeriod = 0xBE;
 }
 
 struct VirtualKey {

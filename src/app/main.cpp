@@ -9,7 +9,7 @@ namespace {
 // The last line of defence: an exception that escapes a handler is shown in
 // the error box and the program goes on.
 class VokaboApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
     vokabo::TForm1* form = nullptr;
     vokabo::Dialogs* dialogs = nullptr;

@@ -9,14 +9,14 @@ namespace vokabo {
 namespace {
 
 class Gutter : public QWidget {
-public:
+  public:
     explicit Gutter(OutputBox* box) : QWidget(box), box_(box) {}
     QSize sizeHint() const override { return {box_->gutterWidth(), 0}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override { box_->paintGutter(e); }
 
-private:
+  private:
     OutputBox* box_;
 };
 
@@ -72,8 +72,10 @@ void OutputBox::keyPressEvent(QKeyEvent* e) {
             if (ch.isEmpty()) return;
             if (ch.size() == 1 && ch.at(0).unicode() < 0x20) {
                 // A control character the hooks put in its place acts as that key.
-                int k = ch == "\r" ? Qt::Key_Return : ch == "\b" ? Qt::Key_Backspace
-                      : ch == "\t" ? Qt::Key_Tab : Qt::Key_unknown;
+                int k = ch == "\r"   ? Qt::Key_Return
+                        : ch == "\b" ? Qt::Key_Backspace
+                        : ch == "\t" ? Qt::Key_Tab
+                                     : Qt::Key_unknown;
                 QKeyEvent replaced(QEvent::KeyPress, k, Qt::NoModifier, ch);
                 QPlainTextEdit::keyPressEvent(&replaced);
             } else {
@@ -99,13 +101,15 @@ void OutputBox::keyReleaseEvent(QKeyEvent* e) {
 void OutputBox::mousePressEvent(QMouseEvent* e) {
     QPlainTextEdit::mousePressEvent(e);
     for (auto& h : mouseDownHooks_)
-        if (!guarded([&] { h(e->button(), shiftOf(e->modifiers()), e->position().toPoint()); })) return;
+        if (!guarded([&] { h(e->button(), shiftOf(e->modifiers()), e->position().toPoint()); }))
+            return;
 }
 
 void OutputBox::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
     for (auto& h : mouseUpHooks_)
-        if (!guarded([&] { h(e->button(), shiftOf(e->modifiers()), e->position().toPoint()); })) return;
+        if (!guarded([&] { h(e->button(), shiftOf(e->modifiers()), e->position().toPoint()); }))
+            return;
 }
 
 void OutputBox::enterEvent(QEnterEvent* e) {
@@ -114,8 +118,12 @@ void OutputBox::enterEvent(QEnterEvent* e) {
         if (!guarded(h)) return;
 }
 
-int OutputBox::SelStart() const { return textCursor().selectionStart() + 1; }
-int OutputBox::SelEnd() const { return textCursor().selectionEnd() + 1; }
+int OutputBox::SelStart() const {
+    return textCursor().selectionStart() + 1;
+}
+int OutputBox::SelEnd() const {
+    return textCursor().selectionEnd() + 1;
+}
 
 void OutputBox::setSelection(int selStart, int selEnd) {
     QTextCursor c = textCursor();
@@ -137,8 +145,12 @@ void OutputBox::replaceSelection(const QString& text) {
     setTextCursor(c);
 }
 
-int OutputBox::CaretX() const { return textCursor().positionInBlock() + 1; }
-int OutputBox::CaretY() const { return textCursor().blockNumber() + 1; }
+int OutputBox::CaretX() const {
+    return textCursor().positionInBlock() + 1;
+}
+int OutputBox::CaretY() const {
+    return textCursor().blockNumber() + 1;
+}
 
 void OutputBox::setCaretXY(int x, int y) {
     QTextBlock b = document()->findBlockByNumber(std::max(0, y - 1));
@@ -154,7 +166,9 @@ QStringList OutputBox::Lines() const {
     return text.split(QLatin1Char('\n'));
 }
 
-void OutputBox::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+void OutputBox::setLines(const QStringList& lines) {
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 void OutputBox::appendLine(const QString& line) {
     QTextCursor c(document());
@@ -183,8 +197,10 @@ void OutputBox::updateGutterWidth() {
 
 void OutputBox::updateGutter(const QRect& rect, int dy) {
     if (!gutterVisible_) return;
-    if (dy) gutter_->scroll(0, dy);
-    else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+    if (dy)
+        gutter_->scroll(0, dy);
+    else
+        gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     if (rect.contains(viewport()->rect())) updateGutterWidth();
 }
 

@@ -13,7 +13,7 @@ namespace vokabo {
 
 class OutputBox : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     // Runs before the typed character is inserted; may change ch (an empty
     // ch inserts nothing) or set handled to swallow the key.
     using KeyPressHook = std::function<void(QString& ch, bool& handled)>;
@@ -33,7 +33,9 @@ public:
     // Runs at every change of the text, typed or made by a command.
     void addChangeHook(PlainHook h) { changeHooks_.push_back(std::move(h)); }
     // Where exceptions thrown by hooks are reported; the event then ends.
-    void setErrorSink(std::function<void(const std::exception&)> sink) { errorSink_ = std::move(sink); }
+    void setErrorSink(std::function<void(const std::exception&)> sink) {
+        errorSink_ = std::move(sink);
+    }
 
     // Selection as character positions from 1: SelStart is the first
     // selected character, SelEnd the one after the selection.
@@ -57,7 +59,7 @@ public:
     int gutterWidth() const;
     void paintGutter(QPaintEvent* e);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -65,7 +67,7 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     template <class F> bool guarded(F&& f);
     void updateGutterWidth();
     void updateGutter(const QRect& rect, int dy);

@@ -41,7 +41,8 @@ int QtDialogs::messageBox(QWidget* parent, const QString& title, const QString& 
                           const QStringList& buttons) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> made;
-    for (const QString& b : buttons) made.append(box.addButton(b, QMessageBox::AcceptRole));
+    for (const QString& b : buttons)
+        made.append(box.addButton(b, QMessageBox::AcceptRole));
     if (buttons.isEmpty()) box.addButton(QMessageBox::Ok);
     box.exec();
     int i = made.indexOf(box.clickedButton());

@@ -13,8 +13,10 @@ namespace vokabo {
 namespace {
 
 void setTextOf(const TForm1& f, const char* name, const QString& text) {
-    if (auto* l = f.component<QLabel>(QString::fromLatin1(name))) TForm1::setLabelCaption(l, text);
-    else if (auto* e = f.component<QLineEdit>(QString::fromLatin1(name))) e->setText(text);
+    if (auto* l = f.component<QLabel>(QString::fromLatin1(name)))
+        TForm1::setLabelCaption(l, text);
+    else if (auto* e = f.component<QLineEdit>(QString::fromLatin1(name)))
+        e->setText(text);
 }
 
 void hideIfThere(const TForm1& f, const char* name) {
@@ -46,12 +48,16 @@ void TForm1::SetCaptions() {
     setLabelCaption(label22_, QString());
     setLabelCaption(label13_, QStringLiteral("Lex2:"));
     setLabelCaption(label14_, QStringLiteral("Klicka här för Lexikonval"));
-    setTextOf(*this, "LabelP2Lex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon2"));
+    setTextOf(*this, "LabelP2Lex1",
+              QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon2"));
     setTextOf(*this, "LabelP2Lex2", QStringLiteral("Filnamn:"));
-    setTextOf(*this, "LabelPLex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon1"));
+    setTextOf(*this, "LabelPLex1",
+              QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon1"));
     setTextOf(*this, "LabelPLex2", QStringLiteral("Filnamn:"));
-    setTextOf(*this, "LabelPLex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
-    setTextOf(*this, "LabelP2Lex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
+    setTextOf(*this, "LabelPLex3",
+              QStringLiteral("eller klicka på ett språk i nedanstående lista"));
+    setTextOf(*this, "LabelP2Lex3",
+              QStringLiteral("eller klicka på ett språk i nedanstående lista"));
     setLabelCaption(labelPAlt1_, QStringLiteral("Återgå"));
     setLabelCaption(labelPAlt2_, QStringLiteral("Fler Alternativ"));
 }
@@ -104,7 +110,8 @@ void TForm1::Uppstart() {
     TextFont = font();
     Label1Font = label1_->font();
     edit2_->setFont(font());
-    for (QLineEdit* e : editPAlt_) e->setFont(font());
+    for (QLineEdit* e : editPAlt_)
+        e->setFont(font());
 
     lex.UtfLex = false;
     code.TvaByteMod = false;
@@ -114,7 +121,8 @@ void TForm1::Uppstart() {
     app.MusKlickad = false;
     if (auto* m = component(QStringLiteral("EditMusT000a"))) m->raise();
 
-    for (int i = 0; i <= 256; ++i) app.SortIndex[i] = i;
+    for (int i = 0; i <= 256; ++i)
+        app.SortIndex[i] = i;
 
     app.UtvidgLank = false;
     app.SpspDelim = " ";
@@ -123,7 +131,8 @@ void TForm1::Uppstart() {
     app.TangFlag = true;
     doc.UtfilAnsi = false;
 
-    for (int c = 0; c < 256; ++c) app.KodOmvTab[c] = KodToUtf8(std::string(1, char(c)), 0);
+    for (int c = 0; c < 256; ++c)
+        app.KodOmvTab[c] = KodToUtf8(std::string(1, char(c)), 0);
     app.KodOmvPa = false;
     app.StavOrd.clear();
 }
@@ -180,7 +189,8 @@ void TForm1::SynEdit2Change() {
     hideIfThere(*this, "Edit14a");
     if (auto* ww = component<QPlainTextEdit>(QStringLiteral("MemoWW")); ww && !ww->isHidden()) {
         ww->setFont(synEdit2_->font());
-        ww->setGeometry(synEdit2_->x(), synEdit2_->y(), synEdit2_->width() / 2, synEdit2_->height());
+        ww->setGeometry(synEdit2_->x(), synEdit2_->y(), synEdit2_->width() / 2,
+                        synEdit2_->height());
         ww->setPlainText(synEdit2_->toPlainText());
     }
     hideIfThere(*this, "PanelVarning");
@@ -190,9 +200,12 @@ void TForm1::SynEdit2Change() {
     layoutOutputBox();
     app.UtfilOuppdat = true;
     auto* typing = component(QStringLiteral("EditTBTang"));
-    if (typing && app.SpecTeck && visible(*this, "PanelTBTang1") && !app.OrdMod) typing->setFocus();
-    else synEdit2_->setFocus();
-    if (auto* arab = component<QPlainTextEdit>(QStringLiteral("MemoArab")); arab && !arab->isHidden())
+    if (typing && app.SpecTeck && visible(*this, "PanelTBTang1") && !app.OrdMod)
+        typing->setFocus();
+    else
+        synEdit2_->setFocus();
+    if (auto* arab = component<QPlainTextEdit>(QStringLiteral("MemoArab"));
+        arab && !arab->isHidden())
         arab->setPlainText(synEdit2_->toPlainText());
 }
 

@@ -37,7 +37,7 @@ struct LexiconHooks {
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -108,11 +108,11 @@ public:
     void SynEdit2Change();
     void layoutOutputBox();
 
-protected:
+  protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildIdleWindow();
     void buildMainMenu();
     void buildPopupMenu();

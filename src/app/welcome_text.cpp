@@ -34,7 +34,8 @@ QStringList welcomeText() {
         "Lycka till!",
     };
     QStringList out;
-    for (const char* l : lines) out << QString::fromUtf8(l);
+    for (const char* l : lines)
+        out << QString::fromUtf8(l);
     return out;
 }
 

@@ -33,7 +33,8 @@ std::vector<std::string> splitAnyLineEnds(std::string_view bytes) {
 std::string joinWithLf(const std::vector<std::string>& lines) {
     std::string out;
     size_t total = 0;
-    for (const auto& l : lines) total += l.size() + 1;
+    for (const auto& l : lines)
+        total += l.size() + 1;
     out.reserve(total);
     for (const auto& l : lines) {
         out += l;
@@ -47,7 +48,8 @@ std::vector<std::string> LoadViaMirror(std::string_view utf8Name, bool loadAnsi,
     std::vector<std::string> lines = splitAnyLineEnds(readFile(bytePath(kodFileName(utf8Name, s))));
     writeFileAtomic(bytePath(mirrorPath), joinWithLf(lines));
     if (loadAnsi)
-        for (auto& l : lines) l = KodToUtf8(l, s);
+        for (auto& l : lines)
+            l = KodToUtf8(l, s);
     return lines;
 }
 
@@ -55,7 +57,9 @@ std::vector<std::string> loadUtf8Lines(std::string_view name) {
     return splitAnyLineEnds(readFile(bytePath(name)));
 }
 
-std::string utf8SaveContent(const std::vector<std::string>& lines) { return joinWithLf(lines); }
+std::string utf8SaveContent(const std::vector<std::string>& lines) {
+    return joinWithLf(lines);
+}
 
 std::string ansiSaveContent(const std::vector<std::string>& lines, const CodeSettings& s) {
     std::string out;

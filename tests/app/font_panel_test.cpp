@@ -9,7 +9,7 @@ using namespace vokabo;
 
 class FontPanelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void okAppliesNameSizeStyleAndCharset();
     void newFontFillsTheBoxes();
     void badSizeChangesNothing();

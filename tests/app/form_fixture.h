@@ -22,7 +22,7 @@
 namespace vokabo {
 
 class FormFixture {
-public:
+  public:
     struct Options {
         bool copyData = true; // the program folder starts as a copy of data/
         // Runs in the fresh folder before the window is made.
@@ -79,8 +79,10 @@ public:
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(box(), k, m); }
     void click(const QString& name) {
         QWidget* w = get(name);
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-        else QTest::mouseClick(w, Qt::LeftButton);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
     }
     void trigger(const QString& actionName) {
         QAction* a = form->action(actionName);
@@ -107,7 +109,7 @@ public:
     std::filesystem::path dir;
     int halts = 0;
 
-private:
+  private:
     QTemporaryDir tmp_;
     std::filesystem::path oldCwd_;
 };

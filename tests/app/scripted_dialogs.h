@@ -10,7 +10,7 @@
 namespace vokabo {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<int> messageAnswers;
@@ -40,7 +40,7 @@ public:
         return a;
     }
 
-private:
+  private:
     template <class T> static std::optional<T> next(std::deque<std::optional<T>>& q) {
         std::optional<T> a;
         if (!q.empty()) {

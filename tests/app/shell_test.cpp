@@ -11,7 +11,7 @@ using namespace vokabo;
 
 class ShellTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void idleWindowAfterStartUp();
     void menusCarryTheirNamesAndStates();
     void separatorFollowsTheTillbFolder();
@@ -34,16 +34,23 @@ void ShellTest::idleWindowAfterStartUp() {
     QCOMPARE(lines.size(), 28);
     QVERIFY(lines[0].startsWith(QStringLiteral("Överföring av")));
     QVERIFY(lines[3] == QStringLiteral("Utfilruta"));
-    QVERIFY(lines[4].startsWith(QStringLiteral("Denna text försvinner när du börjar skriva eller när du ")));
+    QVERIFY(lines[4].startsWith(
+        QStringLiteral("Denna text försvinner när du börjar skriva eller när du ")));
     QVERIFY(!f.form->doc.UtfilChanged);
     QVERIFY(!f.form->doc.WelcomeCleared);
 
     const std::pair<const char*, const char*> captions[] = {
-        {"Label1", "Lex1:"}, {"Label2", "Klicka här för Lexikonval"}, {"Label13", "Lex2:"},
-        {"Label14", "Klicka här för Lexikonval"}, {"Label15", "VokaboTrans2Qvaolett.htm"},
-        {"Label22", ""}, {"LabelPAlt1", "Återgå"}, {"LabelPAlt2", "Fler Alternativ"},
+        {"Label1", "Lex1:"},
+        {"Label2", "Klicka här för Lexikonval"},
+        {"Label13", "Lex2:"},
+        {"Label14", "Klicka här för Lexikonval"},
+        {"Label15", "VokaboTrans2Qvaolett.htm"},
+        {"Label22", ""},
+        {"LabelPAlt1", "Återgå"},
+        {"LabelPAlt2", "Fler Alternativ"},
     };
-    for (auto [name, text] : captions) QCOMPARE(f.labelText(name), QString::fromUtf8(text));
+    for (auto [name, text] : captions)
+        QCOMPARE(f.labelText(name), QString::fromUtf8(text));
     QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("Inordruta"));
     QCOMPARE(f.get<QLineEdit>("Edit2")->text(), QStringLiteral("Uppslagsord"));
     QCOMPARE(f.get<QPlainTextEdit>("SynEdit3")->toPlainText(), QStringLiteral("Kommentarer"));
@@ -59,7 +66,11 @@ void ShellTest::idleWindowAfterStartUp() {
 
 void ShellTest::menusCarryTheirNamesAndStates() {
     FormFixture f;
-    const struct { const char* name; const char* caption; bool enabled; } items[] = {
+    const struct {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    } items[] = {
         {"Nytt1", "Nytt", true},
         {"GetFilt1", "Hämta filtrerad Utfil", false},
         {"Spara1", "Spara Utfil  Ctrl-S", false},
@@ -83,10 +94,12 @@ void ShellTest::menusCarryTheirNamesAndStates() {
         QCOMPARE(a->isEnabled(), it.enabled);
     }
     QStringList tops;
-    for (QAction* a : f.form->menuBar()->actions()) tops << a->text();
-    QCOMPARE(tops.join('|'), QStringLiteral("Arkiv|Redigera|Lexikonval|Options|Lexikonhant|Bruksanv|"
-                                            "Musskrift|Tangentbord|Spelled speech|Internet|"
-                                            "Teck/Stav|Översätt|ByToHex"));
+    for (QAction* a : f.form->menuBar()->actions())
+        tops << a->text();
+    QCOMPARE(tops.join('|'),
+             QStringLiteral("Arkiv|Redigera|Lexikonval|Options|Lexikonhant|Bruksanv|"
+                            "Musskrift|Tangentbord|Spelled speech|Internet|"
+                            "Teck/Stav|Översätt|ByToHex"));
 }
 
 void ShellTest::separatorFollowsTheTillbFolder() {
@@ -107,10 +120,11 @@ void ShellTest::separatorFollowsTheTillbFolder() {
 }
 
 void ShellTest::activationRunsTheLexiconHooks() {
-    FormFixture f({.prepare = [](const std::filesystem::path& d) {
-                       std::filesystem::create_directories(d / "lex");
-                       std::ofstream(d / "lex" / "lexlista.tab") << "sven\n";
-                   },
+    FormFixture f({.prepare =
+                       [](const std::filesystem::path& d) {
+                           std::filesystem::create_directories(d / "lex");
+                           std::ofstream(d / "lex" / "lexlista.tab") << "sven\n";
+                       },
                    .activate = false});
     int lasInst = 0, lists = 0;
     f.form->lexiconHooks.LasInst = [&] { ++lasInst; };
@@ -190,7 +204,8 @@ void ShellTest::outputBoxHooksChangeOrSwallowKeys() {
 
 void ShellTest::errorsInHandlersReachTheErrorBox() {
     FormFixture f;
-    f.box()->addKeyPressHook([](QString&, bool&) { throw std::runtime_error("Unable to open file \"x\""); });
+    f.box()->addKeyPressHook(
+        [](QString&, bool&) { throw std::runtime_error("Unable to open file \"x\""); });
     f.trigger("MenuItem6");
     f.typeText("a");
     QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Unable to open file \"x\"")});

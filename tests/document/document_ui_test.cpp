@@ -11,7 +11,7 @@ using namespace vokabo;
 
 class DocumentUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ansiRoundTrip();
     void utf8LoadOfAnExistingName();
     void utf8LoadFindsTheOneByteName();
@@ -33,7 +33,8 @@ void DocumentUiTest::ansiRoundTrip() {
     const std::string file = f.path("brev.txt").string();
     f.dialogs.saveAnswers.push_back(QString::fromStdString(file));
     f.trigger("SaveOfUtfil1");
-    QCOMPARE(f.readFile("brev.txt"), std::string("R\xe4ksm\xf6rg\xe5s\n\xe5\xe4\xf6 \xc5\xc4\xd6 \xe9\n"));
+    QCOMPARE(f.readFile("brev.txt"),
+             std::string("R\xe4ksm\xf6rg\xe5s\n\xe5\xe4\xf6 \xc5\xc4\xd6 \xe9\n"));
     QVERIFY(!f.form->doc.UtfilChanged);
     QVERIFY(f.form->doc.UtfilAnsi);
     QCOMPARE(f.form->doc.HackFil, file);
@@ -67,7 +68,8 @@ void DocumentUiTest::utf8LoadOfAnExistingName() {
     f.trigger("SaveUtfil1");
     QCOMPARE(f.readFile("sub/ut.txt"), std::string("första\nandra\n"));
     // The save dialog starts from the current file.
-    QCOMPARE(f.dialogs.saveRequests.back().fileName, QString::fromStdString(f.path("sub/text.txt").string()));
+    QCOMPARE(f.dialogs.saveRequests.back().fileName,
+             QString::fromStdString(f.path("sub/text.txt").string()));
     QCOMPARE(f.dialogs.saveRequests.back().folder, QString::fromStdString(f.path("sub").string()));
 }
 
@@ -154,7 +156,9 @@ void DocumentUiTest::unreadableLoadShowsTheErrorBox() {
 void DocumentUiTest::cancelledAnsiLoadStillPlaysASound() {
     FormFixture f;
     QStringList played;
-    f.form->document().playMedia = [&](const std::string& n) { played << QString::fromStdString(n); };
+    f.form->document().playMedia = [&](const std::string& n) {
+        played << QString::fromStdString(n);
+    };
     f.form->doc.UtfilNamn = "ljud/hej.wav";
     f.trigger("GetANSI1"); // the dialog is cancelled
     QCOMPARE(played, QStringList{"ljud/hej.wav"});

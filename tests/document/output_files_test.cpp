@@ -13,26 +13,31 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        path = fs::temp_directory_path() / ("vokabo_doc_" + std::to_string(::getpid()) + "_" +
-                                            std::to_string(counter++));
+        path = fs::temp_directory_path() /
+               ("vokabo_doc_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories(path);
     }
     ~TempDir() { fs::remove_all(path); }
     std::string operator/(const std::string& name) const { return (path / name).string(); }
     fs::path path;
 
-private:
+  private:
     static inline int counter = 0;
 };
 
-void write(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void write(const std::string& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 } // namespace
 
 TEST(OutputFiles, SplitsEveryKindOfLineEnd) {
-    const struct { std::string in; std::vector<std::string> lines; } cases[] = {
+    const struct {
+        std::string in;
+        std::vector<std::string> lines;
+    } cases[] = {
         {"", {}},
         {"a", {"a"}},
         {"a\n", {"a"}},
@@ -41,7 +46,8 @@ TEST(OutputFiles, SplitsEveryKindOfLineEnd) {
         {"\r\n\r", {"", ""}},
         {"a\n\r\n", {"a", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitAnyLineEnds(c.in), c.lines) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(splitAnyLineEnds(c.in), c.lines) << c.in;
 }
 
 TEST(OutputFiles, MirrorGetsLfLinesAndAnsiLoadConverts) {

@@ -13,7 +13,10 @@ namespace vokabo {
 
 DocumentUi::DocumentUi(TForm1& form) : f_(form) {
     buildExitPanel();
-    const struct { const char* name; void (DocumentUi::*handler)(); } items[] = {
+    const struct {
+        const char* name;
+        void (DocumentUi::*handler)();
+    } items[] = {
         {"Nytt1", &DocumentUi::Nytt1Click},
         {"GetUtfil1", &DocumentUi::GetUtfil1Click},
         {"GetANSI1", &DocumentUi::GetANSI1Click},
@@ -38,14 +41,16 @@ void DocumentUi::showFileName() {
 
 std::vector<std::string> DocumentUi::boxLines() const {
     std::vector<std::string> out;
-    for (const QString& l : f_.SynEdit2()->Lines()) out.push_back(l.toStdString());
+    for (const QString& l : f_.SynEdit2()->Lines())
+        out.push_back(l.toStdString());
     return out;
 }
 
 void DocumentUi::fillBox(const std::vector<std::string>& lines) {
     QStringList q;
     q.reserve(int(lines.size()));
-    for (const std::string& l : lines) q << QString::fromStdString(l);
+    for (const std::string& l : lines)
+        q << QString::fromStdString(l);
     f_.SynEdit2()->setLines(q);
 }
 
@@ -80,8 +85,8 @@ void DocumentUi::GetUtfil1Click() {
         AskSaveUtfil();
         return;
     }
-    auto chosen = f_.dialogs().openFile(&f_, {QString(), QString(),
-                                              QString::fromStdString(d.lastOpenName), QString()});
+    auto chosen = f_.dialogs().openFile(
+        &f_, {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()});
     if (!chosen) return;
     d.lastOpenName = chosen->toStdString();
     d.UtfilNamn = d.lastOpenName;
@@ -107,7 +112,8 @@ void DocumentUi::GetANSI1Click() {
         d.ExitAction = ExitLoadAnsi;
         AskSaveUtfil();
     } else if (auto chosen = f_.dialogs().openFile(
-                   &f_, {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()})) {
+                   &f_,
+                   {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()})) {
         d.lastOpenName = chosen->toStdString();
         d.UtfilNamn = d.lastOpenName;
         d.UtfilDir = utfilDirOf(d.UtfilNamn);
@@ -188,14 +194,25 @@ void DocumentUi::ButtonPExit2Click() {
     f_.doc.UtfilChanged = false;
     panelExit_->hide();
     switch (f_.doc.ExitAction) {
-    case ExitQuit: f_.halt(); break;
-    case ExitNew: Nytt1Click(); break;
-    case ExitLoadUtf8: GetUtfil1Click(); break;
-    case ExitLoadAnsi: GetANSI1Click(); break;
-    default: break;
+    case ExitQuit:
+        f_.halt();
+        break;
+    case ExitNew:
+        Nytt1Click();
+        break;
+    case ExitLoadUtf8:
+        GetUtfil1Click();
+        break;
+    case ExitLoadAnsi:
+        GetANSI1Click();
+        break;
+    default:
+        break;
     }
 }
 
-void DocumentUi::ButtonPExit3Click() { panelExit_->hide(); }
+void DocumentUi::ButtonPExit3Click() {
+    panelExit_->hide();
+}
 
 } // namespace vokabo

@@ -14,7 +14,7 @@ namespace vokabo {
 class TForm1;
 
 class DocumentUi {
-public:
+  public:
     explicit DocumentUi(TForm1& form);
 
     void Nytt1Click();
@@ -35,7 +35,7 @@ public:
     std::function<void(const std::string& file)> playMedia;
     std::function<void(const std::string& file)> showEntryPicture;
 
-private:
+  private:
     void showFileName();
     std::vector<std::string> boxLines() const;
     void fillBox(const std::vector<std::string>& lines);

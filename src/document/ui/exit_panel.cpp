@@ -15,12 +15,17 @@ void DocumentUi::buildExitPanel() {
     panelExit_ = f_.addPanel(QStringLiteral("PanelExit"), QRect(295, 180, 380, 120));
     auto* icon = new QLabel(panelExit_);
     icon->setObjectName(QStringLiteral("ImagePExit"));
-    icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icon->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     icon->setGeometry(12, 14, 36, 36);
     auto* text = new QLabel(QStringLiteral("Vill du spara ändringarna i Utfilrutan?"), panelExit_);
     text->setObjectName(QStringLiteral("LabelPExit1"));
     text->setGeometry(56, 22, 316, 20);
-    const struct { const char* name; const char* caption; void (DocumentUi::*handler)(); } buttons[] = {
+    const struct {
+        const char* name;
+        const char* caption;
+        void (DocumentUi::*handler)();
+    } buttons[] = {
         {"ButtonPExit1a", "Ja UTF8", &DocumentUi::ButtonPExit1aClick},
         {"ButtonPExit1b", "Ja ANSI", &DocumentUi::ButtonPExit1bClick},
         {"ButtonPExit2", "Nej", &DocumentUi::ButtonPExit2Click},
@@ -33,7 +38,8 @@ void DocumentUi::buildExitPanel() {
         w->setGeometry(x, 70, 84, 30);
         x += 91;
         auto handler = b.handler;
-        QObject::connect(w, &QPushButton::clicked, panelExit_, f_.guard([this, handler] { (this->*handler)(); }));
+        QObject::connect(w, &QPushButton::clicked, panelExit_,
+                         f_.guard([this, handler] { (this->*handler)(); }));
     }
 }
 

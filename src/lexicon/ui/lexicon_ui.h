@@ -6,4 +6,4 @@
 namespace vokabo {
 class TForm1;
 void buildLexiconUi(TForm1& form);
-}
+} // namespace vokabo

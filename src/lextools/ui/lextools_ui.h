@@ -5,4 +5,4 @@
 namespace vokabo {
 class TForm1;
 void buildLexToolsUi(TForm1& form);
-}
+} // namespace vokabo
