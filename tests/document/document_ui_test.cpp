@@ -88,16 +88,17 @@ void DocumentUiTest::utf8LoadFindsTheOneByteName() {
 
 void DocumentUiTest::newAndClearWithoutQuestion() {
     FormFixture f;
+    f.form->doc.UtfilNamn = "annan.txt";
     f.trigger("MenuItem6"); // "Rensa" removes the welcome text only
     QCOMPARE(f.text(), QString());
     QVERIFY(f.form->doc.WelcomeCleared);
-    QCOMPARE(f.labelText("Label15"), QStringLiteral("VokaboTrans2Qvaolett.htm"));
-    f.form->doc.UtfilNamn = "annan.txt";
+    QCOMPARE(f.form->doc.UtfilNamn, std::string("annan.txt"));
     f.typeText("abcd");
-    f.trigger("Nytt1"); // changed, but under 5 characters: as if "Nej"
+    f.trigger("MenuItem6"); // changed, but under 5 characters: as if "Nej"
     QVERIFY(!f.shown("PanelExit"));
     QCOMPARE(f.text(), QString());
     QCOMPARE(f.form->doc.UtfilNamn, std::string("VokaboTrans2Qvaolett.htm"));
+    QCOMPARE(f.labelText("Label15"), QStringLiteral("VokaboTrans2Qvaolett.htm"));
     QCOMPARE(f.halts, 0);
 }
 
