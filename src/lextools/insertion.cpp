@@ -1,0 +1,109 @@
+#include "lextools/insertion.h"
+
+#include "lexicon/letter_files.h"
+#include "lextools/letter_merge.h"
+#include "lextools/word_list.h"
+#include "textcode/files.h"
+
+#include <fstream>
+#include <memory>
+
+namespace vokabo {
+
+std::string unplacedNote(long count, std::string_view what) {
+    return std::to_string(count) + " " + std::string(what) +
+           " kunde inte placeras i lexikonet (ingen bokstavsfil eller ingen plats)";
+}
+
+namespace {
+
+std::unique_ptr<InsertionFile> loadIfExists(const std::string& path) {
+    if (!fileExists(path)) return nullptr;
+    return std::make_unique<InsertionFile>(readLines(bytePath(path)));
+}
+
+} // namespace
+
+ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
+    ToolResult r;
+    auto report = [&](int p) {
+        if (progress) progress(p);
+    };
+    auto seps = listSeparators(job.sep1, job.sep2, job.sep3);
+    if (!seps) {
+        r.stopped = true;
+        r.status = kSepMessageInsert;
+    }
+    SkapaLexFil(job.folder, job.sep, job.linuxMod);
+    if (r.stopped) return r;
+    if (!fileExists(job.listFile)) {
+        r.stopped = true;
+        r.status = kSourceMissing;
+        return r;
+    }
+    std::ifstream in(bytePath(job.listFile), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(job.listFile));
+    const long total = countLines(in);
+
+    // Group the entries by letter file, keeping their order.
+    SpillBuckets buckets;
+    std::map<std::string, size_t> withComments;
+    ListReader reader(in, *seps);
+    ListEntry e;
+    int shown = -1;
+    while (reader.next(e)) {
+        const bool hasTranslations = !e.translations.empty();
+        if (e.headword.empty()) {
+            if (hasTranslations) ++r.unplaced;
+            continue;
+        }
+        const std::string letter = FilBokstav(e.headword, job.utfLex, job.bias);
+        std::vector<std::string> fields;
+        fields.reserve(2 + e.translations.size() + e.comments.size());
+        fields.push_back(e.headword);
+        fields.push_back(std::to_string(e.translations.size()));
+        for (auto& t : e.translations) fields.push_back(std::move(t));
+        for (auto& c : e.comments) fields.push_back(std::move(c));
+        if (!e.comments.empty()) ++withComments[letter];
+        buckets.add(letter, fields);
+        const int p = total ? static_cast<int>(50.0 * reader.linesRead() / total + 0.5) : 50;
+        if (p != shown) report(shown = p);
+    }
+
+    const auto letters = buckets.letters();
+    size_t done = 0;
+    for (const auto& letter : letters) {
+        const std::string altPath = letterFilePath(job.folder, job.sep, letter, "alt.lex");
+        const std::string comPath = letterFilePath(job.folder, job.sep, letter, "com.lex");
+        auto alt = loadIfExists(altPath);
+        auto com = loadIfExists(comPath);
+        const size_t altLast = buckets.count(letter);
+        const size_t comLast = withComments[letter];
+        size_t altSeen = 0, comSeen = 0;
+        std::string altBackup, comBackup;
+        buckets.read(letter, [&](std::vector<std::string>& f) {
+            const std::string& h = f[0];
+            const size_t nt = std::stoul(f[1]);
+            std::vector<std::string> trans(f.begin() + 2, f.begin() + 2 + nt);
+            std::vector<std::string> comments(f.begin() + 2 + nt, f.end());
+            bool placed = false;
+            if (alt) {
+                if (++altSeen == altLast) altBackup = alt->text();
+                placed = alt->merge(h, std::move(trans), nt > 0);
+            }
+            if (nt > 0 && !placed) ++r.unplaced;
+            if (com && !comments.empty()) {
+                if (++comSeen == comLast) comBackup = com->text();
+                com->merge(h, std::move(comments), nt > 0);
+            }
+        });
+        if (alt) writeWithBackup(altPath, altBackup, alt->text());
+        if (com && comLast > 0) writeWithBackup(comPath, comBackup, com->text());
+        report(50 + static_cast<int>(50.0 * ++done / letters.size() + 0.5));
+    }
+    report(100);
+    if (r.unplaced > 0) r.status = unplacedNote(r.unplaced, "poster");
+    return r;
+}
+
+} // namespace vokabo

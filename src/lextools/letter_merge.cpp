@@ -1,0 +1,394 @@
+#include "lextools/letter_merge.h"
+
+#include "textcode/textcode.h"
+
+#include <algorithm>
+
+namespace vokabo {
+namespace {
+
+bool isHeadLine(std::string_view s) { return s.size() >= 2 && s[0] == '.'; }
+bool startsWithDot(std::string_view s) { return !s.empty() && s[0] == '.'; }
+
+std::string_view keyOf(std::string_view headLine) { return headLine.substr(2); }
+
+std::string foldOf(std::string_view headLine) { return Gemener(TrimSkiljetecken(headLine)); }
+
+// Appends a line unless it is empty or repeats the line before it.
+void emit(std::vector<std::string>& out, const std::string& line) {
+    if (line.empty() || (!out.empty() && out.back() == line)) return;
+    out.push_back(line);
+}
+
+// Items already in the entry (compared trimmed) are dropped from the new ones.
+void dropPresent(std::vector<std::string>& items, const std::string& line) {
+    const std::string t = TrimSkiljetecken(line);
+    for (auto& item : items)
+        if (item == t) item.clear();
+}
+
+// Writes the items that are left after the line last, skipping repeats.
+void appendItems(std::vector<std::string>& out, const std::vector<std::string>& items,
+                 std::string last) {
+    for (const auto& item : items) {
+        if (item.empty() || item == last) continue;
+        out.push_back(item);
+        last = item;
+    }
+}
+
+} // namespace
+
+bool isEndMarker(std::string_view s) {
+    if (s.size() < 2 || s[0] != '.') return false;
+    for (std::string_view tail : {std::string_view("\xC3\xBF\xC3\xBF\xC3\xBF"),
+                                  std::string_view("\xFF\xFF\xFF")}) {
+        if (s.size() >= tail.size() + 2 && s.size() <= tail.size() + 3 && s.ends_with(tail))
+            return true;
+    }
+    return false;
+}
+
+bool insertionComesFirst(std::string_view h, std::string_view L) {
+    if (isEndMarker(L)) return true;
+    if (h.size() <= 1) return true;
+    const std::string_view kh = h.substr(1), kL = keyOf(L);
+    const int c = kh.compare(kL);
+    return c < 0 || (c == 0 && kh.size() >= 2);
+}
+
+bool insertionFound(std::string_view h, std::string_view L) {
+    if (isEndMarker(L)) return false;
+    if (L.size() == 2 && h.size() == 1) return true;
+    return Gemener(h) == foldOf(L);
+}
+
+bool reversalComesFirst(std::string_view w, std::string_view L) {
+    if (w.size() < 2 || L.size() < 3) return false;
+    if (isEndMarker(L)) return true;
+    return w.substr(1).compare(keyOf(L)) <= 0;
+}
+
+// ---------------------------------------------------------------- insertion
+
+InsertionFile::InsertionFile(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    tryIndex();
+}
+
+bool InsertionFile::merge(const std::string& h, std::vector<std::string> items, bool allowNew) {
+    if (indexed_) return mergeIndexed(h, items, allowNew);
+    const bool placed = mergeLines(h, items, allowNew);
+    tryIndex(); // after one pass the file is clean, and may now be indexed
+    return placed;
+}
+
+bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& items,
+                               bool allowNew) {
+    const size_t n = lines_.size();
+    if (n == 0) return false;
+    std::vector<std::string> out;
+    out.reserve(n + items.size() + 1);
+    bool searching = true, placed = false;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const std::string& line = lines_[i];
+        if (searching && isHeadLine(line)) {
+            if (insertionFound(h, line)) {
+                searching = false;
+                placed = true;
+                emit(out, line);
+                size_t j = i + 1;
+                for (; j + 1 < n && !isHeadLine(lines_[j]); ++j) {
+                    dropPresent(items, lines_[j]);
+                    emit(out, lines_[j]);
+                }
+                appendItems(out, items, out.empty() ? std::string() : out.back());
+                i = j - 1;
+                continue;
+            }
+            if (insertionComesFirst(h, line)) {
+                searching = false;
+                if (allowNew && !h.empty()) {
+                    placed = true;
+                    emit(out, "." + h);
+                    appendItems(out, items, out.back());
+                }
+            }
+        }
+        emit(out, line);
+    }
+    out.push_back(lines_[n - 1]);
+    lines_ = std::move(out);
+    return placed;
+}
+
+void InsertionFile::addFold(Index::iterator it) { folds_[foldOf(it->second.head)].push_back(it); }
+
+// A file becomes an ordered index when it is clean (no empty lines, no line
+// repeating the one before), its headwords are in order and its end marker
+// lies before the last line.
+void InsertionFile::tryIndex() {
+    const size_t n = lines_.size();
+    if (n < 2) return;
+    size_t sentinel = n;
+    std::string_view prevKey;
+    bool seenHead = false;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const std::string& s = lines_[i];
+        if (s.empty() || (i > 0 && lines_[i - 1] == s)) return;
+        if (sentinel < n || !isHeadLine(s)) continue;
+        if (isEndMarker(s)) { sentinel = i; continue; }
+        if (seenHead && keyOf(s) < prevKey) return;
+        prevKey = keyOf(s);
+        seenHead = true;
+    }
+    if (sentinel == n) return;
+
+    size_t i = 0;
+    for (; i < sentinel && !isHeadLine(lines_[i]); ++i) prefix_.push_back(std::move(lines_[i]));
+    while (i < sentinel) {
+        Entry e{std::move(lines_[i]), {}};
+        for (++i; i < sentinel && !isHeadLine(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
+        std::string key(keyOf(e.head));
+        addFold(entries_.emplace_hint(entries_.end(), std::move(key), std::move(e)));
+    }
+    for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
+    lines_.clear();
+    indexed_ = true;
+}
+
+bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>& items,
+                                 bool allowNew) {
+    // The pass stops at the first headword that is h's entry or comes after h.
+    const std::string kh = h.size() > 1 ? h.substr(1) : std::string();
+    Index::iterator at;
+    if (h.size() <= 1) at = entries_.begin();
+    else if (kh.size() >= 2) at = entries_.lower_bound(kh);
+    else at = entries_.upper_bound(kh);
+
+    Index::iterator found = entries_.end();
+    if (h.size() > 1) {
+        // An entry of h that the pass meets before that place wins.
+        auto f = folds_.find(Gemener(h));
+        if (f != folds_.end()) {
+            const std::string* best = nullptr;
+            for (auto it : f->second)
+                if (!insertionComesFirst(h, it->second.head) && (!best || it->first < *best))
+                    best = &it->first;
+            if (best) {
+                const std::string fh = Gemener(h);
+                for (auto it = entries_.lower_bound(*best); it != entries_.end(); ++it)
+                    if (foldOf(it->second.head) == fh) { found = it; break; }
+            }
+        }
+    }
+    if (found == entries_.end() && at != entries_.end() && insertionFound(h, at->second.head))
+        found = at;
+
+    if (found != entries_.end()) {
+        Entry& e = found->second;
+        for (const auto& line : e.lines) dropPresent(items, line);
+        appendItems(e.lines, items, e.lines.empty() ? e.head : e.lines.back());
+        return true;
+    }
+    if (!allowNew || h.empty()) return false;
+    Entry e{"." + h, {}};
+    appendItems(e.lines, items, e.head);
+    std::string key(keyOf(e.head));
+    addFold(entries_.emplace_hint(at, std::move(key), std::move(e)));
+    return true;
+}
+
+std::string InsertionFile::text() const {
+    std::string out;
+    auto put = [&](const std::string& s) {
+        out += s;
+        out += '\n';
+    };
+    if (!indexed_) {
+        for (const auto& s : lines_) put(s);
+        return out;
+    }
+    for (const auto& s : prefix_) put(s);
+    for (const auto& [key, e] : entries_) {
+        put(e.head);
+        for (const auto& s : e.lines) put(s);
+    }
+    for (const auto& s : suffix_) put(s);
+    return out;
+}
+
+// ----------------------------------------------------------------- reversal
+
+std::vector<std::string> reverseIntoEntry(const std::vector<std::string>& entry, std::string e,
+                                          std::string& message) {
+    std::vector<std::string> out;
+    if (!entry.empty() && entry[0] == e) {
+        message = "Uppslagsordet och ordet fanns";
+        return entry;
+    }
+    message = "Uppslagsordet fanns. Tillagt: ";
+    // One or two leading digits give the place of the word in the entry.
+    int p = 200;
+    auto isDigit = [](const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; };
+    if (isDigit(e)) {
+        p = e[0] - '0';
+        e.erase(0, 1);
+        if (isDigit(e)) {
+            p = p * 10 + (e[0] - '0');
+            e.erase(0, 1);
+        }
+        if (p == 0) message = "Borttaget:  ??? ";
+    }
+    bool active = !e.empty();
+    bool removed = false;
+    size_t k = 0, i = 0;
+    for (; active && i < entry.size(); ++i) {
+        const std::string& x = entry[i];
+        ++k;
+        if (static_cast<int>(k) == p) {
+            out.push_back(e);
+            message = "Uppslagsordet fanns. Placerat: " + e;
+            active = false;
+            out.push_back(x);
+            continue;
+        }
+        if (x == e) {
+            if (p == 200) {
+                out.push_back(x);
+                message = "Uppslagsordet och ordet fanns.";
+                active = false;
+            } else {
+                removed = true;
+                if (p == 0) message = "Borttaget: " + e;
+            }
+            continue;
+        }
+        if (x == kIngenOvers) continue;
+        out.push_back(x);
+    }
+    for (; i < entry.size(); ++i) out.push_back(entry[i]);
+    if (active && p > static_cast<int>(k)) {
+        out.push_back(e);
+        message = "Uppslagsordet fanns. Tillagt: " + e;
+    }
+    if (p == 0 && entry.size() == 1 && removed && out.empty()) out.emplace_back(kIngenOvers);
+    return out;
+}
+
+ReversalFile::ReversalFile(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    tryIndex();
+}
+
+PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
+    if (!indexed_) return mergeLines(w, e);
+    PairOutcome r;
+    if (w.size() < 2) return r; // a one-letter word has no place
+    r.placed = true;
+    const std::string head = "." + w;
+    auto at = entries_.lower_bound(w.substr(1));
+    if (at != entries_.end() && at->second.head == head) {
+        at->second.lines = reverseIntoEntry(at->second.lines, e, r.edit5);
+        return r;
+    }
+    r.newHeadword = true;
+    r.edit5 = "Nytt uppslagsord " + head;
+    entries_.emplace_hint(at, w.substr(1), Entry{head, {e}});
+    return r;
+}
+
+PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e) {
+    PairOutcome r;
+    const std::string head = "." + w;
+    std::vector<std::string> out;
+    out.reserve(lines_.size() + 2);
+    const size_t n = lines_.size();
+    bool searching = true;
+    size_t i = 0;
+    while (i < n) {
+        const std::string& line = lines_[i];
+        if (line.size() == 2 && line[0] == '.') {
+            // The letter entry is copied whole without being compared.
+            out.push_back(line);
+            for (++i; i < n && !startsWithDot(lines_[i]); ++i) out.push_back(lines_[i]);
+            continue;
+        }
+        if (searching && startsWithDot(line) && reversalComesFirst(w, line)) {
+            searching = false;
+            r.placed = true;
+            if (line != head || isEndMarker(line)) {
+                r.newHeadword = true;
+                r.edit5 = "Nytt uppslagsord " + head;
+                out.push_back(head);
+                out.push_back(e);
+                out.push_back(line);
+                ++i;
+                continue;
+            }
+            out.push_back(line);
+            size_t j = i + 1;
+            while (j < n && !startsWithDot(lines_[j])) ++j;
+            std::vector<std::string> entry(lines_.begin() + i + 1, lines_.begin() + j);
+            for (auto& s : reverseIntoEntry(entry, e, r.edit5)) out.push_back(std::move(s));
+            i = j;
+            continue;
+        }
+        out.push_back(line);
+        ++i;
+    }
+    lines_ = std::move(out);
+    return r;
+}
+
+// The index needs: letter entries and short lines only before the first
+// compared headword, headwords in order, and an end marker.
+void ReversalFile::tryIndex() {
+    const size_t n = lines_.size();
+    size_t first = n, sentinel = n;
+    std::string_view prevKey;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string& s = lines_[i];
+        if (!startsWithDot(s)) continue;
+        if (isEndMarker(s)) { sentinel = i; break; }
+        if (s.size() < 3) {
+            if (first < n) return;
+            continue;
+        }
+        if (first < n && keyOf(s) < prevKey) return;
+        if (first == n) first = i;
+        prevKey = keyOf(s);
+    }
+    if (sentinel == n) return;
+    if (first == n) first = sentinel;
+    size_t i = 0;
+    for (; i < first; ++i) prefix_.push_back(std::move(lines_[i]));
+    while (i < sentinel) {
+        Entry e{std::move(lines_[i]), {}};
+        for (++i; i < sentinel && !startsWithDot(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
+        std::string key(keyOf(e.head));
+        entries_.emplace_hint(entries_.end(), std::move(key), std::move(e));
+    }
+    for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
+    lines_.clear();
+    indexed_ = true;
+}
+
+std::string ReversalFile::text() const {
+    std::string out;
+    auto put = [&](const std::string& s) {
+        out += s;
+        out += '\n';
+    };
+    if (!indexed_) {
+        for (const auto& s : lines_) put(s);
+        return out;
+    }
+    for (const auto& s : prefix_) put(s);
+    for (const auto& [key, e] : entries_) {
+        put(e.head);
+        for (const auto& s : e.lines) put(s);
+    }
+    for (const auto& s : suffix_) put(s);
+    return out;
+}
+
+} // namespace vokabo

@@ -1,0 +1,94 @@
+// Letter files held in memory while a tool merges many entries into them.
+// Each merge gives exactly the lines that rewriting the whole file for that
+// one entry gives; a sorted, clean file is kept as an ordered index so that a
+// merge costs a logarithmic search instead of a pass over the file, and any
+// other file falls back to the line-by-line pass.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vokabo {
+
+// The end marker "." + letter + ÿÿÿ (ÿ in UTF-8 or as the byte 0xFF). It
+// compares greater than every headword, so nothing is ever placed after it.
+bool isEndMarker(std::string_view line);
+
+// The insertion's order: does the new headword h (no leading full stop) go
+// before the headword line L? Its equality test: is L the entry of h?
+bool insertionComesFirst(std::string_view h, std::string_view L);
+bool insertionFound(std::string_view h, std::string_view L);
+
+// The reversal's order: does w go before the headword line L?
+bool reversalComesFirst(std::string_view w, std::string_view L);
+
+inline constexpr std::string_view kIngenOvers = "Ingen \xC3\xB6vers.";
+
+// A translation or comment file of the insertion.
+class InsertionFile {
+public:
+    explicit InsertionFile(std::vector<std::string> lines);
+    // Merges headword h with its items; a missing headword is entered only
+    // when allowNew. Returns true when the entry found its place.
+    bool merge(const std::string& h, std::vector<std::string> items, bool allowNew);
+    std::string text() const;
+    bool indexed() const { return indexed_; }
+
+private:
+    struct Entry {
+        std::string head;
+        std::vector<std::string> lines;
+    };
+    using Index = std::multimap<std::string, Entry>;
+    bool mergeLines(const std::string& h, std::vector<std::string>& items, bool allowNew);
+    bool mergeIndexed(const std::string& h, std::vector<std::string>& items, bool allowNew);
+    void tryIndex();
+    void addFold(Index::iterator it);
+
+    bool indexed_ = false;
+    std::vector<std::string> lines_; // the whole file while not indexed
+    std::vector<std::string> prefix_, suffix_; // around the entries when indexed
+    Index entries_;
+    std::unordered_map<std::string, std::vector<Index::iterator>> folds_;
+};
+
+// The outcome of one reversed pair, as the status box shows it.
+struct PairOutcome {
+    bool placed = false;
+    bool newHeadword = false;
+    std::string edit5; // the merge's message
+};
+
+// A target letter file of the reversal.
+class ReversalFile {
+public:
+    explicit ReversalFile(std::vector<std::string> lines);
+    // Merges the pair: w becomes a headword with e among its translations.
+    PairOutcome merge(const std::string& w, const std::string& e);
+    std::string text() const;
+    bool indexed() const { return indexed_; }
+
+private:
+    struct Entry {
+        std::string head;
+        std::vector<std::string> lines;
+    };
+    using Index = std::multimap<std::string, Entry>;
+    PairOutcome mergeLines(const std::string& w, const std::string& e);
+    void tryIndex();
+
+    bool indexed_ = false;
+    std::vector<std::string> lines_;
+    std::vector<std::string> prefix_, suffix_;
+    Index entries_;
+};
+
+// The walk through an existing entry of the reversal: the entry's lines in,
+// the lines to write out, with the message for the status box.
+std::vector<std::string> reverseIntoEntry(const std::vector<std::string>& entry,
+                                          std::string e, std::string& message);
+
+} // namespace vokabo

@@ -1,0 +1,75 @@
+// What the lexicon tools share: their result (the status line, the notes on
+// the way, the entries left out), the progress and Output box callbacks, the
+// names of letter files and their backups, and the per-letter spill files
+// that let a tool group a long list by letter file without holding it.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo {
+
+using ProgressFn = std::function<void(int percent)>;
+using LineSink = std::function<void(std::string_view line)>;
+
+struct ToolResult {
+    bool stopped = false;              // the tool stopped with the status text
+    std::string status;                // the status line when the run ends; empty: hidden
+    std::vector<std::string> messages; // notes shown on the way
+    long unplaced = 0;                 // entries or pairs that found no place
+    std::string edit5, edit2;          // the reversal's last merge message and new headword
+};
+
+// folder + sep + letter + kind ("alt.lex", "com.lex"), the letter written
+// in the one-byte code as file names are.
+std::string letterFilePath(const std::string& folder, const std::string& sep,
+                           std::string_view letter, std::string_view kind);
+// The backup beside a letter file: its last three characters become "bak".
+std::string backupPath(const std::string& path);
+
+// Writes the backup (the file as it was before the last merge) first and
+// then the file, each written beside and moved into place, so that the
+// letter file itself is never missing.
+void writeWithBackup(const std::string& path, const std::string& backupText,
+                     const std::string& text);
+
+// The code line of a lexicon folder's character table ("teck.tab", else
+// "teckx.tab"): the eleventh line after "Kodtext".
+struct LexiconCode {
+    bool found = false;
+    int bias = 0;
+    bool utfLex = false;
+};
+LexiconCode readLexiconCode(const std::string& folder, const std::string& sep);
+
+// Records grouped by a letter, kept in temporary files until read back.
+class SpillBuckets {
+public:
+    SpillBuckets();
+    ~SpillBuckets();
+    SpillBuckets(const SpillBuckets&) = delete;
+    SpillBuckets& operator=(const SpillBuckets&) = delete;
+
+    void add(const std::string& letter, const std::vector<std::string>& fields);
+    std::vector<std::string> letters() const;
+    size_t count(const std::string& letter) const;
+    // Calls fn for each record of the letter, in the order they were added.
+    void read(const std::string& letter,
+              const std::function<void(std::vector<std::string>&)>& fn);
+
+private:
+    struct Bucket {
+        std::FILE* file = nullptr;
+        size_t count = 0;
+        std::string path;
+    };
+    std::filesystem::path dir_;
+    std::map<std::string, Bucket> buckets_;
+};
+
+} // namespace vokabo

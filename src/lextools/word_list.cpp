@@ -1,0 +1,108 @@
+#include "lextools/word_list.h"
+
+#include "textcode/files.h"
+#include "textcode/textcode.h"
+
+namespace vokabo {
+
+std::optional<ListSeparators> listSeparators(const std::string& f1, const std::string& f2,
+                                             const std::string& f3,
+                                             const ListSeparators& defaults) {
+    ListSeparators out = defaults;
+    int* slots[3] = {&out.before, &out.comment, &out.continuation};
+    const std::string* fields[3] = {&f1, &f2, &f3};
+    for (int i = 0; i < 3; ++i) {
+        if (fields[i]->empty()) continue;
+        std::string s;
+        for (char c : *fields[i])
+            if (c != ' ') s.push_back(c);
+        if (s.size() > 1) return std::nullopt;
+        *slots[i] = s.empty() ? -1 : static_cast<unsigned char>(s[0]);
+    }
+    return out;
+}
+
+bool ListReader::readRaw(std::string& line) {
+    if (!readLine(in_, line)) return false;
+    ++linesRead_;
+    if (line.size() > kListLineMax) line.resize(kListLineMax);
+    return true;
+}
+
+namespace {
+
+void finishItem(std::string& cur, bool comment, ListEntry& e) {
+    std::string t = TrimSkiljetecken(cur);
+    cur.clear();
+    if (t.size() > kItemMax) t.resize(kItemMax);
+    if (t.empty()) return;
+    auto& v = comment ? e.comments : e.translations;
+    if (v.size() < kItemsPerEntry) v.push_back(std::move(t));
+}
+
+} // namespace
+
+bool ListReader::next(ListEntry& e) {
+    std::string line;
+    for (;;) {
+        if (!readRaw(line)) return false;
+        if (line.size() > 3) break;
+    }
+    e = ListEntry{};
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(line[i]); };
+    size_t first = std::string::npos;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (at(i) == seps_.before) { first = i; break; }
+    }
+    std::string head = line.substr(0, first);
+    std::erase(head, '.');
+    e.headword = TrimSkiljetecken(head);
+    if (first == std::string::npos) return true;
+
+    std::string cur;
+    bool comment = false;
+    size_t i = first > 0 ? first - 1 : 0;
+    while (i <= line.size()) {
+        if (i == line.size()) {
+            finishItem(cur, comment, e);
+            break;
+        }
+        const unsigned char c = at(i);
+        if (c == seps_.before) {
+            finishItem(cur, comment, e);
+            comment = false;
+        } else if (c == seps_.comment) {
+            finishItem(cur, comment, e);
+            comment = true;
+        } else if (c == seps_.continuation && !(c == '#' && i > 0 && line[i - 1] == '&')) {
+            // The item goes on with the next non-empty line; the rest is dropped.
+            std::string nextLine;
+            bool got = false;
+            while (readRaw(nextLine)) {
+                if (!nextLine.empty()) { got = true; break; }
+            }
+            if (!got) {
+                finishItem(cur, comment, e);
+                break;
+            }
+            line = std::move(nextLine);
+            i = 0;
+            continue;
+        } else {
+            cur.push_back(static_cast<char>(c));
+        }
+        ++i;
+    }
+    return true;
+}
+
+long countLines(std::istream& in) {
+    long n = 0;
+    std::string line;
+    while (readLine(in, line)) ++n;
+    in.clear();
+    in.seekg(0);
+    return n;
+}
+
+} // namespace vokabo

@@ -1,0 +1,95 @@
+#include "lextools/count_check.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vokabo {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<std::string> collect(const std::function<void(const LineSink&)>& run) {
+    std::vector<std::string> out;
+    run([&](std::string_view l) { out.emplace_back(l); });
+    return out;
+}
+
+TEST(RaknaOrd, CountsEveryLetterFileAndMarksEmptyLines) {
+    TempFolder tmp;
+    const std::string lex = tmp.sub("lex");
+    tmp.write("lex/Aalt.lex", ".a\nx\ny\n.b\nx\ny\n.c\nx\ny\n");
+    tmp.write("lex/aalt.lex", ".a\nx\n\n.b\ny\n");
+    tmp.write("lex/balt.lex", ".b\nx\n\n");
+    tmp.write("lex/\xE4" "alt.lex", ".\xE4pple\nx\n");
+    CountJob job;
+    job.folder = lex;
+    job.linuxMod = false;
+    auto out = collect([&](const LineSink& s) { RaknaOrd(job, s); });
+    ASSERT_EQ(out.size(), 41u);
+    EXPECT_EQ(out[0], "A  Uppslagsord     3   Utord    6");
+    EXPECT_EQ(out.back(), "Summa  Uppslagsord     4   Utord    7");
+
+    // With "/" paths every letter file is counted, digits and Swedish letters too.
+    job.linuxMod = true;
+    out = collect([&](const LineSink& s) { RaknaOrd(job, s); });
+    ASSERT_EQ(out.size(), 41u);
+    EXPECT_EQ(out[0], "a  Uppslagsord     2   Utord    3  Inneh\xC3\xA5ller tomrad");
+    EXPECT_EQ(out[1], "b  Uppslagsord     1   Utord    2");
+    EXPECT_EQ(out[35], "\xC3\xA4  Uppslagsord     1   Utord    1");
+    EXPECT_EQ(out.back(), "Summa  Uppslagsord     4   Utord    6");
+}
+
+TEST(TextKontroll, ListsUnknownWords) {
+    TempFolder tmp;
+    std::map<std::string, std::string> lexicon = {{"hus", ".hus"}, {"katt", ".katt"}};
+    int asked = 0;
+    LookupFn lookup = [&](const std::string& w) {
+        ++asked;
+        LookupAnswer a;
+        auto it = lexicon.find(w);
+        if (it != lexicon.end()) {
+            a.edit2 = it->second;
+            a.exaktNagon = true;
+        }
+        return a;
+    };
+    CheckJob job;
+    job.file = tmp.write("t.txt", "hus, Hus. Katt x2 ab &x2y (paren) bil!\n"
+                                  "bil bil bil\n");
+    auto out = collect([&](const LineSink& s) { TextKontroll(job, lookup, s); });
+    EXPECT_EQ(out, (std::vector<std::string>{"&x2y", "bil", "bil", "bil", "bil"}));
+
+    job.once = true;
+    bool cleared = false;
+    out = collect([&](const LineSink& s) { TextKontroll(job, lookup, s, [&] { cleared = true; }); });
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(out, (std::vector<std::string>{"&x2y", "bil"}));
+    EXPECT_LE(asked, 16); // each word is looked up once per run
+
+    job.file = tmp.str() + "/missing.txt";
+    EXPECT_TRUE(TextKontroll(job, lookup, [](std::string_view) {}).stopped);
+}
+
+TEST(ListSammanlaggning, JoinsLinesIntoColumns) {
+    TempFolder tmp;
+    MergeJob job;
+    job.file1 = tmp.write("a.txt", "hus\nbil\nlong line here\n1\n2\n");
+    job.file2 = tmp.write("b.txt", "house\ncar\n");
+    auto out = collect([&](const LineSink& s) { ListSammanlaggning(job, s); });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "hus" + std::string(38, ' ') + " /house");
+    EXPECT_EQ(out[0].size(), 48u);
+    job.width = "4";
+    job.file2 = tmp.write("b.txt", "house\ncar\nx\n");
+    out = collect([&](const LineSink& s) { ListSammanlaggning(job, s); });
+    EXPECT_EQ(out[2], "long line here /x");
+    EXPECT_EQ(wholeNumber("12x"), 0);
+    EXPECT_EQ(wholeNumber("-3"), -3);
+    job.file1 = tmp.str() + "/none";
+    EXPECT_TRUE(ListSammanlaggning(job, [](std::string_view) {}).stopped);
+}
+
+} // namespace
+} // namespace vokabo

@@ -1,0 +1,181 @@
+#include "lexicon/letter_files.h"
+#include "lextools/insertion.h"
+#include "lextools/letter_merge.h"
+#include "lextools/word_list.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vokabo {
+namespace {
+
+using testing::slurp;
+using testing::TempFolder;
+
+std::vector<ListEntry> parse(const std::string& text, ListSeparators seps = {}) {
+    std::istringstream in(text);
+    ListReader r(in, seps);
+    std::vector<ListEntry> out;
+    ListEntry e;
+    while (r.next(e)) out.push_back(e);
+    return out;
+}
+
+TEST(WordList, ParsesItemsSeparatorsAndContinuations) {
+    auto v = parse("hus / house / home \\ building\n"
+                   "\n"
+                   "abc\n"
+                   "hus/house\n"
+                   "l.ng / very long trans+dropped\n"
+                   "\n"
+                   "lation / x\n"
+                   "ab / &#229;\n");
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].headword, "hus");
+    EXPECT_EQ(v[0].translations, (std::vector<std::string>{"house", "home"}));
+    EXPECT_EQ(v[0].comments, (std::vector<std::string>{"building"}));
+    // Without the space the last headword letter becomes an item of its own.
+    EXPECT_EQ(v[1].translations, (std::vector<std::string>{"s", "house"}));
+    // Full stops leave the headword; the item goes on with the next non-empty line.
+    EXPECT_EQ(v[2].headword, "lng");
+    EXPECT_EQ(v[2].translations, (std::vector<std::string>{"very long translation", "x"}));
+    EXPECT_EQ(v[3].translations, (std::vector<std::string>{"&#229"})); // trimmed
+
+    // With "#" as continuation, "&#" belongs to a character reference.
+    ListSeparators hash;
+    hash.continuation = '#';
+    auto h = parse("ab / &#229;x#\nyz\n", hash);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].translations, (std::vector<std::string>{"&#229;xyz"}));
+}
+
+TEST(WordList, LimitsItemsAndSeparators) {
+    std::string line = "ord";
+    for (int i = 0; i < 60; ++i) line += " / a" + std::to_string(i) + " \\ c" + std::to_string(i);
+    auto v = parse(line.substr(0, 255) + "\n");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_LE(v[0].translations.size(), kItemsPerEntry);
+
+    EXPECT_FALSE(listSeparators(" // ", "", ""));
+    auto s = listSeparators(" ; ", "", " ");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->before, ';');
+    EXPECT_EQ(s->comment, '\\');
+    EXPECT_EQ(s->continuation, -1);
+}
+
+struct Lex {
+    TempFolder tmp;
+    std::string folder = tmp.sub("lex");
+    ToolResult insert(const std::string& list, InsertionJob job = {}) {
+        job.listFile = tmp.write("list.txt", list);
+        job.folder = folder;
+        return Insortering(job);
+    }
+    std::string file(const std::string& name) const { return slurp(folder + "/" + name); }
+};
+
+const std::string kEnd = "\xC3\xBF\xC3\xBF\xC3\xBF";
+
+TEST(Insertion, IntoEmptyFolderMakesAllFilesAndEntries) {
+    Lex lex;
+    auto r = lex.insert("hus / house / home \\ building\n");
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(r.unplaced, 0);
+    size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(lex.folder))
+        files += e.path().extension() == ".lex";
+    EXPECT_EQ(files, 80u);
+    EXPECT_EQ(lex.file("halt.lex"), ".h\nh\n.hus\nhouse\nhome\n.h" + kEnd + "\nFilslutsindikering\n");
+    EXPECT_EQ(lex.file("hcom.lex"), ".h\nh\n.hus\nbuilding\n.h" + kEnd + "\nFilslutsindikering\n");
+    // The backup holds the file before the last entry that touched it.
+    EXPECT_EQ(lex.file("halt.bak"), letterFileTemplate("h"));
+}
+
+TEST(Insertion, MergesWithExistingEntries) {
+    Lex lex;
+    lex.insert("hus / house\n");
+    lex.insert("hus / house / hut\nHus / cottage\nhu / prefix\nabc\n");
+    EXPECT_EQ(lex.file("halt.lex"), ".h\nh\n.hu\nprefix\n.hus\nhouse\nhut\ncottage\n.h" + kEnd +
+                                        "\nFilslutsindikering\n");
+    // A line without a separator enters nothing but cleans its letter file.
+    std::string messy = ".g\ng\n\n.gas\ngas\ngas\n\n.g" + kEnd + "\nFilslutsindikering\n";
+    lex.tmp.write("lex/galt.lex", messy);
+    lex.insert("gurka\n");
+    EXPECT_EQ(lex.file("galt.lex"), ".g\ng\n.gas\ngas\n.g" + kEnd + "\nFilslutsindikering\n");
+    EXPECT_EQ(lex.file("galt.bak"), messy);
+}
+
+TEST(Insertion, OneByteWordsAfterTheFirstLetterArePlacedBeforeTheEndMarker) {
+    Lex lex;
+    // l\xE5ng, m\xE5nga: the second byte is above 0xC3 in the one-byte code.
+    auto r = lex.insert("l\xE5ng / long\nm\xE5nga / many\ns\xE4ga / say\n");
+    EXPECT_EQ(r.unplaced, 0);
+    EXPECT_EQ(lex.file("lalt.lex"), ".l\nl\n.l\xE5ng\nlong\n.l" + kEnd + "\nFilslutsindikering\n");
+    EXPECT_NE(lex.file("salt.lex").find(".s\xE4ga\nsay\n.s" + kEnd), std::string::npos);
+}
+
+TEST(Insertion, StopsWithItsMessages) {
+    Lex lex;
+    InsertionJob job;
+    job.sep1 = " // ";
+    auto r = lex.insert("hus / house\n", job);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.status, kSepMessageInsert);
+    EXPECT_EQ(lex.file("halt.lex"), letterFileTemplate("h")); // letter files are still made
+
+    job = {};
+    job.listFile = lex.tmp.str() + "/missing.txt";
+    job.folder = lex.folder;
+    r = Insortering(job);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.status, kSourceMissing);
+}
+
+TEST(Insertion, CountsEntriesWithoutAPlace) {
+    Lex lex;
+    // "-" and "0" have no letter file; a file without end marker has no place.
+    lex.tmp.write("lex/kalt.lex", ".k\nk\n");
+    auto r = lex.insert("-ord / word\n0ord / zero\nkatt / cat\nhus / house\n");
+    EXPECT_EQ(r.unplaced, 3);
+    EXPECT_NE(r.status.find("3 poster"), std::string::npos);
+    EXPECT_EQ(lex.file("kalt.lex"), ".k\nk\n");
+}
+
+TEST(Insertion, UtfLexiconFilesLettersByTheirLookupLetter) {
+    Lex lex;
+    InsertionJob job;
+    job.utfLex = true;
+    lex.insert("\xC3\xA4gg / egg\n\xC3\xA9t\xC3\xA9 / summer\n", job);
+    EXPECT_NE(lex.file("\xE4" "alt.lex").find(".\xC3\xA4gg\negg\n"), std::string::npos);
+    EXPECT_NE(lex.file("aalt.lex").find(".\xC3\xA9t\xC3\xA9\nsummer\n"), std::string::npos);
+}
+
+TEST(LetterMerge, OrderRulesAndEndMarker) {
+    EXPECT_TRUE(insertionComesFirst("hu", ".hus"));
+    EXPECT_TRUE(insertionComesFirst("hus", ".hus"));
+    EXPECT_FALSE(insertionComesFirst("hu", ".hu"));
+    EXPECT_FALSE(insertionComesFirst("hut", ".hus"));
+    EXPECT_TRUE(insertionComesFirst("h", ".h"));
+    EXPECT_TRUE(insertionComesFirst("l\xE5ng", ".l" + kEnd));
+    EXPECT_TRUE(insertionFound("Hus", ".hus"));
+    EXPECT_TRUE(insertionFound("h", ".H"));
+    EXPECT_FALSE(insertionFound("h" + kEnd.substr(0, 4), ".h" + kEnd));
+    EXPECT_TRUE(reversalComesFirst("hus", ".hus"));
+    EXPECT_TRUE(reversalComesFirst("hu", ".hu"));
+    EXPECT_FALSE(reversalComesFirst("a", ".ab"));
+    EXPECT_FALSE(reversalComesFirst("hut", ".hus"));
+    EXPECT_TRUE(isEndMarker(".\xC3\xA4" + kEnd));
+    // Clean sorted files are indexed; hand-written disorder takes the plain pass.
+    EXPECT_TRUE(InsertionFile({".h", "h", ".ha", "x", ".hu", "y", ".h" + kEnd, "F"}).indexed());
+    EXPECT_FALSE(InsertionFile({".h", "h", ".hu", "x", ".ha", "y", ".h" + kEnd, "F"}).indexed());
+    EXPECT_FALSE(InsertionFile({".h", "h", "", ".hu", "y", ".h" + kEnd, "F"}).indexed());
+    EXPECT_TRUE(ReversalFile({".h", "h", ".ha", "", ".hu", "y", ".h" + kEnd, "F"}).indexed());
+    EXPECT_FALSE(ReversalFile({".ha", "x", ".h", "h", ".h" + kEnd, "F"}).indexed());
+    EXPECT_FALSE(isEndMarker(".hus" + kEnd));
+}
+
+} // namespace
+} // namespace vokabo

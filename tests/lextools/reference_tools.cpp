@@ -1,0 +1,236 @@
+#include "reference_tools.h"
+
+#include "lexicon/letter_files.h"
+#include "lextools/letter_merge.h"
+#include "lextools/tool_common.h"
+#include "lextools/word_list.h"
+#include "textcode/files.h"
+#include "textcode/textcode.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace vokabo::reference {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 1-based byte access, as the comparisons are written.
+unsigned char at1(const std::string& s, size_t i) { return static_cast<unsigned char>(s[i - 1]); }
+
+bool insertFirst(const std::string& h, const std::string& L) {
+    if (isEndMarker(L)) return true;
+    const size_t hn = h.size(), Ln = L.size();
+    bool first = false;
+    if (Ln > 2 && hn > 1 && at1(h, 2) < at1(L, 3)) first = true;
+    if (Ln > 3 && hn == 2 && at1(h, 2) == at1(L, 3)) first = true;
+    const size_t limit = std::min(hn + 1, Ln);
+    size_t j = 3;
+    while (limit > 3 && j <= limit && at1(h, j - 1) == at1(L, j)) ++j;
+    if (j > hn + 1) first = true;
+    else if (j <= limit && at1(h, j - 1) < at1(L, j)) first = true;
+    return first;
+}
+
+bool insertFound(const std::string& h, const std::string& L) {
+    if (isEndMarker(L)) return false;
+    return Gemener(h) == Gemener(TrimSkiljetecken(L)) || (L.size() == 2 && h.size() == 1);
+}
+
+bool reverseFirst(const std::string& w, const std::string& L) {
+    if (L.size() >= 3 && isEndMarker(L)) return w.size() >= 2;
+    const size_t wn = w.size(), Ln = L.size();
+    const size_t limit = std::min(wn + 1, Ln);
+    size_t j = 3;
+    bool first = false;
+    if (3 <= limit && at1(L, 3) > at1(w, 2)) first = true;
+    if (limit == 3 && Ln > 3 && at1(L, 3) == at1(w, 2)) first = true;
+    while (!first && limit > 2 && j <= limit && at1(L, j) == at1(w, j - 1)) {
+        ++j;
+        if (j > wn + 1) first = true;
+        else if (j <= limit && at1(L, j) > at1(w, j - 1)) first = true;
+    }
+    return first;
+}
+
+bool isHead(const std::string& s) { return s.size() >= 2 && s[0] == '.'; }
+
+// Moves the letter file to its backup and returns the backup's lines.
+bool toBackup(const std::string& path, std::vector<std::string>& lines) {
+    if (!fileExists(path)) return false;
+    const std::string bak = backupPath(path);
+    fs::remove(bak);
+    fs::rename(path, bak);
+    lines = readLines(fs::path(bak));
+    return true;
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& s : lines) out << s << '\n';
+}
+
+bool mergeOne(const std::string& path, const std::string& h, std::vector<std::string> elems,
+              bool allowNew) {
+    std::vector<std::string> in;
+    if (!toBackup(path, in)) return false;
+    std::vector<std::string> out;
+    std::string last;
+    auto write = [&](const std::string& s) {
+        if (s.empty() || s == last) return;
+        out.push_back(s);
+        last = s;
+    };
+    bool searching = true, placed = false;
+    size_t i = 0;
+    while (in.size() >= 1 && i + 1 < in.size()) {
+        const std::string line = in[i];
+        if (searching && isHead(line)) {
+            const bool found = insertFound(h, line);
+            if (found || insertFirst(h, line)) {
+                searching = false;
+                if (!found) {
+                    if (allowNew && !h.empty()) {
+                        placed = true;
+                        write("." + h);
+                        for (const auto& el : elems) write(el);
+                    }
+                    write(line);
+                    ++i;
+                    continue;
+                }
+                placed = true;
+                write(line);
+                ++i;
+                while (i + 1 < in.size() && !isHead(in[i])) {
+                    const std::string t = TrimSkiljetecken(in[i]);
+                    for (auto& el : elems)
+                        if (el == t) el.clear();
+                    write(in[i]);
+                    ++i;
+                }
+                for (const auto& el : elems) write(el);
+                continue;
+            }
+        }
+        write(line);
+        ++i;
+    }
+    if (!in.empty()) out.push_back(in.back());
+    writeLines(path, out);
+    return placed;
+}
+
+bool startsDot(const std::string& s) { return !s.empty() && s[0] == '.'; }
+
+PairOutcome reverseOne(const std::string& path, const std::string& w, const std::string& e) {
+    PairOutcome r;
+    std::vector<std::string> in;
+    if (!toBackup(path, in)) return r;
+    std::vector<std::string> out;
+    bool searching = true;
+    for (size_t i = 0; i < in.size();) {
+        const std::string line = in[i];
+        if (line.size() == 2 && line[0] == '.') {
+            out.push_back(line);
+            for (++i; i < in.size() && !startsDot(in[i]); ++i) out.push_back(in[i]);
+            continue;
+        }
+        if (searching && startsDot(line) && reverseFirst(w, line)) {
+            searching = false;
+            r.placed = true;
+            if (line == "." + w && !isEndMarker(line)) {
+                out.push_back(line);
+                std::vector<std::string> entry;
+                for (++i; i < in.size() && !startsDot(in[i]); ++i) entry.push_back(in[i]);
+                for (auto& s : reverseIntoEntry(entry, e, r.edit5)) out.push_back(s);
+                continue;
+            }
+            r.newHeadword = true;
+            r.edit5 = "Nytt uppslagsord ." + w;
+            out.push_back("." + w);
+            out.push_back(e);
+        }
+        out.push_back(line);
+        ++i;
+    }
+    writeLines(path, out);
+    return r;
+}
+
+} // namespace
+
+Outcome insertList(const std::string& listFile, const std::string& folder, bool utfLex,
+                   int bias) {
+    Outcome r;
+    SkapaLexFil(folder, "/", true);
+    std::ifstream in(listFile, std::ios::binary);
+    ListReader reader(in, ListSeparators{});
+    ListEntry e;
+    while (reader.next(e)) {
+        const bool hasT = !e.translations.empty();
+        if (e.headword.empty()) {
+            r.unplaced += hasT;
+            continue;
+        }
+        const std::string L = FilBokstav(e.headword, utfLex, bias);
+        const bool placed =
+            mergeOne(letterFilePath(folder, "/", L, "alt.lex"), e.headword, e.translations, hasT);
+        if (hasT && !placed) ++r.unplaced;
+        if (!e.comments.empty())
+            mergeOne(letterFilePath(folder, "/", L, "com.lex"), e.headword, e.comments, hasT);
+    }
+    return r;
+}
+
+Outcome reverseLexicon(const std::string& source, const std::string& target, bool utfLex,
+                       int bias) {
+    Outcome r;
+    SkapaLexFil(target, "/", true);
+    for (unsigned char c : letterSequence()) {
+        if (c >= '1' && c <= '9') continue;
+        const std::string name =
+            letterFilePath(source, "/", std::string(1, static_cast<char>(c)), "alt.lex");
+        if (!fileExists(name)) continue;
+        const auto lines = readLines(fs::path(name));
+        size_t i = 0;
+        while (i < lines.size() && !startsDot(lines[i])) ++i;
+        if (i == lines.size()) continue;
+        std::string h;
+        while (i < lines.size()) {
+            const std::string L = lines[i];
+            if (L.size() > 1) h = L.substr(1);
+            std::vector<std::string> ts;
+            for (++i; i < lines.size() && !startsDot(lines[i]); ++i) {
+                std::string t = lines[i];
+                if (t.empty() || static_cast<unsigned char>(t[0]) <= 32) continue;
+                while (static_cast<unsigned char>(t.back()) <= 32) t.pop_back();
+                ts.push_back(t);
+            }
+            if (i < lines.size()) {
+                for (const auto& t : ts) {
+                    const std::string path =
+                        letterFilePath(target, "/", FilBokstav(t, utfLex, bias), "alt.lex");
+                    if (!fileExists(path)) {
+                        ++r.unplaced;
+                        continue;
+                    }
+                    const PairOutcome o = reverseOne(path, t, h);
+                    if (!o.placed) ++r.unplaced;
+                    if (!o.edit5.empty()) r.edit5 = o.edit5;
+                    if (o.newHeadword) r.edit2 = "." + t;
+                }
+            }
+            std::string o = L + "      ";
+            for (const auto& t : ts) {
+                if (t.size() + o.size() >= 250) break;
+                o += "/" + t;
+            }
+            r.output.push_back(o);
+        }
+    }
+    return r;
+}
+
+} // namespace vokabo::reference

@@ -1,0 +1,121 @@
+#include "lexicon/letter_files.h"
+#include "lextools/insertion.h"
+#include "lextools/letter_merge.h"
+#include "lextools/reversal.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace vokabo {
+namespace {
+
+using testing::slurp;
+using testing::TempFolder;
+
+const std::string kEnd = "\xC3\xBF\xC3\xBF\xC3\xBF";
+const std::string kTail = kEnd + "\nFilslutsindikering\n";
+
+struct Pair {
+    TempFolder tmp;
+    std::string src = tmp.sub("src"), dst = tmp.sub("dst");
+    std::vector<std::string> out;
+    void source(const std::string& letter, const std::string& body) {
+        tmp.write("src/" + letter + "alt.lex", "." + letter + "\n" + letter + "\n" + body + "." +
+                                                   letter + kTail);
+    }
+    ToolResult run() {
+        out.clear();
+        ReversalJob job;
+        job.source = src;
+        job.target = dst;
+        return Lexikonomvandning(job, [&](std::string_view l) { out.emplace_back(l); });
+    }
+    std::string target(const std::string& name) const { return slurp(dst + "/" + name); }
+};
+
+TEST(Reversal, ReversesIntoAnEmptyFolderAndTellsTheOutputBox) {
+    Pair p;
+    p.source("h", ".hus\nhouse\nhome\n");
+    auto r = p.run();
+    EXPECT_EQ(p.target("halt.lex"), ".h\nh\n.home\nhus\n.house\nhus\n.h" + kTail);
+    EXPECT_EQ(p.out, (std::vector<std::string>{".h      /h", ".hus      /house/home",
+                                               ".h" + kEnd + "      /Filslutsindikering"}));
+    EXPECT_EQ(r.edit5, "Nytt uppslagsord .home");
+    EXPECT_EQ(r.edit2, ".home");
+    // The letter entry "h" reverses to a one-letter word, which has no place.
+    EXPECT_EQ(r.unplaced, 1);
+
+    // A second run finds every pair.
+    r = p.run();
+    EXPECT_EQ(p.target("halt.lex"), ".h\nh\n.home\nhus\n.house\nhus\n.h" + kTail);
+    EXPECT_EQ(r.edit5, "Uppslagsordet och ordet fanns");
+}
+
+TEST(Reversal, FilesNewHeadwordsWhereTheLookupLooks) {
+    Pair p;
+    // One-byte target: \xE4 (ä) is looked up in "5", \xE9 (é) in "a".
+    p.source("s", ".sak\n\xE4mne\n.s\xE4\n\xE9t\xE9\n");
+    p.run();
+    EXPECT_NE(p.target("5alt.lex").find(".\xE4mne\nsak\n"), std::string::npos);
+    EXPECT_NE(p.target("aalt.lex").find(".\xE9t\xE9\ns\xE4\n"), std::string::npos);
+    // A headword whose second byte is above 0xC3 is placed before the end marker.
+    p.source("l", ".long\nl\xE5ng\n");
+    p.run();
+    EXPECT_EQ(p.target("lalt.lex"), ".l\nl\n.l\xE5ng\nlong\n.l" + kTail);
+}
+
+TEST(Reversal, EntryWalkAppendsPlacesAndRemoves) {
+    std::string msg;
+    // Appended at the end; "Ingen övers." is dropped on the way.
+    EXPECT_EQ(reverseIntoEntry({"a", std::string(kIngenOvers)}, "b", msg),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(msg, "Uppslagsordet fanns. Tillagt: b");
+    EXPECT_EQ(reverseIntoEntry({"a", "b"}, "b", msg), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(msg, "Uppslagsordet och ordet fanns.");
+    EXPECT_EQ(reverseIntoEntry({"a", "b", "c"}, "2x", msg),
+              (std::vector<std::string>{"a", "x", "b", "c"}));
+    EXPECT_EQ(msg, "Uppslagsordet fanns. Placerat: x");
+    EXPECT_EQ(reverseIntoEntry({"a", "x"}, "0x", msg), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(msg, "Borttaget: x");
+    EXPECT_EQ(reverseIntoEntry({"x"}, "0x", msg),
+              (std::vector<std::string>{std::string(kIngenOvers)}));
+}
+
+TEST(LexikonTillLista, WritesEntriesWithCommentsAndSplitsLongOnes) {
+    TempFolder tmp;
+    const std::string lex = tmp.sub("lex");
+    tmp.write("lex/halt.lex", ".h\nh\n.hus\nhouse\nhome\n.h" + kTail);
+    tmp.write("lex/hcom.lex", ".h\nh\n.hus\nbuilding\n\n.h" + kTail);
+    std::string longEntry = ".lang\n";
+    for (int i = 0; i < 30; ++i) longEntry += "word" + std::to_string(i) + "\n";
+    tmp.write("lex/lalt.lex", longEntry + ".l" + kTail);
+    ToListJob job;
+    job.source = lex;
+    job.withComments = true;
+    std::vector<std::string> out;
+    LexikonTillLista(job, [&](std::string_view l) { out.emplace_back(l); });
+    ASSERT_GE(out.size(), 5u);
+    EXPECT_EQ(out[0], ".h / h \\ h");
+    EXPECT_EQ(out[1], ".hus / house / home \\ building \\  ");
+    EXPECT_EQ(out[2], ".h" + kEnd + " / Filslutsindikering");
+    EXPECT_EQ(out[3].substr(out[3].size() - 1), "+");
+    EXPECT_EQ(out[4].substr(0, 3), " / ");
+    for (const auto& l : out) EXPECT_LE(l.size(), 252u);
+}
+
+TEST(Listomvandning, ReversesListLines) {
+    TempFolder tmp;
+    ListReverseJob job;
+    job.listFile = tmp.write("l.txt", "hus / house / home \\ building\nkatt\n");
+    std::vector<std::string> out;
+    auto r = Listomvandning(job, [&](std::string_view l) { out.emplace_back(l); });
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(out, (std::vector<std::string>{"house / hus", "home / hus"}));
+    job.sep1 = "//";
+    r = Listomvandning(job, [&](std::string_view l) { out.emplace_back(l); });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.status, kSepMessageListReverse);
+}
+
+} // namespace
+} // namespace vokabo
