@@ -105,7 +105,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             if (++seen == last) backup = file->text();
             const PairOutcome o = file->merge(f[0], f[1]);
             const size_t s = std::stoul(f[2]);
-            if (!o.placed) ++r.unplaced;
+            if (!o.placed && f[0].size() >= 2) ++r.unplaced; // one-letter words are never entered
             if (!o.edit5.empty() && (!haveEdit5 || s > lastEdit5)) {
                 haveEdit5 = true;
                 lastEdit5 = s;

@@ -217,7 +217,7 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
                         continue;
                     }
                     const PairOutcome o = reverseOne(path, t, h);
-                    if (!o.placed) ++r.unplaced;
+                    if (!o.placed && t.size() >= 2) ++r.unplaced;
                     if (!o.edit5.empty()) r.edit5 = o.edit5;
                     if (o.newHeadword) r.edit2 = "." + t;
                 }

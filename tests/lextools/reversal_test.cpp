@@ -42,8 +42,8 @@ TEST(Reversal, ReversesIntoAnEmptyFolderAndTellsTheOutputBox) {
                                                ".h" + kEnd + "      /Filslutsindikering"}));
     EXPECT_EQ(r.edit5, "Nytt uppslagsord .home");
     EXPECT_EQ(r.edit2, ".home");
-    // The letter entry "h" reverses to a one-letter word, which has no place.
-    EXPECT_EQ(r.unplaced, 1);
+    // The letter entry "h" reverses to a one-letter word, which is never entered.
+    EXPECT_EQ(r.unplaced, 0);
 
     // A second run finds every pair.
     r = p.run();

@@ -1,6 +1,7 @@
 // vokabo-lex: Vokabo's lexicon tools on the command line, sharing the core
 // with the window.
 #include "commands.h"
+#include "lextools_commands.h"
 
 #include <cstring>
 #include <iostream>
@@ -9,6 +10,13 @@ namespace vokabo::cli {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
+        {"insert", runInsert, "insert [--sep1 S] [--sep2 S] [--sep3 S] [--utf] LISTA MAPP   Insortering"},
+        {"reverse", runReverse, "reverse K\xC3\x84LLA M\xC3\x85L   Lexikonomv\xC3\xA4ndning"},
+        {"to-list", runToList, "to-list [--comments] [--utf8] K\xC3\x84LLA   Lexikon till lista"},
+        {"list-reverse", runListReverse, "list-reverse LISTA   Listomv\xC3\xA4ndning"},
+        {"count", runCount, "count MAPP   R\xC3\xA4kna ord i lexikonet"},
+        {"check", runCheck, "check [--once] [--utf8] MAPP FIL   Textkontroll"},
+        {"merge", runMerge, "merge [--width W] [--sep S] LISTA1 LISTA2   Listsammanl\xC3\xA4ggning"},
     };
     return all;
 }
