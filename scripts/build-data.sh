@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dicts=/usr/share/dictd
 out=build/data/lex
-stamp=build/data/.freedict-stamp
+stamp=build/.freedict-stamp
 tools=(build/tools/vokabo-freedict build/tools/vokabo-lex)
 for t in "${tools[@]}"; do [ -x "$t" ] || { echo "build-data: $t saknas (bygg först)" >&2; exit 1; }; done
 

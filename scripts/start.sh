@@ -11,8 +11,9 @@ home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
 if [ ! -d "$home" ]; then
   mkdir -p "$home"
   cp -R data/. "$home/"
-  # Lexicons built from the system's dictionaries go beside the handwritten data.
-  [ -d build/data ] && cp -Rn build/data/. "$home/"
+  # The default lexicons built from FreeDict (with the handwritten entries
+  # merged in) replace the handwritten ones.
+  if [ -d build/data ]; then cp -R build/data/. "$home/"; fi
   echo "Vokabos programmapp: $home"
 fi
 cd "$home"
