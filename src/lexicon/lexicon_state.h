@@ -18,6 +18,7 @@ struct LexiconState {
     bool Lex2Aktiv = true; // the user's Lexicon 2 switch
     bool Lex2Sok = true;   // the current event may look a selection up in Lexicon 2
     std::string TeckFil;
+    std::string KodTyp; // the code line last read from a character table
     std::string OrdFrasFil, OrdFras2Fil, KodOmvFil, LexlistaFil;
 };
 

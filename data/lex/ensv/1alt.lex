@@ -1,0 +1,5 @@
+Vokabo lexikon
+.1
+1
+.1ÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.2
+2
+.2ÿÿÿ
+Filslutsindikering

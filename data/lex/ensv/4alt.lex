@@ -1,0 +1,5 @@
+Vokabo lexikon
+.4
+4
+.4ÿÿÿ
+Filslutsindikering

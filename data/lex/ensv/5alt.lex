@@ -1,0 +1,5 @@
+Vokabo lexikon
+.5
+5
+.5ÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.5
+5
+.5ÿÿÿ
+Filslutsindikering

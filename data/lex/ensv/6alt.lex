@@ -1,0 +1,5 @@
+Vokabo lexikon
+.6
+6
+.6ÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.6
+6
+.6ÿÿÿ
+Filslutsindikering

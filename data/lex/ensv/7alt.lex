@@ -1,0 +1,5 @@
+Vokabo lexikon
+.7
+7
+.7ÿÿÿ
+Filslutsindikering

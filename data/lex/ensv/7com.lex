@@ -1,0 +1,4 @@
+.7
+7
+.7ÿÿÿ
+Filslutsindikering

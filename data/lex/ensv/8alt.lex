@@ -1,0 +1,5 @@
+Vokabo lexikon
+.8
+8
+.8ÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.9
+9
+.9ÿÿÿ
+Filslutsindikering

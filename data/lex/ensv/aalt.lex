@@ -1,0 +1,9 @@
+Vokabo lexikon
+.a
+a
+.apple
+äpple
+.autumn
+höst
+.aÿÿÿ
+Filslutsindikering

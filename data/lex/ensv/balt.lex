@@ -1,0 +1,11 @@
+Vokabo lexikon
+.b
+b
+.book
+bok
+.boy
+pojke
+.building
+byggnad
+.bÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.b
+b
+.bÿÿÿ
+Filslutsindikering

@@ -1,0 +1,20 @@
+Vokabo lexikon
+.c
+c
+.cabin
+hytt
+stuga
+.car
+bil
+.cat
+katt
+.child
+barn
+.city
+stad
+.coffee
+kaffe
+.country
+land
+.cÿÿÿ
+Filslutsindikering

@@ -1,0 +1,11 @@
+Vokabo lexikon
+.d
+d
+.day
+dag
+.dog
+hund
+.door
+dörr
+.dÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.d
+d
+.dÿÿÿ
+Filslutsindikering

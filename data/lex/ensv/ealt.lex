@@ -1,0 +1,11 @@
+Vokabo lexikon
+.e
+e
+.ear
+öra
+.eat
+äta
+.eye
+öga
+.eÿÿÿ
+Filslutsindikering

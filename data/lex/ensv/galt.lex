@@ -1,0 +1,10 @@
+Vokabo lexikon
+.g
+g
+.good
+bra
+god
+.green
+#o grön
+.gÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.g
+g
+.gÿÿÿ
+Filslutsindikering

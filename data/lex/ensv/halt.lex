@@ -1,0 +1,16 @@
+Vokabo lexikon
+.h
+h
+.hello
+hej
+.home
+hem
+hus
+.horse
+häst
+.house
+hus
+bostad
+kåk
+.hÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.i
+i
+.ice
+is
+.iÿÿÿ
+Filslutsindikering

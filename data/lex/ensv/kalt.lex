@@ -1,0 +1,5 @@
+Vokabo lexikon
+.k
+k
+.kÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.k
+k
+.kÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.l
+l
+.lÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.l
+l
+.lÿÿÿ
+Filslutsindikering

@@ -1,0 +1,9 @@
+Vokabo lexikon
+.m
+m
+.man
+man
+.milk
+mjölk
+.mÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.m
+m
+.mÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.n
+n
+.night
+natt
+.nÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.o
+o
+.oÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.p
+p
+.pÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.q
+q
+.qÿÿÿ
+Filslutsindikering

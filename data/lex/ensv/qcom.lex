@@ -1,0 +1,4 @@
+.q
+q
+.qÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.r
+r
+.red
+#x röd
+.rÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.r
+r
+.rÿÿÿ
+Filslutsindikering

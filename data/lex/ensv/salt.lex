@@ -1,0 +1,13 @@
+Vokabo lexikon
+.s
+s
+.school
+skola
+.snow
+snö
+.street
+gata
+.sun
+sol
+.sÿÿÿ
+Filslutsindikering

@@ -1,0 +1,11 @@
+Vokabo lexikon
+.t
+t
+.table
+bord
+.thanks
+tack
+.time
+tid
+.tÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.t
+t
+.tÿÿÿ
+Filslutsindikering

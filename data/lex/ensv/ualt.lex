@@ -1,0 +1,5 @@
+Vokabo lexikon
+.u
+u
+.uÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.v
+v
+.vÿÿÿ
+Filslutsindikering

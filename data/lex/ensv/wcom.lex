@@ -1,0 +1,4 @@
+.w
+w
+.wÿÿÿ
+Filslutsindikering

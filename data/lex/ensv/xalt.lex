@@ -1,0 +1,5 @@
+Vokabo lexikon
+.x
+x
+.xÿÿÿ
+Filslutsindikering

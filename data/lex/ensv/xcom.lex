@@ -1,0 +1,4 @@
+.x
+x
+.xÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.y
+y
+.year
+år
+.yÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.z
+z
+.zÿÿÿ
+Filslutsindikering

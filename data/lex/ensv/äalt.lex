@@ -1,0 +1,5 @@
+Vokabo lexikon
+.ä
+ä
+.äÿÿÿ
+Filslutsindikering

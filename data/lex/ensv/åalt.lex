@@ -1,0 +1,5 @@
+Vokabo lexikon
+.å
+å
+.åÿÿÿ
+Filslutsindikering

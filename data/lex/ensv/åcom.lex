@@ -1,0 +1,4 @@
+.å
+å
+.åÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.ö
+ö
+.öÿÿÿ
+Filslutsindikering

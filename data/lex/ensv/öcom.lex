@@ -1,0 +1,4 @@
+.ö
+ö
+.öÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.2
+2
+.2ÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.3
+3
+.3ÿÿÿ
+Filslutsindikering

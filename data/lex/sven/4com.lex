@@ -1,0 +1,4 @@
+.4
+4
+.4ÿÿÿ
+Filslutsindikering

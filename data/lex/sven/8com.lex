@@ -1,0 +1,4 @@
+.8
+8
+.8ÿÿÿ
+Filslutsindikering

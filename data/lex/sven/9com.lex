@@ -1,0 +1,4 @@
+.9
+9
+.9ÿÿÿ
+Filslutsindikering

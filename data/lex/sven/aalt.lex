@@ -1,0 +1,12 @@
+Vokabo lexikon
+.a
+a
+.arbete
+work
+labour
+job
+.att
+to
+that
+.aÿÿÿ
+Filslutsindikering

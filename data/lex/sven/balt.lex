@@ -1,0 +1,20 @@
+Vokabo lexikon
+.b
+b
+.barn
+child
+children
+.bil
+car
+.bok
+book
+.bord
+table
+.bra
+good
+well
+fine
+nice
+great
+.bÿÿÿ
+Filslutsindikering

@@ -1,0 +1,6 @@
+.b
+b
+.bra
+Adjektiv och adverb; komparativ bättre, superlativ bäst.
+.bÿÿÿ
+Filslutsindikering

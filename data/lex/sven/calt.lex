@@ -1,0 +1,5 @@
+Vokabo lexikon
+.c
+c
+.cÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.c
+c
+.cÿÿÿ
+Filslutsindikering

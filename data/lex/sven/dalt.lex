@@ -1,0 +1,9 @@
+Vokabo lexikon
+.d
+d
+.dag
+day
+.dörr
+door
+.dÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.e
+e
+.eld
+fire
+.eÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.e
+e
+.eÿÿÿ
+Filslutsindikering

@@ -1,0 +1,9 @@
+Vokabo lexikon
+.f
+f
+.fisk
+fish
+.fönster
+window
+.fÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.f
+f
+.fÿÿÿ
+Filslutsindikering

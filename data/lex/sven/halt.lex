@@ -1,0 +1,20 @@
+Vokabo lexikon
+.h
+h
+.hej
+hello
+hi
+.hund
+dog
+.hus
+house
+home
+.hytt
+cabin
+.häst
+horse
+.höst
+autumn
+fall
+.hÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.i
+i
+.is
+ice
+.iÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.j
+j
+.jÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.j
+j
+.jÿÿÿ
+Filslutsindikering

@@ -1,0 +1,11 @@
+Vokabo lexikon
+.k
+k
+.kaffe
+coffee
+.katt
+cat
+.kvinna
+woman
+.kÿÿÿ
+Filslutsindikering

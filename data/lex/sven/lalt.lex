@@ -1,0 +1,11 @@
+Vokabo lexikon
+.l
+l
+.land
+country
+land
+.lång
+long
+tall
+.lÿÿÿ
+Filslutsindikering

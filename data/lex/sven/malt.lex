@@ -1,0 +1,12 @@
+Vokabo lexikon
+.m
+m
+.man
+man
+one
+.mat
+food
+.mjölk
+milk
+.mÿÿÿ
+Filslutsindikering

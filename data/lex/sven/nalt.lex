@@ -1,0 +1,7 @@
+Vokabo lexikon
+.n
+n
+.natt
+night
+.nÿÿÿ
+Filslutsindikering

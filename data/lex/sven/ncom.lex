@@ -1,0 +1,4 @@
+.n
+n
+.nÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.o
+o
+.ord
+word
+.oÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.o
+o
+.oÿÿÿ
+Filslutsindikering

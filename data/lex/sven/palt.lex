@@ -1,0 +1,7 @@
+Vokabo lexikon
+.p
+p
+.pojke
+boy
+.pÿÿÿ
+Filslutsindikering

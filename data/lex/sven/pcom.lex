@@ -1,0 +1,4 @@
+.p
+p
+.pÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.r
+r
+.röd
+#x red
+.rÿÿÿ
+Filslutsindikering

@@ -1,0 +1,6 @@
+.r
+r
+.röd
+Färgkoden #x ger rutan röd bakgrund.
+.rÿÿÿ
+Filslutsindikering

@@ -1,0 +1,19 @@
+Vokabo lexikon
+.s
+s
+.sak
+thing
+.skola
+school
+.snö
+snow
+&#10052;
+.sol
+sun
+.stad
+city
+town
+burgh
+#?#
+.sÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.s
+s
+.sÿÿÿ
+Filslutsindikering

@@ -1,0 +1,10 @@
+Vokabo lexikon
+.t
+t
+.tack
+thanks
+thank you
+.tid
+time
+.tÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.u
+u
+.uÿÿÿ
+Filslutsindikering

@@ -1,0 +1,9 @@
+Vokabo lexikon
+.v
+v
+.vatten
+water
+.vän
+friend
+.vÿÿÿ
+Filslutsindikering

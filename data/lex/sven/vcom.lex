@@ -1,0 +1,4 @@
+.v
+v
+.vÿÿÿ
+Filslutsindikering

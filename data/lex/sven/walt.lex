@@ -1,0 +1,5 @@
+Vokabo lexikon
+.w
+w
+.wÿÿÿ
+Filslutsindikering

@@ -1,0 +1,5 @@
+Vokabo lexikon
+.y
+y
+.yÿÿÿ
+Filslutsindikering

@@ -1,0 +1,4 @@
+.y
+y
+.yÿÿÿ
+Filslutsindikering

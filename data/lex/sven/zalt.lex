@@ -1,0 +1,5 @@
+Vokabo lexikon
+.z
+z
+.zÿÿÿ
+Filslutsindikering

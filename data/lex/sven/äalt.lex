@@ -1,0 +1,9 @@
+Vokabo lexikon
+.ä
+ä
+.äpple
+apple
+.äta
+eat
+.äÿÿÿ
+Filslutsindikering

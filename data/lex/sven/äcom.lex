@@ -1,0 +1,4 @@
+.ä
+ä
+.äÿÿÿ
+Filslutsindikering

@@ -1,0 +1,7 @@
+Vokabo lexikon
+.å
+å
+.år
+year
+.åÿÿÿ
+Filslutsindikering

@@ -1,0 +1,6 @@
+.å
+å
+.år
+@@ ett år, året, år, åren
+.åÿÿÿ
+Filslutsindikering

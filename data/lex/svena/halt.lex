@@ -1,0 +1,10 @@
+Vokabo lexikon
+.h
+h
+.hund
+hound
+.hus
+dwelling
+residence
+.hÿÿÿ
+Filslutsindikering

@@ -1,0 +1,6 @@
+.h
+h
+.hus
+Tillägget i mappen svena: fler översättningar.
+.hÿÿÿ
+Filslutsindikering

@@ -1,0 +1,133 @@
+#include "lexicon/colour_codes.h"
+
+#include "textcode/textcode.h"
+
+#include <deque>
+
+namespace vokabo {
+
+Colour FargFor(char letter, long number) {
+    if (number != 1) return static_cast<Colour>(number);
+    switch (letter) {
+    case 'z': case 'Z': return 0x00FFFF;
+    case 'o': case 'O': return 0x00FF00;
+    case 'k': case 'K': return 0xFF00FF;
+    case 's': case 'S': return 0x808000;
+    case 'r': case 'R': return 0x008080;
+    case 'd': case 'D': return 0x800080;
+    case 'x': case 'X': return 0x0000FF;
+    case 'N': return 0xCACACA;
+    case 'n': return 0xDDDDDD;
+    case 'M': return 0xFFAAAA;
+    case 'm': return 0xFFC8C8;
+    case 'F': return 0x9696FA;
+    case 'f': return 0xC8C8FA;
+    default: return kClWindow;
+    }
+}
+
+ColourCode FargKodning(std::string_view t) {
+    ColourCode r;
+    if (t.empty() || t[0] == '&') return r;
+    size_t p;
+    if (t.size() >= 2 && t[1] == '#') p = 1;
+    else if (t[0] == '#') p = 0;
+    else return r;
+    r.coded = true;
+    const char letter = p + 1 < t.size() ? t[p + 1] : '\0';
+    size_t i = p + 2;
+    std::string digits;
+    while (i < t.size() && (t[i] == ' ' || (t[i] >= '0' && t[i] <= '9'))) {
+        if (t[i] != ' ') digits += t[i];
+        ++i;
+    }
+    long number = 1;
+    if (!digits.empty() && digits.size() <= 10) {
+        const long long v = std::stoll(digits);
+        if (v <= 0xFFFFFFFFLL) number = static_cast<long>(v);
+    }
+    r.background = FargFor(letter, number);
+    r.text = std::string(i < t.size() ? t.substr(i) : std::string_view{});
+    // System colours have no bytes of their own; the window colour is light.
+    const Colour c = isSystemColour(r.background) ? kWhite : r.background;
+    const int sum = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+    r.font = sum > 299 ? kBlack : kWhite;
+    return r;
+}
+
+size_t utf8Length(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+namespace {
+
+bool isCtrlCode(long n) { return n == 0 || (n >= 9 && n <= 13) || (n >= 28 && n <= 32); }
+
+std::string escapeOf(const std::string& digits) {
+    long n = digits.size() > 9 ? -1 : std::stol(digits);
+    if (isCtrlCode(n)) return " Ctrl";
+    return " \\u" + digits + "?";
+}
+
+// One line of a rich-text comment, cleaned through a window of four bytes.
+std::string cleanLine(const std::string& line) {
+    constexpr int kGone = -1;
+    std::deque<int> w;
+    std::string out;
+    size_t units = 0;
+    auto emit = [&](int ch) {
+        if (ch == kGone) return;
+        if (ch >= 0x100) appendUtf8(out, ch - 0x100); // a letter made from an escape
+        else out += static_cast<char>(ch);
+        ++units;
+    };
+    for (unsigned char ch : line) {
+        w.push_back(ch);
+        if (w.size() < 4) continue;
+        auto is = [&](size_t i, char c) { return w[i] == static_cast<unsigned char>(c); };
+        if (is(0, '\\') && is(1, 'p') && is(2, 'a') && is(3, 'r')) {
+            w = {kGone, kGone, kGone, kGone};
+        } else if (is(0, '\\') && is(1, '\'') && (is(2, 'c') || is(2, 'e')) &&
+                   (is(3, '5') || is(3, '4'))) {
+            const int letter = (is(2, 'c') ? 0xC0 : 0xE0) + (is(3, '5') ? 5 : 4);
+            w = {kGone, kGone, kGone, 0x100 + letter};
+        } else if (is(1, '\'') && (is(2, 'd') || is(2, 'f')) && is(3, '6')) {
+            w = {kGone, kGone, kGone, 0x100 + (is(2, 'd') ? 0xD6 : 0xF6)};
+        }
+        emit(w.front());
+        w.pop_front();
+    }
+    for (int ch : w)
+        if (ch != '}') emit(ch);
+    while (units < line.size()) { out += ' '; ++units; }
+    return out;
+}
+
+} // namespace
+
+void cleanRichComment(std::vector<std::string>& lines, const std::string* alts, int altAntal) {
+    if (lines.empty()) return;
+    std::string r;
+    for (int k = 1; k < altAntal; ++k) {
+        const std::string& a = alts[k];
+        if (a.empty() || !(a[0] == '#' || a[0] == '&' || (a[0] >= '0' && a[0] <= '9'))) continue;
+        std::string digits;
+        for (char c : a) {
+            if (c >= '0' && c <= '9') {
+                digits += c;
+            } else if ((c == '#' || c == '&' || c == ';') && !digits.empty()) {
+                r += " " + escapeOf(digits) + ";";
+                digits.clear();
+            }
+        }
+        if (!digits.empty()) r += "  " + escapeOf(digits) + "  ";
+    }
+    lines[0] += "  " + r;
+    for (size_t i = 1; i < lines.size(); ++i) lines[i] = cleanLine(lines[i]);
+    lines.insert(lines.begin() + 1, " ");
+}
+
+} // namespace vokabo

@@ -1,0 +1,62 @@
+// The look-up driver: every change of the input-word box looks its text up in
+// the lexicon LexDir and its extension folders ("a".."z", "utv"), fills the
+// result list and the result boxes, and looks up the comments of the word.
+// Nothing is cached: each look-up reads one letter file per folder.
+#pragma once
+
+#include "lexicon/lexicon_state.h"
+#include "lexicon/lookup_state.h"
+#include "textcode/textcode.h"
+
+#include <string>
+
+namespace vokabo {
+
+// Path style of the program folder: "/" with LinuxMod, else "\".
+struct PathStyle {
+    std::string Sep = "/";
+    bool LinuxMod = true;
+};
+
+class Lookup {
+public:
+    Lookup(LexiconState& lex, LookupState& st, ResultView& view, CodeSettings& code,
+           const PathStyle& paths)
+        : lex_(lex), st_(st), view_(view), code_(code), paths_(paths) {}
+
+    // Sets the input-word box; a changed text runs Edit1Change, as the box's
+    // change event does.
+    void setEdit1(const std::string& utf8);
+    void Edit1Change();
+
+    // Paging: "Fler Alternativ" and "Återgå".
+    void LabelPAlt2Click();
+    void LabelPAlt1Click();
+
+    // The bias of the lexicon LexDir, made current for the next conversion.
+    int lexBias() const { return lex_.LexDir == lex_.Lex1Dir ? lex_.Lex1Bias : lex_.Lex2Bias; }
+    // Text of a result slot as a box shows it.
+    std::string slotText(int slot);
+
+    LookupState& state() { return st_; }
+    ResultView& view() { return view_; }
+    LexiconState& lexicon() { return lex_; }
+
+private:
+    void SokLex();
+    void fillBoxes();
+    void showWindow(); // the boxes show Alt[AltVisa-3 .. AltVisa-1]
+    void applyColourCodes();
+    void KomSok();
+    bool exactX(const std::string& slot, const std::string& dotWord) const;
+
+    LexiconState& lex_;
+    LookupState& st_;
+    ResultView& view_;
+    CodeSettings& code_;
+    PathStyle paths_;
+    std::string buf_; // letter file content, reused between look-ups
+    Colour baseFont_ = kRed; // text colour of the boxes before colour codes
+};
+
+} // namespace vokabo

@@ -1,0 +1,269 @@
+#include "lexicon/lookup_keys.h"
+
+#include "lexicon/colour_codes.h"
+#include "textcode/textcode.h"
+
+namespace vokabo {
+
+namespace {
+
+std::string utf8Of(char32_t c) {
+    std::string s;
+    appendUtf8(s, static_cast<long>(c));
+    return s;
+}
+
+// The first n characters of a UTF-8 text.
+std::string utf8Prefix(const std::string& s, size_t n) {
+    size_t count = 0, i = 0;
+    for (; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == n) break;
+            ++count;
+        }
+    }
+    return s.substr(0, i);
+}
+
+bool isDigit07(char32_t c) { return c >= '0' && c <= '7'; }
+
+} // namespace
+
+int LookupInput::chooseBox(int k) const {
+    const int antal = lk_.state().AltAntal;
+    if (k == 3 && antal <= 3) k = 2;
+    if (k == 2 && antal <= 2) k = 1;
+    return k;
+}
+
+char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
+    LookupState& st = lk_.state();
+    LexiconState& lex = lk_.lexicon();
+    st.ForraTangent = st.Tangent;
+    st.Tangent = key;
+    lex.Lex2Sok = lex.Lex2Aktiv;
+    if (!st.OrdMod) lex.PunktLex = false;
+    ed_.clearWelcomeIfShown();
+    if (st.SokBytMod) {
+        const int s = ed_.selectionStart();
+        ed_.setSelection(s, s);
+        return key;
+    }
+    const bool digit = isDigit07(key);
+    if (!digit) {
+        st.ErsSenast = false;
+        if (lex.Lex2Sok) st.MarkSokOk = true;
+    }
+    if (st.ErsSenast && digit) return digitAfterReplacement(key);
+    if (st.MarkSokVantar) return keyAfterSelection(key);
+
+    if (!digit) st.ErsOk = true;
+    if (st.OrdKvar) {
+        ed_.replaceRange(st.OrdStart, st.OrdLangd, "");
+        st.OrdKvar = false;
+    }
+    if (!st.OrdMod && key >= 0x41 && key <= 0x7A) {
+        lex.LexDir = lex.Lex2Dir;
+        if (!st.FirstLetterSeen) {
+            st.FirstLetterSeen = true;
+            lk_.setEdit1("");
+        }
+    }
+    if (st.OrdMod && key == ' ') {
+        if (lex.PunktLex) {
+            key = '1';
+        } else {
+            st.OrdMod = false;
+            st.OrdKvar = true;
+        }
+    }
+    if (st.ForraTangent == ',' && st.Tangent == ',') {
+        st.PreMod = false;
+        st.ForraInord = lk_.view().Edit1;
+        st.OrdMod = true;
+        lk_.setEdit1("");
+        lex.LexDir = lex.Lex1Dir;
+        st.OrdLangd = 1;
+        st.OrdStart = ed_.cursor() - 1;
+    }
+    if (st.OrdMod && key >= '0' && key <= '9') key = digitInLookupMode(key);
+    if (st.OrdMod && key != 0) {
+        if (key == '_') key = ' ';
+        static const std::u32string notWord = U",0489()";
+        if (notWord.find(key) == std::u32string::npos)
+            lk_.setEdit1(lk_.view().Edit1 + utf8Of(key));
+        ++st.OrdLangd;
+    }
+    return key;
+}
+
+char32_t LookupInput::digitInLookupMode(char32_t key) {
+    LookupState& st = lk_.state();
+    ResultView& v = lk_.view();
+    switch (key) {
+    case '4':
+        if (v.LabelPAlt2Visible) lk_.LabelPAlt2Click();
+        if (!paths_.LinuxMod) ++st.OrdLangd;
+        return key;
+    case '0':
+        if (v.LabelPAlt1Visible) lk_.LabelPAlt1Click();
+        if (!paths_.LinuxMod) ++st.OrdLangd;
+        return key;
+    case '1': case '2': case '3': case '5': case '6': case '7': {
+        if (!paths_.LinuxMod) ++st.OrdLangd;
+        if (key <= '3') {
+            const int k = chooseBox(static_cast<int>(key - '0'));
+            st.OrdErsLangd = static_cast<int>(utf8Length(v.box[k - 1].text));
+            if (EditPAltClick(k)) st.ErsSenast = true;
+        } else if (key == '5') {
+            replaceBy(v.Edit1, 0);
+        } else if (key == '6') {
+            replaceBy(",," + v.Edit1, 0);
+        } else {
+            replaceBy(v.Edit2.empty() ? std::string() : v.Edit2.substr(1), 0);
+        }
+        return ' ';
+    }
+    default:
+        return key; // 8 and 9 belong to the word lists
+    }
+}
+
+char32_t LookupInput::digitAfterReplacement(char32_t key) {
+    LookupState& st = lk_.state();
+    ResultView& v = lk_.view();
+    st.MarkSokOk = false;
+    const int n = st.OrdErsLangd;
+    st.OrdLangd = n;
+    st.OrdStart = ed_.cursor() - (n + 1);
+    const bool ersOk = st.ErsOk, ordKvar = st.OrdKvar;
+    st.ErsOk = st.OrdKvar = true;
+    char32_t typed = 0;
+    std::string t;
+    bool replaced = false;
+    switch (key) {
+    case '1': case '2': case '3': {
+        const int k = chooseBox(static_cast<int>(key - '0'));
+        t = v.box[k - 1].text;
+        replaced = EditPAltClick(k);
+        break;
+    }
+    case '5': t = v.Edit1; replaced = replaceBy(t, 0); break;
+    case '6': t = ",," + v.Edit1; replaced = replaceBy(t, 0); break;
+    case '4': if (v.LabelPAlt2Visible) lk_.LabelPAlt2Click(); break;
+    case '0': if (v.LabelPAlt1Visible) lk_.LabelPAlt1Click(); break;
+    default: typed = key; break; // 7 has no action here
+    }
+    // The space after the replaced alternative stays and the caret after it,
+    // so that a further digit finds the new alternative again.
+    if (replaced) st.OrdErsLangd = static_cast<int>(utf8Length(t));
+    st.ErsOk = ersOk;
+    st.OrdKvar = ordKvar;
+    st.MarkSokOk = true;
+    return typed;
+}
+
+char32_t LookupInput::keyAfterSelection(char32_t key) {
+    LookupState& st = lk_.state();
+    ResultView& v = lk_.view();
+    LexiconState& lex = lk_.lexicon();
+    lex.LexDir = lex.Lex1Dir;
+    const int oldEnd = ed_.selectionEnd();
+    bool handled = true;
+    if (key >= '1' && key <= '3') {
+        st.MarkSokVantar = false;
+        lk_.setEdit1(v.box[key - '1'].text);
+    } else if (key == '4') {
+        if (v.LabelPAlt2Visible) lk_.LabelPAlt2Click();
+    } else if (key == '0') {
+        if (v.LabelPAlt1Visible) lk_.LabelPAlt1Click();
+    } else {
+        st.MarkSokVantar = false;
+        handled = false;
+    }
+    if (handled) {
+        // The digit is not typed: the text being read stays as it is. The
+        // moved one-character selection is no new selection to look up.
+        const int start = oldEnd > 0 ? oldEnd - 1 : 0;
+        ed_.setSelection(start, start + 1);
+        st.ForraMark = ed_.selectedText();
+        return 0;
+    }
+    ed_.setSelection(oldEnd, oldEnd);
+    st.ForraMark.clear();
+    return key;
+}
+
+bool LookupInput::EditPAltClick(int k) {
+    if (k < 1 || k > 3) return false;
+    return replaceBy(lk_.view().box[k - 1].text, k);
+}
+
+bool LookupInput::replaceBy(const std::string& t, int slot) {
+    LookupState& st = lk_.state();
+    LexiconState& lex = lk_.lexicon();
+    if (t.empty()) return false;
+    if (t[0] == '<' || t[0] == '>') {
+        if (openWebLink) openWebLink(t, slot);
+        return false;
+    }
+    bool replaced = false;
+    if (st.ErsOk) {
+        if (st.OrdMod || st.OrdKvar || st.PreMod) {
+            ed_.replaceRange(st.OrdStart, st.OrdLangd, t);
+            st.OrdLangd = 0;
+            st.OrdMod = st.OrdKvar = st.PreMod = false;
+            replaced = true;
+        } else if (!(slot == 1 && st.SokBytMod)) {
+            ed_.appendToLastLine(" " + t);
+        }
+    }
+    ed_.focus();
+    lex.LexDir = lex.LexDir == lex.Lex1Dir ? lex.Lex2Dir : lex.Lex1Dir;
+    lk_.setEdit1(t);
+    return replaced;
+}
+
+void LookupInput::selectionMaybeChanged() {
+    LookupState& st = lk_.state();
+    const std::string sel = ed_.selectedText();
+    if (sel == st.ForraMark) return;
+    MarkSok();
+    st.ForraMark = sel;
+}
+
+void LookupInput::MarkSok() {
+    LookupState& st = lk_.state();
+    LexiconState& lex = lk_.lexicon();
+    const std::string sel = ed_.selectedText();
+    // A click that only places the caret is no selection to look up.
+    if (sel.empty()) return;
+    if (st.SokBytMod || !st.MarkSokOk || st.OrdMod || utf8Length(sel) > 250) return;
+    lk_.view().Label22 = "  " + std::to_string(ed_.cursor() + 1) + "   1";
+    if (!lex.Lex2Sok && lex.Lex1Ok) return;
+    lk_.setEdit1("");
+    lex.LexDir = lex.Lex2Sok ? lex.Lex2Dir : lex.Lex1Dir;
+    std::string built;
+    bool started = false;
+    for (size_t i = 0; i < sel.size();) {
+        size_t len = 1;
+        while (i + len < sel.size() && (static_cast<unsigned char>(sel[i + len]) & 0xC0) == 0x80)
+            ++len;
+        const std::string ch = sel.substr(i, len);
+        i += len;
+        if (!started) {
+            if (static_cast<unsigned char>(ch[0]) <= '/') continue;
+            started = true;
+        }
+        if (ch == " ") break;
+        built += ch;
+        lk_.setEdit1(built);
+    }
+    std::string whole = sel;
+    const int s = ed_.selectionStart();
+    if (s >= 2 && ed_.textRange(s - 2, s) == "&#") whole = "&#" + whole;
+    lk_.setEdit1(utf8Prefix(whole, 255));
+    st.MarkSokVantar = true;
+}
+
+} // namespace vokabo

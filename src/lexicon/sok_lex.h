@@ -1,0 +1,32 @@
+// The scan of one letter file: from the top to the first entry whose headword
+// is not less than the key. This is the only implementation of the scan; the
+// window, vokabo-lex and the benchmark all use it.
+#pragma once
+
+#include "lexicon/lookup_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace vokabo {
+
+// The comparison key of a word: "." + word with its first character replaced
+// by "A", so that the case and accent of the first letter do not count.
+std::string lookupKey(std::string_view sokOrd);
+
+// Scans the content of a letter file into the result list, starting at slot
+// st.AltStart. Sets Alt, AltAntal, AltVisa, AltNy and LexRad; adds the lines
+// read to RadNr when countLines. Returns false when the file holds no entry.
+bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
+                    bool countLines);
+
+// Drops a trailing placeholder entry (when the "utv" folder is next) and every
+// "#?#" slot with the slot before it; slots are cut to 255 bytes on the way.
+void cleanUpResult(LookupState& st, bool utvNext);
+
+// Reads a letter file into buf (its capacity is reused between look-ups).
+// Returns false when there is no such file (a folder is no file); throws
+// FileError when it exists but cannot be read.
+bool readLetterFile(const std::string& path, std::string& buf);
+
+} // namespace vokabo
