@@ -54,6 +54,7 @@ bool Lookup::exactX(const std::string& slot, const std::string& dotWord) const {
 
 void Lookup::Edit1Change() {
     st_.FrasFlagga = false;
+    st_.entriesRead = 0;
     view_.PanelColour = kClInactiveGradient;
     view_.Edit2.clear();
     st_.Exakt = st_.ExaktNagon = false;
@@ -136,7 +137,8 @@ void Lookup::SokLex() {
         if (st_.TillaggAntal < 2)
             view_.PanelColour = lex_.LexDir == lex_.Lex1Dir ? kClInactiveGradient : kBlue;
         view_.LabelPAlt1Visible = view_.LabelPAlt2Visible = false;
-        scanLetterFile(buf_, lookupKey(st_.SokOrd), st_, view_.Edit2.empty());
+        if (scanLetterFile(buf_, lookupKey(st_.SokOrd), st_, view_.Edit2.empty()))
+            ++st_.entriesRead;
         cleanUpResult(st_, st_.LexTillagg == "utv");
         // The slot in front of a further folder's entry shows its headword.
         if (st_.AltStart < kAltSlots) st_.Alt[st_.AltStart] = st_.Alt[0];

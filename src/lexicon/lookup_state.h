@@ -40,6 +40,7 @@ struct LookupState {
     int RadNr = 0;
     std::string LexRad;
     bool FrasFlagga = false; // the headword after the entry found is a phrase
+    int entriesRead = 0;     // letter files of this look-up that held an entry
 
     // Typing in the Output box.
     bool OrdMod = false;
