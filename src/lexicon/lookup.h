@@ -54,7 +54,7 @@ private:
     LookupState& st_;
     ResultView& view_;
     CodeSettings& code_;
-    PathStyle paths_;
+    const PathStyle& paths_; // the owner keeps it current
     std::string buf_; // letter file content, reused between look-ups
     Colour baseFont_ = kRed; // text colour of the boxes before colour codes
 };

@@ -59,7 +59,7 @@ private:
 
     Lookup& lk_;
     OutputEditor& ed_;
-    PathStyle paths_;
+    const PathStyle& paths_;
 };
 
 } // namespace vokabo

@@ -40,10 +40,11 @@ void ShellTest::idleWindowAfterStartUp() {
     QVERIFY(!f.form->doc.WelcomeCleared);
 
     const std::pair<const char*, const char*> captions[] = {
+        // Start-up opens the default lexicons, whose folders the labels then show.
         {"Label1", "Lex1:"},
-        {"Label2", "Klicka här för Lexikonval"},
+        {"Label2", "lex/sven"},
         {"Label13", "Lex2:"},
-        {"Label14", "Klicka här för Lexikonval"},
+        {"Label14", "lex/ensv"},
         {"Label15", "VokaboTrans2Qvaolett.htm"},
         {"Label22", ""},
         {"LabelPAlt1", "Återgå"},

@@ -66,8 +66,8 @@ struct TwoLexicons : ::testing::Test {
     LookupInput input{lk, ed, paths};
 
     void SetUp() override {
-        lex.Lex1Dir = lex.LexDir = std::string(VOKABO_FIXTURES) + "/lex/sven";
-        lex.Lex2Dir = std::string(VOKABO_FIXTURES) + "/lex/ensv";
+        lex.Lex1Dir = lex.LexDir = std::string(VOKABO_FIXTURES) + "/lexutf/sven";
+        lex.Lex2Dir = std::string(VOKABO_FIXTURES) + "/lexutf/ensv";
         lex.Lex1Ok = true;
         lex.UtfLex = true; // the lexicons' character table says UTF
     }

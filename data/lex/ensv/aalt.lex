@@ -2,8 +2,8 @@ Vokabo lexikon
 .a
 a
 .apple
-äpple
+�pple
 .autumn
-höst
+h�st
 .aÿÿÿ
 Filslutsindikering

@@ -6,6 +6,6 @@ dag
 .dog
 hund
 .door
-dörr
+d�rr
 .dÿÿÿ
 Filslutsindikering

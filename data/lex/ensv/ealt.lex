@@ -2,10 +2,10 @@ Vokabo lexikon
 .e
 e
 .ear
-öra
+�ra
 .eat
-äta
+�ta
 .eye
-öga
+�ga
 .eÿÿÿ
 Filslutsindikering

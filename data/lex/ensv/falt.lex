@@ -8,6 +8,6 @@ fisk
 .food
 mat
 .friend
-vän
+v�n
 .fÿÿÿ
 Filslutsindikering

@@ -5,6 +5,6 @@ g
 bra
 god
 .green
-#o grön
+#o gr�n
 .gÿÿÿ
 Filslutsindikering

@@ -7,10 +7,10 @@ hej
 hem
 hus
 .horse
-häst
+h�st
 .house
 hus
 bostad
-kåk
+k�k
 .hÿÿÿ
 Filslutsindikering

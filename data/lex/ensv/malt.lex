@@ -4,6 +4,6 @@ m
 .man
 man
 .milk
-mjölk
+mj�lk
 .mÿÿÿ
 Filslutsindikering

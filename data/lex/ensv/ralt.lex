@@ -2,6 +2,6 @@ Vokabo lexikon
 .r
 r
 .red
-#x röd
+#x r�d
 .rÿÿÿ
 Filslutsindikering

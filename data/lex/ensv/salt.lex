@@ -4,7 +4,7 @@ s
 .school
 skola
 .snow
-snÃ¶
+snö
 .street
 gata
 .sun

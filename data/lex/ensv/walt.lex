@@ -4,7 +4,7 @@ w
 .water
 vatten
 .window
-fÃ¶nster
+fönster
 .woman
 kvinna
 .word

@@ -2,6 +2,6 @@ Vokabo lexikon
 .y
 y
 .year
-år
+�r
 .yÿÿÿ
 Filslutsindikering

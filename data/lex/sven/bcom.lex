@@ -1,6 +1,6 @@
 .b
 b
 .bra
-Adjektiv och adverb; komparativ bättre, superlativ bäst.
+Adjektiv och adverb; komparativ b�ttre, superlativ b�st.
 .bÿÿÿ
 Filslutsindikering

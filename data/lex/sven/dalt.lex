@@ -3,7 +3,7 @@ Vokabo lexikon
 d
 .dag
 day
-.dörr
+.d�rr
 door
 .dÿÿÿ
 Filslutsindikering

@@ -3,7 +3,7 @@ Vokabo lexikon
 f
 .fisk
 fish
-.fönster
+.f�nster
 window
 .fÿÿÿ
 Filslutsindikering

@@ -8,7 +8,7 @@ good
 tasty
 .god morgon
 good morning
-.grön
+.gr�n
 #o green
 .gÿÿÿ
 Filslutsindikering

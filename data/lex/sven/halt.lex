@@ -11,9 +11,9 @@ house
 home
 .hytt
 cabin
-.häst
+.h�st
 horse
-.höst
+.h�st
 autumn
 fall
 .hÿÿÿ

@@ -1,10 +1,10 @@
 .h
 h
 .hund
-Hunden Ã¤r mÃ¤nniskans Ã¤ldsta husdjur.
+Hunden är människans äldsta husdjur.
 @@ en hund, hunden, hundar, hundarna
 .hus
-Ett hus Ã¤r en byggnad att bo i.
+Ett hus är en byggnad att bo i.
 @@ ett hus, huset, hus, husen
 .hÃ¿Ã¿Ã¿
 Filslutsindikering

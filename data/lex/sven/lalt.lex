@@ -4,7 +4,7 @@ l
 .land
 country
 land
-.lång
+.l�ng
 long
 tall
 .lÿÿÿ

@@ -6,7 +6,7 @@ man
 one
 .mat
 food
-.mjölk
+.mj�lk
 milk
 .mÿÿÿ
 Filslutsindikering

@@ -1,7 +1,7 @@
 Vokabo lexikon
 .r
 r
-.röd
+.r�d
 #x red
 .rÿÿÿ
 Filslutsindikering

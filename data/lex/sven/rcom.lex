@@ -1,6 +1,6 @@
 .r
 r
-.röd
-Färgkoden #x ger rutan röd bakgrund.
+.r�d
+F�rgkoden #x ger rutan r�d bakgrund.
 .rÿÿÿ
 Filslutsindikering

@@ -5,7 +5,7 @@ s
 thing
 .skola
 school
-.snÃ¶
+.snö
 snow
 &#10052;
 .sol

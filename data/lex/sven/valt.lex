@@ -3,7 +3,7 @@ Vokabo lexikon
 v
 .vatten
 water
-.vän
+.v�n
 friend
 .vÿÿÿ
 Filslutsindikering

@@ -1,6 +1,7 @@
 .h
 h
 .hus
-Tillägget i mappen svena: fler översättningar.
+Till�ggsmappen svena ger fler �vers�ttningar.
+@@ ett hus, huset, hus, husen
 .hÿÿÿ
 Filslutsindikering

@@ -1,0 +1,9 @@
+Vokabo lexikon
+.ö
+ö
+.öga
+eye
+.öra
+ear
+.öÃ¿Ã¿Ã¿
+Filslutsindikering

@@ -1,0 +1,4 @@
+.ö
+ö
+.öÃ¿Ã¿Ã¿
+Filslutsindikering

@@ -1,0 +1,333 @@
+// The lexicon panels, the character-table question, the lexicon list, the
+// Lexicon 2 switch and the settings file.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <fstream>
+
+#include "app/tform1.h"
+#include "lexicon/settings_file.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "textcode/files.h"
+
+namespace vokabo {
+
+namespace {
+
+template <class W> W* child(QWidget* parent, const QString& name, const QRect& g,
+                            const QString& text = {}) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(g);
+    if constexpr (std::is_same_v<W, QPushButton> || std::is_same_v<W, QLabel> ||
+                  std::is_same_v<W, QLineEdit>)
+        if (!text.isEmpty()) w->setText(text);
+    return w;
+}
+
+QString utf8(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kListTop = 122;
+
+} // namespace
+
+QFrame* LexiconUi::buildLexPanel(bool second) {
+    const QString pre = second ? QStringLiteral("P2Lex") : QStringLiteral("PLex");
+    QFrame* p = f_.addPanel(QStringLiteral("Panel") + (second ? "Lex2" : "Lex1"),
+                            QRect(240, 0, 560, 129));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    child<QLabel>(p, "Label" + pre + "1", QRect(6, 4, 540, 18));
+    auto* filnamn = child<QLabel>(p, "Label" + pre + "2", QRect(6, 30, 80, 18));
+    child<QLineEdit>(p, "Edit" + pre + "1", QRect(90, 26, 460, 24));
+    auto* browse = child<QPushButton>(p, "Button" + pre + "1", QRect(90, 58, 90, 26), "Browse");
+    auto* ok = child<QPushButton>(p, "Button" + pre + "2", QRect(190, 58, 90, 26), "OK");
+    auto* cancel = child<QPushButton>(p, "Button" + pre + "3", QRect(290, 58, 90, 26), "Avbryt");
+    child<QLabel>(p, "Label" + pre + "3", QRect(6, 98, 540, 18));
+    auto* list = child<QListWidget>(p, "ListBox" + pre + "1", QRect(6, kListTop, 540, 5));
+    (second ? list2_ : list1_) = list;
+
+    connect(browse, &QPushButton::clicked, this, f_.guard([this, second] {
+        second ? ButtonP2Lex1Click() : ButtonPLex1Click();
+    }));
+    connect(ok, &QPushButton::clicked, this, f_.guard([this, second] {
+        second ? ButtonP2Lex2Click() : ButtonPLex2Click();
+    }));
+    connect(cancel, &QPushButton::clicked, this, [this, p] {
+        p->hide();
+        focusOutputBox();
+    });
+    connect(list, &QListWidget::itemClicked, this, f_.guard([this, list] {
+        const auto sel = list->selectedItems();
+        const int row = sel.isEmpty() ? list->currentRow() : list->row(sel.back());
+        if (row >= 0) LasLexlista(row + 1);
+    }));
+    if (second) {
+        filnamn->installEventFilter(this);
+        filnamn->setProperty("acceptsLex2", true);
+    }
+    return p;
+}
+
+void LexiconUi::buildPanels() {
+    panelLex1_ = buildLexPanel(false);
+    panelLex2_ = buildLexPanel(true);
+
+    panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
+    panelTab1_->setFrameShape(QFrame::Panel);
+    panelTab1_->setAutoFillBackground(true);
+    child<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
+                  "Lexikonet innehåller en fil (teck.tab) som ");
+    child<QLabel>(panelTab1_, "LabelPTab2", QRect(8, 22, 345, 18),
+                  "ställer in font och teckentolkning");
+    child<QLabel>(panelTab1_, "LabelPTab3", QRect(8, 40, 345, 18), "Vill du köra den?");
+    auto* ja = child<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
+    auto* nej = child<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
+    connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab1Click(); }));
+    connect(nej, &QPushButton::clicked, this, [this] {
+        panelTab1_->hide();
+        focusOutputBox();
+    });
+
+    child<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22))->hide();
+    child<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22))->hide();
+    child<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22))->hide();
+    child<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22))->hide();
+
+    // Components of the translation and word lists, shown by those features.
+    f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
+    auto* fras = child<QLineEdit>(f_.client(), "EditFras2", QRect(304, 80, 160, 24));
+    fras->setStyleSheet(QStringLiteral("background: yellow"));
+    fras->hide();
+    child<QPlainTextEdit>(f_.client(), "SynEdit6", QRect(819, 10, 150, 150))->hide();
+    child<QPushButton>(f_.client(), "ButtonFindList", QRect(620, 110, 120, 24), "Sök i Ordlista")
+        ->hide();
+    auto* perm = child<QLabel>(f_.client(), "LabelPermFras", QRect(856, 10, 16, 119));
+    perm->setStyleSheet(QStringLiteral("background: red"));
+    perm->hide();
+    child<QPushButton>(f_.client(), "VisaLex1", QRect(600, 98, 110, 24), "Visa lexikon")->hide();
+    child<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
+
+    f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
+    f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });
+    f_.onAction(QStringLiteral("Lex2off"), [this] { Lex2offClick(); });
+}
+
+void LexiconUi::setLabel(QLabel* label, const LexLabel& l) {
+    TForm1::setLabelCaption(label, utf8(l.caption));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, toQColor(l.font));
+    label->setPalette(p);
+}
+
+void LexiconUi::showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint) {
+    panel->show();
+    panel->raise();
+    const bool empty = list->height() < 11;
+    hint->setVisible(!empty);
+    list->setVisible(!empty);
+    panel->resize(panel->width(), empty ? 129 : list->height() + 130);
+}
+
+void LexiconUi::Lex1ValClick() {
+    showLexPanel(panelLex1_, list1_, f_.component<QLabel>(QStringLiteral("LabelPLex3")));
+    const std::string& sep = paths().Sep;
+    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
+        ->setText(utf8(KodToUtf8(f_.lex.Lex1Dir + sep + "aalt.lex", 0)));
+    TForm1::setLabelCaption(f_.Label2(), utf8(KodToUtf8(f_.lex.Lex1Dir, 0)));
+    focusOutputBox();
+}
+
+void LexiconUi::Lex2ValClick() {
+    showLexPanel(panelLex2_, list2_, f_.component<QLabel>(QStringLiteral("LabelP2Lex3")));
+    const std::string& sep = paths().Sep;
+    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
+        ->setText(utf8(KodToUtf8(f_.lex.Lex2Dir + sep + "aalt.lex", 0)));
+    TForm1::setLabelCaption(f_.Label14(), utf8(KodToUtf8(f_.lex.Lex2Dir, 0)));
+    if (!f_.lex.Lex2Aktiv) {
+        f_.Label14()->setAutoFillBackground(true);
+        QPalette p = f_.Label14()->palette();
+        p.setColor(QPalette::Window, toQColor(kSilver));
+        f_.Label14()->setPalette(p);
+    }
+}
+
+void LexiconUi::ButtonPLex1Click() {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Lexikon1");
+    r.folder = utf8(KodToUtf8(f_.lex.Lex1Dir, 0));
+    r.fileName = lastBrowse1_;
+    r.filter = QStringLiteral("Lexikon (*.lex)");
+    const auto picked = f_.dialogs().openFile(&f_, r);
+    if (picked) lastBrowse1_ = *picked;
+    const LexLabel l = browseLexicon1(f_.lex, lastBrowse1_.toStdString(), picked.has_value());
+    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->setText(lastBrowse1_);
+    f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(l.caption));
+    setLabel(f_.Label2(), l);
+}
+
+void LexiconUi::ButtonP2Lex1Click() {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Lexikon2");
+    r.folder = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
+    r.fileName = lastBrowse2_;
+    r.filter = QStringLiteral("Lexikon (*.lex)");
+    const auto picked = f_.dialogs().openFile(&f_, r);
+    if (picked) {
+        lastBrowse2_ = *picked;
+        f_.lex.Lex2Dir = extractFileDir(Utf8ToKod(picked->toStdString(), 0));
+    }
+    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->setText(lastBrowse2_);
+    const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
+    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
+    TForm1::setLabelCaption(f_.Label14(), dir);
+    f_.Label13()->show();
+    f_.Label14()->show();
+}
+
+void LexiconUi::ButtonPLex2Click() {
+    const std::string edit =
+        f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->text().toStdString();
+    const OpenLex1Result r = openLexicon1(f_.lex, edit, paths());
+    f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(r.label.caption));
+    setLabel(f_.Label2(), r.label);
+    // The picture panel of the lexicon (bild.jpg) comes with the picture feature.
+    panelLex1_->hide();
+    if (r.askTeck) {
+        panelTab1_->show();
+        panelTab1_->raise();
+    } else if (r.runTeckNow) {
+        ButtonPTab1Click();
+    }
+    if (r.kodOmv) {
+        // The table itself is loaded by the code conversion once it exists.
+        if (QAction* a = f_.action(QStringLiteral("Kodomv1"))) {
+            a->setEnabled(true);
+            a->setText(f_.app.KodOmvPa ? QStringLiteral("Stäng kodomvandling")
+                                       : QStringLiteral("Öppna kodomvandling"));
+        }
+    }
+    if (f_.doc.WelcomeCleared) focusOutputBox();
+}
+
+void LexiconUi::ButtonP2Lex2Click() {
+    const QString edit = f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->text();
+    const OpenLex2Result r = openLexicon2(f_.lex, edit.toStdString(), paths());
+    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(utf8(r.label.caption));
+    f_.Label13()->show();
+    f_.Label14()->show();
+    if (r.toggleSwitch) Lex2offClick();
+    panelLex2_->hide();
+    setLabel(f_.Label14(), r.label);
+    if (f_.doc.WelcomeCleared) focusOutputBox();
+}
+
+void LexiconUi::LabelP2Lex2Click() {
+    const std::string edit =
+        f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->text().toStdString();
+    f_.lex.Lex2Dir = extractFileDir(edit);
+    const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
+    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
+    TForm1::setLabelCaption(f_.Label14(), dir);
+    f_.Label13()->show();
+    f_.Label14()->show();
+    panelLex2_->hide();
+    pickPhraseTables(f_.lex, paths());
+}
+
+void LexiconUi::ButtonPTab1Click() {
+    // The mouse grid's settings go back to their start values.
+    f_.app.HexMod = false;
+    f_.app.KlickMod = true;
+    f_.app.MusKlickad = false;
+    vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
+    // The keyboard the table names opens with the on-screen keyboards.
+    panelTab1_->hide();
+    focusOutputBox();
+}
+
+void LexiconUi::Lex2offClick() {
+    const bool on = vokabo::Lex2offClick(f_.lex);
+    f_.Label14()->setAutoFillBackground(true);
+    QPalette p = f_.Label14()->palette();
+    p.setColor(QPalette::Window, toQColor(kClBtnFace));
+    f_.Label14()->setPalette(p);
+    f_.Label13()->setVisible(on);
+    f_.Label14()->setVisible(on);
+    if (QAction* a = f_.action(QStringLiteral("Lex2off")))
+        a->setText(on ? QStringLiteral("Stäng Lexikon2") : QStringLiteral("Öppna Lexikon2"));
+}
+
+void LexiconUi::LasLexlista(int n) {
+    const std::string& file = f_.lex.LexlistaFil;
+    if (!fileExists(file)) return;
+    std::ifstream in(bytePath(file), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(file));
+    const std::vector<std::string> lines = lexlistaLines(in);
+    if (n == 0) {
+        for (QListWidget* list : {list1_, list2_}) {
+            list->clear();
+            list->resize(list->width(), 5);
+            for (const auto& name : lexlistaNames(lines)) {
+                list->addItem(utf8(name));
+                list->resize(list->width(), list->height() + 20);
+            }
+        }
+        return;
+    }
+    if (n > static_cast<int>(lines.size())) return;
+    const LexlistaPair pair = lexlistaPair(lines[n - 1]);
+    const std::string& sep = paths().Sep;
+    const std::string prog = f_.app.ProgDir;
+    if (pair.lex1.size() > 1) {
+        f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
+            ->setText(utf8(KodToUtf8(prog + sep + pair.lex1, 0)));
+        ButtonPLex2Click();
+    }
+    if (pair.lex2.size() > 1) {
+        if (pair.lex2 == "xxx") {
+            Lex2offClick();
+        } else {
+            f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
+                ->setText(utf8(KodToUtf8(prog + sep + pair.lex2, 0)));
+            ButtonP2Lex2Click();
+        }
+    }
+}
+
+void LexiconUi::LasInst() {
+    const std::string& sep = paths().Sep;
+    const auto actions = vokabo::LasInst(f_.app.ProgDir + sep + "Tillb" + sep + "vokabo.ini");
+    for (const SettingsAction& a : actions) {
+        const int v = static_cast<int>(a.number);
+        switch (a.kind) {
+        case SettingsAction::Preon:
+        case SettingsAction::Stavon:
+            break; // spelling and suggestions switch on with their own feature
+        case SettingsAction::Top: f_.move(f_.x(), v); break;
+        case SettingsAction::Left: f_.move(v, f_.y()); break;
+        case SettingsAction::Height: f_.resize(f_.width(), v); break;
+        case SettingsAction::Width: f_.resize(v, f_.height()); break;
+        case SettingsAction::Lex1:
+            f_.lex.Lex1Dir = a.value;
+            f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
+                ->setText(utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
+            ButtonPLex2Click();
+            break;
+        case SettingsAction::Lex2:
+            f_.lex.Lex2Dir = a.value;
+            f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
+                ->setText(utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
+            ButtonP2Lex2Click();
+            break;
+        case SettingsAction::TangbordBias: f_.app.TangbordBias = v; break;
+        }
+    }
+}
+
+} // namespace vokabo

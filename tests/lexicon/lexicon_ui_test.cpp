@@ -1,0 +1,192 @@
+// The look-up as a user meets it: typing after two commas, digits, paging,
+// selections, the lexicon panels and the settings file.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "form_fixture.h"
+#include "lexicon/ui/lexicon_ui.h"
+
+using namespace vokabo;
+
+namespace {
+
+// A program folder whose lexicons are the test copies, not data/lex.
+FormFixture::Options withTestLexicons(std::function<void(const std::filesystem::path&)> more = {}) {
+    FormFixture::Options o;
+    o.prepare = [more](const std::filesystem::path& dir) {
+        namespace fs = std::filesystem;
+        fs::remove_all(dir / "lex");
+        fs::copy(fs::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lex", dir / "lex",
+                 fs::copy_options::recursive);
+        if (more) more(dir);
+    };
+    return o;
+}
+
+QStringList boxes(const FormFixture& f) {
+    QStringList r;
+    for (int k = 1; k <= 3; ++k)
+        if (!f.form->EditPAlt(k)->isHidden()) r << f.form->EditPAlt(k)->text();
+    return r;
+}
+
+QColor textColour(QWidget* w) { return w->palette().color(QPalette::Text); }
+
+} // namespace
+
+class LexiconUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commasAndWordShowTheEntry();
+    void digitReplacesAndShowsBackTranslations();
+    void pagingWithFourAndZero();
+    void selectionLooksUpInLexicon2();
+    void lexiconListOpensAnotherPair();
+    void lexicon2SwitchTellsItsState();
+    void settingsFileMovesWindowAndOpensLexicon();
+    void wideAlternativeWidensThePanel();
+};
+
+void LexiconUiTest::commasAndWordShowTheEntry() {
+    FormFixture f(withTestLexicons());
+    QCOMPARE(f.form->lex.Lex1Dir, std::string("lex/sven"));
+    QVERIFY(!f.form->lex.UtfLex); // one-byte lexicons without a character table
+    f.typeText(",,hu");
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("hu"));
+    f.typeText("s");
+    QCOMPARE(boxes(f).mid(0, 2), (QStringList{"house", "home"}));
+    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::blue)); // the headword matches
+    // The comments of the extension folder svena follow its entry.
+    QVERIFY(f.form->SynEdit3()->toPlainText().startsWith(QStringLiteral("Tilläggsmappen svena")));
+    QVERIFY(f.shown("EditCom1"));
+    QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett hus, huset, hus, husen"));
+    QCOMPARE(f.text(), QStringLiteral(",,hus"));
+
+    f.typeText(" x"); // a space ends look-up mode; the next key removes the word
+    QCOMPARE(f.text(), QStringLiteral(" x"));
+
+    f.typeText(",,r\xC3\xB6" "d"); // a colour code paints its box
+    QCOMPARE(f.form->EditPAlt(1)->text(), QStringLiteral("red"));
+    QCOMPARE(f.form->EditPAlt(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::white));
+}
+
+void LexiconUiTest::digitReplacesAndShowsBackTranslations() {
+    FormFixture f(withTestLexicons());
+    f.typeText("Ett ,,hus1");
+    QCOMPARE(f.text(), QStringLiteral("Ett house "));
+    QCOMPARE(boxes(f), (QStringList{"hus", "bostad", "k\u00e5k"}));
+    QCOMPARE(f.form->lex.LexDir, f.form->lex.Lex2Dir);
+    QVERIFY(f.form->PanelAlt1()->palette().color(QPalette::Window) == QColor(0, 0, 255));
+    f.typeText("2");
+    QCOMPARE(f.text(), QStringLiteral("Ett bostad "));
+}
+
+void LexiconUiTest::pagingWithFourAndZero() {
+    FormFixture f(withTestLexicons());
+    f.typeText(",,bra");
+    QCOMPARE(boxes(f), (QStringList{"good", "well", "fine"}));
+    QVERIFY(f.shown("LabelPAlt2"));
+    f.typeText("4");
+    QCOMPARE(boxes(f), (QStringList{"well", "fine", "nice"}));
+    QVERIFY(f.shown("LabelPAlt1"));
+    f.typeText("4");
+    QVERIFY(!f.shown("LabelPAlt2"));
+    f.typeText("0");
+    QCOMPARE(boxes(f), (QStringList{"well", "fine", "nice"}));
+    QTest::mouseClick(f.get("LabelPAlt1"), Qt::LeftButton);
+    QCOMPARE(boxes(f), (QStringList{"good", "well", "fine"}));
+    QVERIFY(!f.shown("LabelPAlt1"));
+    f.typeText("3");
+    QCOMPARE(f.text(), QStringLiteral("fine "));
+}
+
+void LexiconUiTest::selectionLooksUpInLexicon2() {
+    FormFixture f(withTestLexicons());
+    f.form->clearWelcome();
+    f.box()->setPlainText(QStringLiteral("I see a house here"));
+    f.box()->setSelection(9, 14); // positions from 1
+    QTest::mouseRelease(f.box()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("house"));
+    QCOMPARE(boxes(f), (QStringList{"hus", "bostad", "k\u00e5k"}));
+    QCOMPARE(f.box()->toPlainText(), QStringLiteral("I see a house here"));
+
+    f.trigger("Lex2off"); // switched off, a selection looks nothing up
+    f.box()->setSelection(1, 2);
+    QTest::mouseRelease(f.box()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("house"));
+}
+
+void LexiconUiTest::lexiconListOpensAnotherPair() {
+    FormFixture f(withTestLexicons());
+    QTest::mouseClick(f.get("Label2"), Qt::LeftButton);
+    QVERIFY(f.shown("PanelLex1"));
+    auto* list = f.get<QListWidget>("ListBoxPLex1");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Engelska-Svenska"));
+    QCOMPARE(f.get("PanelLex1")->height(), list->height() + 130);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QVERIFY(!f.shown("PanelLex1"));
+    const std::string prog = f.form->app.ProgDir;
+    QCOMPARE(f.form->lex.Lex1Dir, prog + "/lex/ensv");
+    QCOMPARE(f.form->lex.Lex2Dir, prog + "/lex/sven");
+    QCOMPARE(f.labelText("Label2"), QString::fromStdString(prog + "/lex/ensv"));
+    f.typeText(",,dog");
+    QCOMPARE(boxes(f).first(), QStringLiteral("hund"));
+
+    // OK with a folder that holds no lexicon: a red label, nothing found.
+    f.get<QLineEdit>("EditPLex1")->setText(QStringLiteral("lex/none"));
+    f.click("ButtonPLex2");
+    QCOMPARE(f.get("Label2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void LexiconUiTest::lexicon2SwitchTellsItsState() {
+    FormFixture f(withTestLexicons());
+    QAction* sw = f.form->action(QStringLiteral("Lex2off"));
+    QCOMPARE(sw->text(), QStringLiteral("Stäng Lexikon2"));
+    sw->trigger();
+    QCOMPARE(sw->text(), QStringLiteral("Öppna Lexikon2"));
+    QVERIFY(!f.shown("Label14"));
+    QVERIFY(!f.form->lex.Lex2Aktiv);
+    // The third pair of the list has no Lexicon 2: it operates the switch.
+    f.form->findChild<LexiconUi*>()->LasLexlista(3);
+    QCOMPARE(sw->text(), QStringLiteral("Stäng Lexikon2"));
+    QVERIFY(f.shown("Label14"));
+}
+
+void LexiconUiTest::settingsFileMovesWindowAndOpensLexicon() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        std::ofstream(dir / "Tillb/vokabo.ini") << "Form1.Left\n10\nLex1\nlex/ensv\nForm1.Top\nx\n";
+    }));
+    QCOMPARE(f.form->pos().x(), 10);
+    QCOMPARE(f.form->pos().y(), 20);
+    QCOMPARE(f.form->lex.Lex1Dir, std::string("lex/ensv"));
+    QCOMPARE(f.form->lex.Lex2Dir, std::string("lex/ensv"));
+    f.form->move(300, 300);
+    f.form->FormActivate(); // every activation reads the file again
+    QCOMPARE(f.form->pos().x(), 10);
+}
+
+void LexiconUiTest::wideAlternativeWidensThePanel() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        std::ofstream(dir / "lex/sven/lalt.lex")
+            << ".l\nl\n.lang\nett mycket l\xC3\xA5ngt alternativ h\xC3\xA4r\n.l\xC3\xBF\xC3\xBF\xC3\xBF\nF\n";
+    }));
+    f.typeText(",,lang");
+    QTest::mouseMove(f.form->EditPAlt(1), QPoint(5, 5));
+    QCoreApplication::sendEvent(f.form->EditPAlt(1), new QEvent(QEvent::Enter));
+    QCOMPARE(f.form->PanelAlt1()->width(), 680);
+    QCOMPARE(f.form->EditPAlt(1)->width(), 650);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 100), QPointF(3, 100), Qt::NoButton, {}, {});
+    QCoreApplication::sendEvent(f.form->PanelAlt1(), &move);
+    QCOMPARE(f.form->PanelAlt1()->width(), 253);
+    QCOMPARE(f.form->EditPAlt(2)->width(), 220);
+}
+
+QTEST_MAIN(LexiconUiTest)
+#include "lexicon_ui_test.moc"
