@@ -89,14 +89,16 @@ std::string comparisonForm(std::string_view line) {
 }
 
 void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod) {
+    AtomicBatch batch; // a new folder gets its 80 files with a single flush
     for (unsigned char letter : skapaLexFilLetters()) {
         const unsigned char named = linuxMod ? Gemener(letter) : letter;
         const std::string L(1, static_cast<char>(named));
         for (const char* kind : {"com.lex", "alt.lex"}) {
             const std::string name = folder + sep + L + kind;
-            if (!fileExists(name)) writeFileAtomic(bytePath(name), letterFileTemplate(L));
+            if (!fileExists(name)) batch.add(bytePath(name), letterFileTemplate(L));
         }
     }
+    batch.commit();
 }
 
 } // namespace vokabo

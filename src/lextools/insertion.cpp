@@ -72,6 +72,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
 
     const auto letters = buckets.letters();
     size_t done = 0;
+    AtomicBatch batch;
     for (const auto& letter : letters) {
         const std::string altPath = letterFilePath(job.folder, job.sep, letter, "alt.lex");
         const std::string comPath = letterFilePath(job.folder, job.sep, letter, "com.lex");
@@ -97,10 +98,11 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
                 com->merge(h, std::move(comments), nt > 0);
             }
         });
-        if (alt) writeWithBackup(altPath, altBackup, alt->text());
-        if (com && comLast > 0) writeWithBackup(comPath, comBackup, com->text());
+        if (alt) writeWithBackup(batch, altPath, altBackup, alt->text());
+        if (com && comLast > 0) writeWithBackup(batch, comPath, comBackup, com->text());
         report(50 + static_cast<int>(50.0 * ++done / letters.size() + 0.5));
     }
+    batch.commit();
     report(100);
     if (r.unplaced > 0) r.status = unplacedNote(r.unplaced, "poster");
     return r;

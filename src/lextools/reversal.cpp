@@ -90,6 +90,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     bool haveEdit5 = false, haveEdit2 = false;
     const auto targets = buckets.letters();
     size_t done = 0;
+    AtomicBatch batch;
     for (const auto& letter : targets) {
         const std::string path = letterFilePath(job.target, job.sep, letter, "alt.lex");
         std::unique_ptr<ReversalFile> file;
@@ -117,9 +118,10 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
                 r.edit2 = "." + f[0];
             }
         });
-        if (file) writeWithBackup(path, backup, file->text());
+        if (file) writeWithBackup(batch, path, backup, file->text());
         report(50 + static_cast<int>(50.0 * ++done / targets.size() + 0.5));
     }
+    batch.commit();
     report(100);
     if (r.unplaced > 0) r.status = unplacedNote(r.unplaced, "par");
     else if (!r.messages.empty()) r.status = r.messages.back();

@@ -21,10 +21,10 @@ std::string backupPath(const std::string& path) {
     return b + "bak";
 }
 
-void writeWithBackup(const std::string& path, const std::string& backupText,
+void writeWithBackup(AtomicBatch& batch, const std::string& path, const std::string& backupText,
                      const std::string& text) {
-    writeFileAtomic(bytePath(backupPath(path)), backupText);
-    writeFileAtomic(bytePath(path), text);
+    batch.add(bytePath(backupPath(path)), backupText);
+    batch.add(bytePath(path), text);
 }
 
 LexiconCode readLexiconCode(const std::string& folder, const std::string& sep) {
@@ -52,41 +52,81 @@ LexiconCode readLexiconCode(const std::string& folder, const std::string& sep) {
     return code;
 }
 
-SpillBuckets::SpillBuckets() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vokabo-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw FileError::cannotCreate(bytePath(pattern), std::strerror(errno));
-    dir_ = pattern;
-}
+SpillBuckets::SpillBuckets() = default;
 
 SpillBuckets::~SpillBuckets() {
     for (auto& [letter, b] : buckets_)
         if (b.file) std::fclose(b.file);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    if (!dir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
 }
 
 namespace {
 
-void putU32(std::FILE* f, uint32_t v) { std::fwrite(&v, sizeof v, 1, f); }
-bool getU32(std::FILE* f, uint32_t& v) { return std::fread(&v, sizeof v, 1, f) == 1; }
+constexpr size_t kBufferedMax = 32u << 20; // bytes held in memory before spilling
+
+void putU32(std::string& out, uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+bool getU32(const std::string& in, size_t& pos, uint32_t& v) {
+    if (pos + sizeof v > in.size()) return false;
+    std::memcpy(&v, in.data() + pos, sizeof v);
+    pos += sizeof v;
+    return true;
+}
+
+bool readRecord(const std::string& in, size_t& pos, std::vector<std::string>& fields) {
+    uint32_t n = 0;
+    if (!getU32(in, pos, n)) return false;
+    fields.resize(n);
+    for (auto& s : fields) {
+        uint32_t len = 0;
+        if (!getU32(in, pos, len) || pos + len > in.size()) return false;
+        s.assign(in, pos, len);
+        pos += len;
+    }
+    return true;
+}
 
 } // namespace
 
 void SpillBuckets::add(const std::string& letter, const std::vector<std::string>& fields) {
     Bucket& b = buckets_[letter];
-    if (!b.file) {
-        b.path = (dir_ / std::to_string(buckets_.size())).string();
-        b.file = std::fopen(b.path.c_str(), "w+b");
-        if (!b.file) throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
-    }
-    putU32(b.file, static_cast<uint32_t>(fields.size()));
+    const size_t before = b.buffer.size();
+    putU32(b.buffer, static_cast<uint32_t>(fields.size()));
     for (const auto& s : fields) {
-        putU32(b.file, static_cast<uint32_t>(s.size()));
-        std::fwrite(s.data(), 1, s.size(), b.file);
+        putU32(b.buffer, static_cast<uint32_t>(s.size()));
+        b.buffer += s;
     }
-    if (std::ferror(b.file)) throw FileError::cannotCreate(bytePath(b.path), "write error");
     ++b.count;
+    buffered_ += b.buffer.size() - before;
+    if (buffered_ > kBufferedMax) spill();
+}
+
+void SpillBuckets::spill() {
+    if (dir_.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vokabo-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw FileError::cannotCreate(bytePath(pattern), std::strerror(errno));
+        dir_ = pattern;
+    }
+    size_t index = 0;
+    for (auto& [letter, b] : buckets_) {
+        ++index;
+        if (b.buffer.empty()) continue;
+        if (!b.file) {
+            b.path = (dir_ / std::to_string(index)).string();
+            b.file = std::fopen(b.path.c_str(), "w+b");
+            if (!b.file) throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
+        }
+        if (std::fwrite(b.buffer.data(), 1, b.buffer.size(), b.file) != b.buffer.size())
+            throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
+        b.inFile = b.count;
+        b.buffer.clear();
+        b.buffer.shrink_to_fit();
+    }
+    buffered_ = 0;
 }
 
 std::vector<std::string> SpillBuckets::letters() const {
@@ -104,25 +144,35 @@ void SpillBuckets::read(const std::string& letter,
                         const std::function<void(std::vector<std::string>&)>& fn) {
     auto it = buckets_.find(letter);
     if (it == buckets_.end()) return;
-    std::FILE* f = it->second.file;
-    std::fflush(f);
-    std::rewind(f);
+    Bucket& b = it->second;
     std::vector<std::string> fields;
-    for (size_t r = 0; r < it->second.count; ++r) {
-        uint32_t n = 0;
-        if (!getU32(f, n)) throw FileError::cannotRead(bytePath(it->second.path));
-        fields.resize(n);
-        for (auto& s : fields) {
-            uint32_t len = 0;
-            if (!getU32(f, len)) throw FileError::cannotRead(bytePath(it->second.path));
-            s.resize(len);
-            if (len && std::fread(s.data(), 1, len, f) != len)
-                throw FileError::cannotRead(bytePath(it->second.path));
+    if (b.file) {
+        // The spilled records come back a chunk at a time.
+        std::fflush(b.file);
+        std::rewind(b.file);
+        std::string chunk;
+        size_t pos = 0, done = 0;
+        char buf[1 << 16];
+        while (done < b.inFile) {
+            if (readRecord(chunk, pos, fields)) {
+                ++done;
+                fn(fields);
+                continue;
+            }
+            chunk.erase(0, pos);
+            pos = 0;
+            const size_t got = std::fread(buf, 1, sizeof buf, b.file);
+            if (got == 0) throw FileError::cannotRead(bytePath(b.path));
+            chunk.append(buf, got);
         }
-        fn(fields);
+        std::fclose(b.file);
+        b.file = nullptr;
     }
-    std::fclose(f);
-    it->second.file = nullptr;
+    size_t pos = 0;
+    while (readRecord(b.buffer, pos, fields)) fn(fields);
+    buffered_ -= b.buffer.size();
+    b.buffer.clear();
+    b.buffer.shrink_to_fit();
 }
 
 } // namespace vokabo

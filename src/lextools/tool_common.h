@@ -32,10 +32,11 @@ std::string letterFilePath(const std::string& folder, const std::string& sep,
 // The backup beside a letter file: its last three characters become "bak".
 std::string backupPath(const std::string& path);
 
-// Writes the backup (the file as it was before the last merge) first and
-// then the file, each written beside and moved into place, so that the
-// letter file itself is never missing.
-void writeWithBackup(const std::string& path, const std::string& backupText,
+class AtomicBatch;
+// Adds the backup (the file as it was before the last merge) and then the
+// file to the batch; each is written beside and moved into place, so that
+// the letter file itself is never missing.
+void writeWithBackup(AtomicBatch& batch, const std::string& path, const std::string& backupText,
                      const std::string& text);
 
 // The code line of a lexicon folder's character table ("teck.tab", else
@@ -47,7 +48,8 @@ struct LexiconCode {
 };
 LexiconCode readLexiconCode(const std::string& folder, const std::string& sep);
 
-// Records grouped by a letter, kept in temporary files until read back.
+// Records grouped by a letter, kept in memory up to a fixed amount and in
+// temporary files beyond it, until read back.
 class SpillBuckets {
 public:
     SpillBuckets();
@@ -65,11 +67,14 @@ public:
 private:
     struct Bucket {
         std::FILE* file = nullptr;
-        size_t count = 0;
+        size_t count = 0, inFile = 0; // records in all, and of them in the file
         std::string path;
+        std::string buffer; // records not yet written to the file
     };
+    void spill();
     std::filesystem::path dir_;
     std::map<std::string, Bucket> buckets_;
+    size_t buffered_ = 0;
 };
 
 } // namespace vokabo

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vokabo {
@@ -78,6 +79,48 @@ void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
     std::error_code ignore;
     std::filesystem::remove(tmp, ignore);
     throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+}
+
+AtomicBatch::~AtomicBatch() {
+    std::error_code ignore;
+    for (const auto& [tmp, target] : pending_) std::filesystem::remove(tmp, ignore);
+}
+
+void AtomicBatch::add(const std::filesystem::path& p, std::string_view content) {
+    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
+    std::filesystem::path tmp = p;
+    tmp += ".tmp~" + std::to_string(::getpid()) + "." + std::to_string(pending_.size());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    int err = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
+    if (!ok) {
+        std::error_code ignore;
+        std::filesystem::remove(tmp, ignore);
+        throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+    }
+    pending_.emplace_back(tmp, p);
+}
+
+void AtomicBatch::commit() {
+    if (pending_.empty()) return;
+    // One flush of the file system instead of one per file.
+    const int fd = ::open(pending_.front().first.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(pending_[i].first, pending_[i].second, ec);
+        if (ec) {
+            const auto target = pending_[i].second;
+            pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i));
+            throw FileError::cannotCreate(target, ec.message());
+        }
+    }
+    pending_.clear();
 }
 
 std::string extractFileDir(std::string_view path) {

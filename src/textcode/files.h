@@ -44,6 +44,23 @@ std::string readFile(const std::filesystem::path& p);               // throws Fi
 // place: a failed write leaves the old file as it was. Throws FileError.
 void writeFileAtomic(const std::filesystem::path& p, std::string_view content);
 
+// Many files written as writeFileAtomic writes one, with one flush to disk
+// for the lot: each content goes to a file beside its target at once, and
+// commit() flushes the file system and moves them into place in the order
+// they were added. Files not committed are removed. Throws FileError.
+class AtomicBatch {
+public:
+    AtomicBatch() = default;
+    ~AtomicBatch();
+    AtomicBatch(const AtomicBatch&) = delete;
+    AtomicBatch& operator=(const AtomicBatch&) = delete;
+    void add(const std::filesystem::path& p, std::string_view content);
+    void commit();
+
+private:
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> pending_; // temp, target
+};
+
 // Folder part and extension of a byte path, as the run-time's helpers give them:
 // the folder without its trailing separator, the extension from the last "."
 // of the last component on (empty when there is none).
