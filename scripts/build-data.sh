@@ -18,7 +18,7 @@ done
 if [ -f "$stamp" ]; then
   fresh=1
   for f in "${sources[@]}" "${tools[@]}" "$0"; do [ "$f" -nt "$stamp" ] && fresh=0; done
-  [ -n "$(find data/lex/sven data/lex/ensv -newer "$stamp" 2>/dev/null | head -1)" ] && fresh=0
+  [ -n "$(find data/lex -newer "$stamp" 2>/dev/null | head -1)" ] && fresh=0
   [ $fresh = 1 ] && exit 0
 fi
 
@@ -33,26 +33,49 @@ build_one() { # dictionary name, lexicon folder name
   build/tools/vokabo-freedict "$dicts/$name.index" "$work/$name.dict" "$work/$name.list" \
     "$work/$lex/teckx.tab"
   # The FreeDict texts hold none of these, so they can part the list's items.
-  # The handwritten lexicon of the same name, if any, is merged in (its end
-  # markers stay out of the list).
+  # The handwritten lexicon of the same name, if any, is merged in, in UTF-8
+  # (its end markers stay out of the list).
   if [ -f "data/lex/$lex/aalt.lex" ]; then
-    build/tools/vokabo-lex to-list --comments --sep1 ' | ' --sep2 ' ~ ' --sep3 ' ^' "data/lex/$lex" |
-      grep -v $'^\.[^|~]*\xc3\xbf\xc3\xbf\xc3\xbf ' >> "$work/$name.list" || true
+    to_list "data/lex/$lex" >> "$work/$name.list"
   fi
   build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/$name.list" "$work/$lex" </dev/null
   rm -f "$work/$lex"/*.bak
+  # Its extension folders (lex/svena ... lex/svenutv) follow the lexicon into UTF-8.
+  for ext in data/lex/"$lex"?* ; do
+    [ -d "$ext" ] || continue
+    local e=${ext##*/}
+    mkdir -p "$work/$e"
+    cp "$work/$lex/teckx.tab" "$work/$e/" 2>/dev/null || true
+    to_list "$ext" > "$work/$e.list"
+    build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/$e.list" "$work/$e" </dev/null
+    rm -f "$work/$e"/*.bak "$work/$e/teckx.tab"
+    # It keeps only the letter files it had.
+    for f in "$work/$e"/*; do [ -e "$ext/${f##*/}" ] || rm -f "$f"; done
+    extensions+=("$e")
+  done
 }
+to_list() { # a handwritten one-byte lexicon as a UTF-8 insertion list
+  build/tools/vokabo-lex to-list --utf8 --comments --sep1 ' | ' --sep2 ' ~ ' --sep3 ' ^' "$1" |
+      grep -av $'^\.[^|~]*\xc3\xbf\xc3\xbf\xc3\xbf ' || true
+}
+extensions=()
 build_one freedict-swe-eng sven
 build_one freedict-eng-swe ensv
 
 mkdir -p "$out"
-rm -rf "$out/sven" "$out/ensv"
-mv "$work/sven" "$work/ensv" "$out/"
-cat > "$out/lexlista.tab" <<'TAB'
+for d in sven ensv "${extensions[@]}"; do
+  rm -rf "${out:?}/$d"
+  mv "$work/$d" "$out/"
+done
+if [ -f data/lex/lexlista.tab ]; then
+  cp data/lex/lexlista.tab "$out/lexlista.tab"
+else
+  cat > "$out/lexlista.tab" <<'TAB'
 Lexikonlista: namn"Lexikon 1"Lexikon 2"
 Lista
 Svenska-engelska"lex/sven/aalt.lex"lex/ensv/aalt.lex"
 Engelska-svenska"lex/ensv/aalt.lex"lex/sven/aalt.lex"
 TAB
+fi
 touch "$stamp"
 echo "build-data: standardlexikonen byggda på $(( ($(date +%s%N) - start) / 1000000 )) ms" >&2
