@@ -1,43 +1,37 @@
-// The look-up that check asks for each word: the entry file of the word's
-// letter scanned from the top to the first headword not less than the word,
-// the placeholder entry passed over.
+// The look-up that check asks for each word: the window's look-up driver with
+// the folder opened as Lexicon 1, its character table and extension folders
+// included, and the input-word box set to the word.
 #include "lextools_commands.h"
 
-#include "lexicon/letter_files.h"
-#include "lextools/tool_common.h"
-#include "textcode/files.h"
-#include "textcode/textcode.h"
+#include "lexicon/lexicon_choice.h"
+#include "lexicon/lookup.h"
 
-#include <fstream>
+#include <memory>
 
 namespace vokabo::cli {
+namespace {
+
+struct LookupRig {
+    LexiconState lex;
+    LookupState st;
+    ResultView view;
+    CodeSettings code;
+    PathStyle paths;
+    std::unique_ptr<Lookup> lookup;
+};
+
+} // namespace
 
 CheckLookup makeCheckLookup(const std::string& folder) {
-    const LexiconCode code = readLexiconCode(folder, "/");
-    return [folder, code](const std::string& word) {
-        CheckAnswer a;
-        if (word.empty()) return a;
-        const std::string key = code.utfLex ? word : Utf8ToKod(word, code.bias);
-        const std::string letter = FilBokstav(key, code.utfLex, code.bias);
-        if (letter == "?") return a;
-        const std::string path = letterFilePath(folder, "/", letter, "alt.lex");
-        if (!fileExists(path)) return a;
-        std::ifstream in(bytePath(path), std::ios::binary);
-        const std::string want = comparisonForm("." + key);
-        std::string line;
-        bool placeholder = true;
-        while (readLine(in, line)) {
-            if (line.empty() || line[0] != '.') continue;
-            if (placeholder) {
-                placeholder = false;
-                continue;
-            }
-            if (comparisonForm(line) < want) continue;
-            a.edit2 = code.utfLex ? line : KodToUtf8(line, code.bias);
-            a.exaktNagon = comparisonForm(line) == want;
-            break;
-        }
-        return a;
+    auto rig = std::make_shared<LookupRig>();
+    const OpenLex1Result opened = openLexicon1(rig->lex, folder, rig->paths);
+    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(rig->lex, rig->code, rig->paths);
+    rig->lex.LexDir = rig->lex.Lex1Dir;
+    rig->st.OrdMod = true;
+    rig->lookup = std::make_unique<Lookup>(rig->lex, rig->st, rig->view, rig->code, rig->paths);
+    return [rig](const std::string& word) {
+        rig->lookup->setEdit1(word);
+        return CheckAnswer{rig->view.Edit2, rig->st.ExaktNagon};
     };
 }
 
