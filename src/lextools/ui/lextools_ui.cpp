@@ -1,20 +1,281 @@
 #include "lextools/ui/lextools_ui.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "app/tform1.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "textcode/textcode.h"
 
 namespace vokabo {
 
-void buildLexToolsUi(TForm1& f) {
-    f.addPanel(QStringLiteral("PanelSam1"), QRect(240, 0, 560, 250));
-    f.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 398, 257));
-    f.addPanel(QStringLiteral("PanelTxtKontr"), QRect(95, 4, 470, 210));
-    auto* bar = new QProgressBar(f.client());
-    bar->setObjectName(QStringLiteral("ProgressBar1"));
-    bar->setRange(0, 100);
-    bar->setGeometry(600, 104, 200, 16);
-    bar->hide();
+QString displayText(std::string_view s) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(s.size()));
+    size_t i = 0;
+    auto cont = [&](size_t k) {
+        return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
+    };
+    while (i < s.size()) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        size_t n = 0;
+        if (b >= 0xC2 && b <= 0xDF) n = 2;
+        else if (b >= 0xE0 && b <= 0xEF) n = 3;
+        else if (b >= 0xF0 && b <= 0xF4) n = 4;
+        bool valid = n > 0;
+        for (size_t k = 1; valid && k < n; ++k) valid = cont(i + k);
+        if (valid) {
+            out += QString::fromUtf8(s.data() + i, static_cast<qsizetype>(n));
+            i += n;
+        } else {
+            out += QChar(b);
+            ++i;
+        }
+    }
+    return out;
 }
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y,
+              bool bold = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->move(x, y);
+    if (bold) {
+        QFont font = l->font();
+        font.setBold(true);
+        l->setFont(font);
+    }
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(r);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    return b;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& text, QRect r) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(r);
+    return c;
+}
+
+// A click into an edit box counts as a change of it, as in the panel's design.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+} // namespace
+
+LexToolsUi::LexToolsUi(TForm1& form) : QObject(&form), f_(form) {
+    setObjectName(QStringLiteral("lexToolsUi"));
+    buildStatus();
+    buildSamPanel();
+    buildCheckPanel();
+    buildMergePanel();
+    f_.onAction(QStringLiteral("Insortering1"), [this] { Insortering1Click(); });
+    f_.onAction(QStringLiteral("Lexomv1"), [this] { Lexomv1Click(); });
+    f_.onAction(QStringLiteral("LexList1"), [this] { LexList1Click(); });
+    f_.onAction(QStringLiteral("Listomv1"), [this] { Listomv1Click(); });
+    f_.onAction(QStringLiteral("Rknaord1"), [this] { Rknaord1Click(); });
+    f_.onAction(QStringLiteral("Textkontroll1"), [this] { Textkontroll1Click(); });
+    f_.onAction(QStringLiteral("SamList1"), [this] { SamList1Click(); });
+}
+
+void LexToolsUi::buildStatus() {
+    edit3_ = edit(f_.client(), "Edit3", QString(), QRect(240, 0, 560, 22));
+    edit3_->setReadOnly(true);
+    edit3_->hide();
+    edit5_ = edit(f_.client(), "Edit5", QString(), QRect(600, 106, 340, 20));
+    edit5_->setReadOnly(true);
+    edit5_->hide();
+    bar_ = f_.component<QProgressBar>(QStringLiteral("ProgressBar1"));
+    if (!bar_) {
+        bar_ = new QProgressBar(f_.client());
+        bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    }
+    bar_->setRange(0, 100);
+    bar_->resize(200, 16);
+    bar_->hide();
+}
+
+void LexToolsUi::buildSamPanel() {
+    panelSam_ = f_.component<QFrame>(QStringLiteral("PanelSam1"));
+    if (!panelSam_) panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 0, 560, 250));
+    panelSam_->setFrameShape(QFrame::Panel);
+    panelSam_->setAutoFillBackground(true);
+    QWidget* p = panelSam_;
+    labelPSam4_ = label(p, "LabelPSam4", QString(), 10, 4, true);
+    labelPSam1_ = label(p, "LabelPSam1",
+                        QStringLiteral("Skriv in namnet på den mapp där huvudlexikonet finns "
+                                       "eller Bläddra"),
+                        10, 24);
+    editPSam1_ = edit(p, "EditPSam1", QStringLiteral("EditPSam1"), QRect(10, 42, 440, 22));
+    buttonPSam1_ = button(p, "ButtonPSam1", QStringLiteral("Bläddra"), QRect(460, 41, 90, 24));
+    labelPSam2_ = label(p, "LabelPSam2", QString(), 10, 68);
+    editPSam2_ = edit(p, "EditPSam2", QStringLiteral("EditPSam2"), QRect(10, 84, 440, 22));
+    buttonPSam2_ = button(p, "ButtonPSam2", QStringLiteral("Bläddra"), QRect(460, 83, 90, 24));
+    for (QWidget* w : std::initializer_list<QWidget*>{labelPSam2_, editPSam2_, buttonPSam2_})
+        w->hide();
+    labelPSam3_ = label(p, "LabelPSam3", QString(), 10, 68);
+    editPSam3_ = edit(p, "EditPSam3", QStringLiteral("EditPSam3"), QRect(10, 86, 440, 22));
+    buttonPSam3_ = button(p, "ButtonPSam3", QStringLiteral("Bläddra"), QRect(460, 85, 90, 24));
+    labelPSam7_ = label(p, "LabelPSam7", QString(), 10, 112);
+    labelPSam7_->hide();
+    labelPSam10_ = label(p, "LabelPSam10", QStringLiteral("Postskiljande tecken:"), 10, 120);
+    const char* sepLabels[3] = {"LabelPSam11", "LabelPSam12", "LabelPSam13"};
+    const char* sepEdits[3] = {"EditPSam4", "EditPSam5", "EditPSam6"};
+    const QString sepTexts[3] = {QStringLiteral("Före uppslagen text"),
+                                 QStringLiteral("Före kommentar"), QStringLiteral("Radförlängning")};
+    const QString sepDefaults[3] = {QStringLiteral(" / "), QStringLiteral(" \\ "),
+                                    QStringLiteral("+")};
+    for (int i = 0; i < 3; ++i) {
+        labelSep_[i] = label(p, sepLabels[i], sepTexts[i], 10, 146 + 26 * i);
+        editSep_[i] = edit(p, sepEdits[i], sepDefaults[i], QRect(170, 143 + 26 * i, 50, 22));
+    }
+    checkComments_ = check(p, "CheckBoxPSam1", QStringLiteral("Med kommentarer"),
+                           QRect(250, 144, 200, 22));
+    checkUtf8_ = check(p, "CheckBoxPSam2", QStringLiteral("Omvandling till UTF8"),
+                       QRect(250, 170, 200, 22));
+    checkUtfList_ = check(p, "CheckBoxPSam3", QStringLiteral("UTF-lista"),
+                          QRect(250, 196, 200, 22));
+    buttonPSam4_ = button(p, "ButtonPSam4", QStringLiteral("Kör"), QRect(460, 184, 90, 26));
+    buttonPSam5_ = button(p, "ButtonPSam5", QStringLiteral("Avbryt"), QRect(460, 216, 90, 26));
+
+    connect(buttonPSam1_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam1Click(); }));
+    connect(buttonPSam3_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam3Click(); }));
+    connect(buttonPSam4_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam4Click(); }));
+    connect(buttonPSam5_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam5Click(); }));
+    connect(editPSam1_, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) EditPSam1Change();
+    });
+    connect(editPSam3_, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) EditPSam3Change();
+    });
+    editPSam1_->installEventFilter(new ClickFilter(this, [this] { EditPSam1Change(); }));
+    editPSam3_->installEventFilter(new ClickFilter(this, [this] { EditPSam3Change(); }));
+}
+
+void LexToolsUi::buildCheckPanel() {
+    panelTx_ = f_.component<QFrame>(QStringLiteral("PanelTxtKontr"));
+    if (!panelTx_) panelTx_ = f_.addPanel(QStringLiteral("PanelTxtKontr"), QRect(95, 4, 470, 210));
+    panelTx_->setFrameShape(QFrame::Panel);
+    panelTx_->setAutoFillBackground(true);
+    QWidget* p = panelTx_;
+    label(p, "LabelTx1", QStringLiteral("Denna procedure genomsöker en fil och listar"), 10, 8,
+          true);
+    label(p, "LabelTx2", QStringLiteral("alla ord som inte finns med i Lexikon1"), 10, 28, true);
+    label(p, "LabelTx3", QStringLiteral("InfilNamn"), 10, 58);
+    editTx1_ = edit(p, "EditTx1", QString(), QRect(10, 76, 350, 22));
+    auto* browse = button(p, "ButtonTx3", QStringLiteral("Bläddra"), QRect(370, 75, 90, 24));
+    checkTx1_ = check(p, "CheckBoxTx1", QStringLiteral("Töm Utfilruta och ange ord bara en gång "),
+                      QRect(10, 108, 400, 22));
+    checkTx2_ = check(p, "CheckBoxTx2", QStringLiteral("Omkoda till UTF8"),
+                      QRect(10, 134, 400, 22));
+    auto* cancel = button(p, "ButtonTx1", QStringLiteral("Avbryt"), QRect(270, 172, 90, 26));
+    auto* run = button(p, "ButtonTx2", QStringLiteral("KÖR"), QRect(370, 172, 90, 26));
+    connect(browse, &QPushButton::clicked, this, f_.guard([this] { ButtonTx3Click(); }));
+    connect(cancel, &QPushButton::clicked, this, [this] { panelTx_->hide(); });
+    connect(run, &QPushButton::clicked, this, f_.guard([this] { ButtonTx2Click(); }));
+}
+
+void LexToolsUi::buildMergePanel() {
+    panelList_ = f_.component<QFrame>(QStringLiteral("PanelSamList"));
+    if (!panelList_)
+        panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 398, 257));
+    panelList_->setFrameShape(QFrame::Panel);
+    panelList_->setAutoFillBackground(true);
+    // Its long explanations fit its width only in the desktop's narrower font.
+    QFont narrow = QApplication::font();
+    narrow.setPointSize(8);
+    panelList_->setFont(narrow);
+    QWidget* p = panelList_;
+    label(p, "LabelPSamList1", QStringLiteral("Sammanläggning av listor"), 10, 6, true);
+    label(p, "LabelPSamList2",
+          QStringLiteral("Läser en rad i första listan,stegar fram listans bredd,lägger"), 10, 26);
+    label(p, "LabelPSamList3",
+          QStringLiteral("till motsvarande rad i andra listan och lägger summan i Utfilrutan."),
+          10, 42);
+    label(p, "LabelPSamList9", QStringLiteral("Används endast för oformaterade listor"), 10, 60);
+    label(p, "LabelPSamList4", QStringLiteral("Filen med första listan:"), 10, 82);
+    editList1_ = edit(p, "EditPSamList1", QString(), QRect(10, 98, 280, 22));
+    auto* b1 = button(p, "ButtonPSamList1", QStringLiteral("Bläddra"), QRect(298, 97, 90, 24));
+    label(p, "LabelPSamList5", QStringLiteral("Filen med andra listan:"), 10, 124);
+    editList2_ = edit(p, "EditPSamList2", QString(), QRect(10, 140, 280, 22));
+    auto* b2 = button(p, "ButtonPSamList2", QStringLiteral("Bläddra"), QRect(298, 139, 90, 24));
+    label(p, "LabelPSamList8", QStringLiteral("Listskiljande tecken"), 10, 170);
+    editListSep_ = edit(p, "EditPSamList4", QStringLiteral(" /"), QRect(298, 167, 60, 22));
+    label(p, "LabelPSamList6", QStringLiteral("Första listans bredd i antal tecken:"), 10, 196);
+    editListWidth_ = edit(p, "EditPSamList3", QStringLiteral("40"), QRect(298, 193, 60, 22));
+    labelPSamList7_ = label(p, "LabelPSamList7",
+                            QStringLiteral("Du måste ange filnamn för två listor."), 10, 226);
+    labelPSamList7_->setStyleSheet(QStringLiteral("color: red"));
+    labelPSamList7_->hide();
+    auto* cancel = button(p, "ButtonPSamList3", QStringLiteral("Avbryt"), QRect(200, 224, 90, 26));
+    auto* run = button(p, "ButtonPSamList4", QStringLiteral("KÖR"), QRect(298, 224, 90, 26));
+    connect(b1, &QPushButton::clicked, this, f_.guard([this] { ButtonPSamList1Click(); }));
+    connect(b2, &QPushButton::clicked, this, f_.guard([this] { ButtonPSamList2Click(); }));
+    connect(cancel, &QPushButton::clicked, this, [this] { panelList_->hide(); });
+    connect(run, &QPushButton::clicked, this, f_.guard([this] { ButtonPSamList4Click(); }));
+}
+
+std::string LexToolsUi::fileName(const QString& utf8) const {
+    return Utf8ToKod(utf8.toUtf8().toStdString(), f_.code.Bias);
+}
+
+void LexToolsUi::appendOutput(const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    f_.SynEdit2()->appendLine(lines.join(QLatin1Char('\n')));
+}
+
+LineSink LexToolsUi::collectInto(QStringList& lines) {
+    return [&lines](std::string_view l) { lines.append(displayText(l)); };
+}
+
+ProgressFn LexToolsUi::progress() {
+    return [this](int p) {
+        bar_->setValue(p);
+        bar_->repaint();
+    };
+}
+
+void LexToolsUi::placeBar(int left, int top) {
+    bar_->move(left, top);
+    bar_->setValue(0);
+    bar_->show();
+    bar_->raise();
+}
+
+void LexToolsUi::switchLexicon2Off() {
+    if (!f_.lex.Lex2Sok) return;
+    if (auto* lexUi = f_.findChild<LexiconUi*>(QStringLiteral("lexiconUi"))) lexUi->Lex2offClick();
+}
+
+void buildLexToolsUi(TForm1& form) { new LexToolsUi(form); }
 
 } // namespace vokabo
