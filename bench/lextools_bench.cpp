@@ -1,6 +1,7 @@
 // Insertion of a word list and reversal of a lexicon: the shipped tools
 // beside the plain per-entry process (run on smaller sizes; it grows with the
 // square of the list) and beside GNU sort of the same list.
+#include "lextools/count_check.h"
 #include "lextools/insertion.h"
 #include "lextools/reversal.h"
 #include "reference_tools.h"
@@ -129,8 +130,71 @@ void BM_ReversePerPair(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// "Lexikon till lista" with comments: every entry has a comment, so a
+// comment file read from its start per entry would grow with the square.
+void BM_ToListWithComments(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scratch s;
+    {
+        std::mt19937 rng(3);
+        std::ofstream out(s.path("src.txt"), std::ios::binary);
+        for (int i = 0; i < n; ++i)
+            out << randomWord(rng, 3, 10) << " / " << randomWord(rng, 3, 9) << " \\ "
+                << randomWord(rng, 4, 12) << "\n";
+    }
+    InsertionJob job;
+    job.listFile = s.path("src.txt");
+    job.folder = s.path("src");
+    fs::create_directories(job.folder);
+    Insortering(job);
+    ToListJob list;
+    list.source = job.folder;
+    list.withComments = true;
+    for (auto _ : state) {
+        size_t lines = 0;
+        LexikonTillLista(list, [&](std::string_view) { ++lines; });
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The text check with a look-up that scans the word's letter file, on texts
+// of growing length over one lexicon.
+void BM_TextCheck(benchmark::State& state) {
+    const int words = static_cast<int>(state.range(0));
+    Scratch s;
+    makeLexicon(s, 20000);
+    {
+        std::mt19937 rng(4);
+        std::ofstream out(s.path("text.txt"), std::ios::binary);
+        for (int i = 0; i < words; ++i) out << randomWord(rng, 2, 6) << (i % 12 == 11 ? ".\n" : " ");
+    }
+    CheckJob job;
+    job.file = s.path("text.txt");
+    LookupFn lookup = [&](const std::string& w) {
+        LookupAnswer a;
+        std::ifstream in(s.path("src/" + w.substr(0, 1) + "alt.lex"), std::ios::binary);
+        std::string line;
+        while (std::getline(in, line))
+            if (line == "." + w) {
+                a.edit2 = line;
+                a.exaktNagon = true;
+                break;
+            }
+        return a;
+    };
+    for (auto _ : state) {
+        size_t lines = 0;
+        TextKontroll(job, lookup, [&](std::string_view) { ++lines; });
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * words);
+}
+
 } // namespace
 
+BENCHMARK(BM_ToListWithComments)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TextCheck)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InsertFast)->Arg(4000)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InsertPerEntry)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SortList)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

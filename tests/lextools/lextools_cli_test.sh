@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The lexicon tools on the command line: output, messages and exit status.
+set -u
+bin="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+expect() { # what, wanted, got
+    if [ "$2" != "$3" ]; then echo "$1: wanted [$2], got [$3]"; fail=1; fi
+}
+printf 'hus / house / home \\ building\nhund / dog\n' > "$dir/list.txt"
+
+"$bin" insert "$dir/list.txt" "$dir/sv" 2> "$dir/err"
+expect "insert status" 0 $?
+expect "insert entry" $'.hund\ndog\n.hus\nhouse\nhome' "$(sed -n 3,7p "$dir/sv/halt.lex")"
+
+"$bin" insert --sep1 ' // ' "$dir/list.txt" "$dir/sv" 2> "$dir/err"
+expect "separator status" 2 $?
+expect "separator message" \
+  "Vid insortering får textskiljande tecken bara vara ett tecken plus mellanslag." "$(cat "$dir/err")"
+
+"$bin" insert "$dir/missing.txt" "$dir/sv" 2> "$dir/err"
+expect "missing list status" 2 $?
+expect "missing list message" "Källfilen finns inte" "$(cat "$dir/err")"
+
+out=$("$bin" reverse "$dir/sv" "$dir/en" 2> "$dir/err")
+expect "reverse status" 0 $?
+expect "reverse output" ".hus      /house/home" "$(grep '^\.hus ' <<< "$out")"
+expect "reverse message" "Nytt uppslagsord .home" "$(cat "$dir/err")"
+expect "reversed entry" $'.dog\nhund' "$(grep -A1 '^\.dog$' "$dir/en/dalt.lex")"
+
+expect "to-list" ".hus / house / home \\ building" \
+  "$("$bin" to-list --comments "$dir/sv" | grep '^\.hus ')"
+expect "list-reverse" $'house / hus\nhome / hus\ndog / hund' "$("$bin" list-reverse "$dir/list.txt")"
+expect "count" "Summa  Uppslagsord     82   Utord    83" "$("$bin" count "$dir/sv" | tail -1)"
+
+printf 'en hund och en katt\n' > "$dir/text.txt"
+expect "check" $'och\nkatt' "$("$bin" check --once "$dir/sv" "$dir/text.txt")"
+printf 'hus\nbil\n' > "$dir/a.txt"; printf 'house\n' > "$dir/b.txt"
+expect "merge" "hus   -house" "$("$bin" merge --width 4 --sep ' -' "$dir/a.txt" "$dir/b.txt")"
+
+"$bin" insert --help > /dev/null
+expect "help status" 0 $?
+"$bin" insert "$dir/list.txt" 2> /dev/null
+expect "usage status" 2 $?
+exit $fail
