@@ -37,7 +37,8 @@ const char* kReverseHelp =
     "Anv\xC3\xA4ndning: vokabo-lex reverse K\xC3\x84LLA M\xC3\x85L\n"
     "Lexikonomv\xC3\xA4ndning: l\xC3\xA4gger varje par (uppslagsord, \xC3\xB6vers\xC3\xA4ttning) i "
     "lexikonet K\xC3\x84LLA omv\xC3\xA4nt i lexikonet M\xC3\x85L\n"
-    "och skriver en rad per uppslag p\xC3\xA5 standard ut.\n";
+    "och skriver en rad per uppslag p\xC3\xA5 standard ut.\n"
+    "Saknar M\xC3\x85L teckentabell f\xC3\xA5r den K\xC3\x84LLAs (teck.tab eller teckx.tab).\n";
 
 const char* kToListHelp =
     "Anv\xC3\xA4ndning: vokabo-lex to-list [--comments] [--utf8] [--sep1 S] [--sep2 S] [--sep3 S] "
@@ -105,6 +106,15 @@ int runReverse(const Args& args) {
         job.source = p.positional[0];
         job.target = p.positional[1];
         makeFolder(job.target);
+        // A new target takes the source's character table: the pairs keep their code.
+        if (!readLexiconCode(job.target, "/").found) {
+            for (const char* table : {"teck.tab", "teckx.tab"}) {
+                const std::string from = job.source + "/" + table;
+                if (!fileExists(from)) continue;
+                writeFileAtomic(bytePath(job.target + "/" + table), readFile(bytePath(from)));
+                break;
+            }
+        }
         const LexiconCode code = readLexiconCode(job.target, "/");
         job.bias = code.bias;
         job.utfLex = code.utfLex;
