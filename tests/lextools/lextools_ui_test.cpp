@@ -118,6 +118,15 @@ void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {
     QCOMPARE(f.readFile("dst/halt.lex"),
              ".h\nh\n.home\nhus\n.house\nhus\n.h" + kEnd + "\nFilslutsindikering\n");
     QVERIFY(!f.shown("Edit3"));
+
+    // A tool that hides the "UTF-lista" tick leaves a UTF-8 lexicon's flag alone.
+    f.form->lex.UtfLex = true;
+    f.trigger("Lexomv1");
+    setField(f, "EditPSam1", QStringLiteral("src"));
+    setField(f, "EditPSam3", QStringLiteral("dst"));
+    f.click("ButtonPSam4");
+    QVERIFY(f.form->lex.UtfLex);
+    QCOMPARE(f.get<QLineEdit>("Edit5")->text(), QStringLiteral("Uppslagsordet och ordet fanns"));
 }
 
 void LexToolsUiTest::lexiconToListAndListReversal() {

@@ -37,6 +37,9 @@ void setLabel(QLabel* l, const QString& text) {
 } // namespace
 
 void LexToolsUi::prepareSamPanel(const QString& title, const QString& prompt1, bool separators) {
+    // "Kör" sets UtfLex from this tick, so every tool starts from the state in
+    // force; a tool that hides the tick then leaves a UTF-8 lexicon as it is.
+    checkUtfList_->setChecked(f_.lex.UtfLex);
     for (QWidget* w : std::initializer_list<QWidget*>{labelPSam10_, labelSep_[0], labelSep_[1],
                                                       labelSep_[2], editSep_[0], editSep_[1],
                                                       editSep_[2]})
@@ -56,7 +59,6 @@ void LexToolsUi::Insortering1Click() {
     switchLexicon2Off();
     checkComments_->hide();
     checkUtfList_->show();
-    checkUtfList_->setChecked(f_.lex.UtfLex);
     SamMod = 'i';
     prepareSamPanel(QStringLiteral("Insortering i lexikon"),
                     QStringLiteral("Ange namn på filen med insorteringslistan"), true);

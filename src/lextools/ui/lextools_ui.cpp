@@ -171,12 +171,8 @@ void LexToolsUi::buildSamPanel() {
     connect(buttonPSam3_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam3Click(); }));
     connect(buttonPSam4_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam4Click(); }));
     connect(buttonPSam5_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam5Click(); }));
-    connect(editPSam1_, &QLineEdit::textChanged, this, [this] {
-        if (!filling_) EditPSam1Change();
-    });
-    connect(editPSam3_, &QLineEdit::textChanged, this, [this] {
-        if (!filling_) EditPSam3Change();
-    });
+    connect(editPSam1_, &QLineEdit::textChanged, this, [this] { EditPSam1Change(); });
+    connect(editPSam3_, &QLineEdit::textChanged, this, [this] { EditPSam3Change(); });
     editPSam1_->installEventFilter(new ClickFilter(this, [this] { EditPSam1Change(); }));
     editPSam3_->installEventFilter(new ClickFilter(this, [this] { EditPSam3Change(); }));
 }

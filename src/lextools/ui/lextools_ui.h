@@ -99,7 +99,6 @@ private:
     QLineEdit *editList1_ = nullptr, *editList2_ = nullptr, *editListSep_ = nullptr,
               *editListWidth_ = nullptr;
     QLabel* labelPSamList7_ = nullptr;
-    bool filling_ = false; // fields set by the program do not count as the user's changes
 };
 
 void buildLexToolsUi(TForm1& form);
