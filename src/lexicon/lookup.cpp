@@ -126,7 +126,6 @@ void Lookup::Edit1Change() {
 }
 
 void Lookup::SokLex() {
-    if (view_.Edit2.empty()) st_.RadNr = 0;
     const std::string searched = st_.SokFil;
     bool have = readLetterFile(st_.SokFil, buf_);
     if (!have) {
@@ -134,6 +133,10 @@ void Lookup::SokLex() {
         have = readLetterFile(st_.SokFil, buf_);
     }
     if (have) {
+        if (view_.Edit2.empty()) {
+            st_.RadNrFil = st_.SokFil;
+            st_.RadNrBytes = 0;
+        }
         if (st_.TillaggAntal < 2)
             view_.PanelColour = lex_.LexDir == lex_.Lex1Dir ? kClInactiveGradient : kBlue;
         view_.LabelPAlt1Visible = view_.LabelPAlt2Visible = false;

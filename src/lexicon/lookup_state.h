@@ -37,7 +37,11 @@ struct LookupState {
     bool TillaggFunnen = false, UtvFunnen = false;
     int SokForsok = 1;
     bool Exakt = false, ExaktNagon = false;
-    int RadNr = 0;
+    // The lines read from the entry file while the headword box was empty,
+    // kept as the file and the bytes read: RadNr(state) counts them when a
+    // feature asks, so that the look-up does not count every keystroke.
+    std::string RadNrFil;
+    size_t RadNrBytes = 0;
     std::string LexRad;
     bool FrasFlagga = false; // the headword after the entry found is a phrase
     int entriesRead = 0;     // letter files of this look-up that held an entry

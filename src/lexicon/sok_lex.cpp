@@ -3,11 +3,18 @@
 #include "textcode/files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace vokabo {
 
@@ -36,17 +43,28 @@ private:
     size_t pos_;
 };
 
-bool isHeadword(std::string_view line) { return !line.empty() && line[0] == '.'; }
-
-// head < key, with the first letter of the headword (its second byte) read as
-// 'A'; the key already carries the 'A'. Unsigned bytes, prefix first.
-bool headwordLess(std::string_view head, std::string_view key) {
-    if (head.size() < 2) return head < key;
-    if (int c = head.substr(0, 1).compare(key.substr(0, 1))) return c < 0;
-    if (key.size() < 2) return false;
-    if (key[1] != 'A') return 'A' < static_cast<unsigned char>(key[1]);
-    return head.substr(2) < key.substr(2);
+// Line ends in a buffer, sixteen bytes at a time where the processor allows.
+size_t countLineEnds(const char* p, size_t n) {
+    size_t count = 0, i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        // Byte counters of sixteen lanes, summed before any can overflow.
+        __m128i acc = zero;
+        for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(v, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(acc, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si64(sums)) +
+                 static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
+    for (; i < n; ++i) count += p[i] == '\n';
+    return count;
 }
+
+bool isHeadword(std::string_view line) { return !line.empty() && line[0] == '.'; }
 
 } // namespace
 
@@ -58,49 +76,187 @@ std::string lookupKey(std::string_view sokOrd) {
     return key;
 }
 
+namespace {
+
+// Walks the headword lines of a buffer in order: the "."s at the start of
+// the buffer or right after a LF. Each step looks at 64 bytes at once and
+// keeps their headword positions as bits, since dots are rare elsewhere.
+class HeadwordScanner {
+public:
+    HeadwordScanner(const char* data, size_t n) : data_(data), n_(n) { mask_ = blockMask(0); }
+
+    // The next headword line's start, n when there is none.
+    size_t next() {
+        while (mask_ == 0)
+            if (!refill()) return n_;
+        const size_t p = base_ + static_cast<size_t>(__builtin_ctzll(mask_));
+        mask_ &= mask_ - 1;
+        return p;
+    }
+
+private:
+    // Kept out of line, so that next() stays small enough to be inlined.
+    __attribute__((noinline)) bool refill() {
+        base_ += 64;
+        if (base_ >= n_) return false;
+        mask_ = blockMask(base_);
+        return true;
+    }
+
+    uint64_t blockMask(size_t base) const {
+        const uint64_t afterLf = base == 0 || data_[base - 1] == '\n' ? 1 : 0;
+        if (base + 64 <= n_) {
+#ifdef __x86_64__
+            if (kAvx2) return blockMaskAvx2(data_ + base, afterLf);
+#endif
+#ifdef __SSE2__
+            return blockMaskSse2(data_ + base, afterLf);
+#endif
+        }
+        uint64_t dots = 0, lfs = 0;
+        for (size_t i = 0; i < 64 && base + i < n_; ++i) {
+            if (data_[base + i] == '.') dots |= uint64_t{1} << i;
+            if (data_[base + i] == '\n') lfs |= uint64_t{1} << i;
+        }
+        return dots & ((lfs << 1) | afterLf);
+    }
+
+#ifdef __SSE2__
+    static uint64_t blockMaskSse2(const char* p, uint64_t afterLf) {
+        const __m128i dot = _mm_set1_epi8('.'), lf = _mm_set1_epi8('\n');
+        uint64_t dots = 0, lfs = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            dots |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dot)))}
+                    << (16 * k);
+            lfs |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))}
+                   << (16 * k);
+        }
+        return dots & ((lfs << 1) | afterLf);
+    }
+#endif
+#ifdef __x86_64__
+    __attribute__((target("avx2"))) static uint64_t blockMaskAvx2(const char* p, uint64_t afterLf) {
+        const __m256i dot = _mm256_set1_epi8('.'), lf = _mm256_set1_epi8('\n');
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const uint64_t dots =
+            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, dot)))} |
+            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, dot)))} << 32;
+        const uint64_t lfs =
+            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))} |
+            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))} << 32;
+        return dots & ((lfs << 1) | afterLf);
+    }
+    static inline const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+    const char* data_;
+    size_t n_;
+    size_t base_ = 0;
+    uint64_t mask_ = 0;
+};
+
+// The headword line at p, in comparison form, is less than the key.
+bool headwordLessAt(const char* data, size_t n, size_t p, std::string_view key) {
+    auto lineEndsAt = [&](size_t i) {
+        return i >= n || data[i] == '\n' || (data[i] == '\r' && (i + 1 >= n || data[i + 1] == '\n'));
+    };
+    if (lineEndsAt(p + 1)) return true; // "." alone is a prefix of every key
+    for (size_t j = 2;; ++j) {
+        const bool headEnd = lineEndsAt(p + j), keyEnd = j >= key.size();
+        if (headEnd) return !keyEnd;
+        if (keyEnd) return false;
+        const auto a = static_cast<unsigned char>(data[p + j]);
+        const auto b = static_cast<unsigned char>(key[j]);
+        if (a != b) return a < b;
+    }
+}
+
+// The comparison of a headword with the key, eight bytes at a time. The key
+// is padded with zero bytes; as long as it holds no byte up to CR, a line
+// end inside the headword's eight bytes compares as the line's end would.
+class KeyComparer {
+public:
+    explicit KeyComparer(std::string_view key) : key_(key) {
+        fast_ = key.size() >= 2;
+        for (unsigned char c : key) fast_ = fast_ && c > '\r';
+        char pad[8] = {};
+        for (size_t i = 0; i < 8 && i + 2 < key.size(); ++i) pad[i] = key[i + 2];
+        word_ = bigEndian(pad);
+    }
+    bool less(const char* data, size_t n, size_t p) const {
+        if (fast_ && p + 10 <= n && data[p + 1] != '\n' && data[p + 1] != '\r') {
+            const uint64_t head = bigEndian(data + p + 2);
+            if (head != word_) return head < word_;
+        }
+        return headwordLessAt(data, n, p, key_);
+    }
+
+private:
+    static uint64_t bigEndian(const char* b) {
+        uint64_t w;
+        std::memcpy(&w, b, 8);
+        return __builtin_bswap64(w);
+    }
+    std::string_view key_;
+    uint64_t word_ = 0;
+    bool fast_ = false;
+};
+
+} // namespace
+
 bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
                     bool countLines) {
-    LineCursor cur(content);
-    std::string_view line, lastRead;
-    int lines = 0;
-    bool found = false;
-    while (cur.next(line)) {
-        ++lines;
-        lastRead = line;
-        if (isHeadword(line)) { found = true; break; }
-    }
-    if (!found) {
-        if (countLines) st.RadNr += lines;
-        st.LexRad.assign(lastRead);
-        return false;
-    }
-    // First pass over the entries without copying: remember where the entry
-    // in hand starts. The placeholder entry at the top is always passed over.
-    std::string_view hand = line, current, prev;
-    size_t currentBody = 0;
-    bool first = true;
-    while (!cur.atEnd() && (first || headwordLess(prev, key))) {
+    const char* data = content.data();
+    const size_t n = content.size();
+    auto lineAt = [&](size_t from, size_t to) { // without its LF or CR LF
+        size_t len = to - from;
+        if (len > 0 && data[from + len - 1] == '\n') --len;
+        if (len > 0 && data[from + len - 1] == '\r') --len;
+        return std::string_view(data + from, len);
+    };
+    auto lineEnd = [&](size_t from) { // the position after the line's LF
+        const void* q = std::memchr(data + from, '\n', n - from);
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - data) + 1 : n;
+    };
+    auto lineStartBefore = [&](size_t end) { // start of the line that ends at end
+        size_t i = end > 0 && data[end - 1] == '\n' ? end - 1 : end;
+        while (i > 0 && data[i - 1] != '\n') --i;
+        return i;
+    };
+    // A headword on the last line has nothing after it: the file is at its end.
+    const size_t lastLine = lineStartBefore(n);
+
+    HeadwordScanner heads(data, n);
+    const KeyComparer cmp(key);
+    size_t hand = heads.next();
+    size_t current = n, readEnd = n;
+    // The first entry (the placeholder) is passed over whatever its headword;
+    // then the scan stops on the first entry not less than the key, or at the
+    // end of the file.
+    if (hand < lastLine) {
         current = hand;
-        currentBody = cur.pos();
-        bool nextHead = false;
-        while (cur.next(line)) {
-            ++lines;
-            lastRead = line;
-            if (isHeadword(line)) { hand = line; nextHead = true; break; }
+        hand = heads.next();
+        while (hand < lastLine) {
+            current = hand;
+            hand = heads.next();
+            if (hand == n || !cmp.less(data, n, current)) break;
         }
-        if (!first) prev = current;
-        first = false;
-        if (!nextHead) break;
+        if (hand < lastLine) readEnd = lineEnd(hand);
     }
-    if (countLines) st.RadNr += lines;
-    st.LexRad.assign(lastRead);
-    if (current.data() == nullptr) return false;
+    if (countLines) st.RadNrBytes = readEnd;
+    // The line read last: the headword after the entry, or the file's last line.
+    st.LexRad.assign(readEnd > 0 ? lineAt(lineStartBefore(readEnd), readEnd) : std::string_view{});
+    if (current == n) return false;
 
     // Copy the entry found into the result list.
-    st.Alt[0].assign(current);
-    LineCursor body(content, currentBody);
+    const size_t body = lineEnd(current);
+    st.Alt[0].assign(lineAt(current, body));
+    LineCursor cur(content, body);
+    std::string_view line;
     int k = 1;
-    while (body.next(line) && !isHeadword(line)) {
+    while (cur.next(line) && !isHeadword(line)) {
         ++k;
         if (st.AltStart + k < 102) {
             if (line.empty()) st.Alt[st.AltStart + k - 1] = "?";
@@ -116,6 +272,19 @@ bool scanLetterFile(std::string_view content, std::string_view key, LookupState&
         st.AltNy = 1;
     }
     return true;
+}
+
+int linesIn(std::string_view content, size_t bytes) {
+    bytes = std::min(bytes, content.size());
+    int lines = static_cast<int>(countLineEnds(content.data(), bytes));
+    if (bytes > 0 && content[bytes - 1] != '\n') ++lines;
+    return lines;
+}
+
+int RadNr(const LookupState& st) {
+    std::string buf;
+    if (st.RadNrFil.empty() || !readLetterFile(st.RadNrFil, buf)) return 0;
+    return linesIn(buf, st.RadNrBytes);
 }
 
 void cleanUpResult(LookupState& st, bool utvNext) {
@@ -156,10 +325,10 @@ bool readLetterFile(const std::string& path, std::string& buf) {
         ::close(fd);
         return false;
     }
-    buf.resize(static_cast<size_t>(sb.st_size));
+    buf.resize(static_cast<size_t>(sb.st_size) + 1); // one byte more tells the end
     size_t got = 0;
     while (true) {
-        if (got == buf.size()) buf.resize(got + 4096 + got / 2); // file grew meanwhile
+        if (got == buf.size()) buf.resize(got + 4096 + got / 2); // the file grew meanwhile
         const ssize_t r = ::read(fd, buf.data() + got, buf.size() - got);
         if (r < 0) {
             if (errno == EINTR) continue;

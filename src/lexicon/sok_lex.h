@@ -15,14 +15,20 @@ namespace vokabo {
 std::string lookupKey(std::string_view sokOrd);
 
 // Scans the content of a letter file into the result list, starting at slot
-// st.AltStart. Sets Alt, AltAntal, AltVisa, AltNy and LexRad; adds the lines
-// read to RadNr when countLines. Returns false when the file holds no entry.
+// st.AltStart. Sets Alt, AltAntal, AltVisa, AltNy and LexRad, and, when
+// countLines, RadNrBytes. Returns false when the file holds no entry.
 bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
                     bool countLines);
 
 // Drops a trailing placeholder entry (when the "utv" folder is next) and every
 // "#?#" slot with the slot before it; slots are cut to 255 bytes on the way.
 void cleanUpResult(LookupState& st, bool utvNext);
+
+// The lines in the first bytes of a letter file's content (a last line
+// without LF counts too).
+int linesIn(std::string_view content, size_t bytes);
+// The number of lines the last look-up read from its entry file (RadNr).
+int RadNr(const LookupState& st);
 
 // Reads a letter file into buf (its capacity is reused between look-ups).
 // Returns false when there is no such file (a folder is no file); throws

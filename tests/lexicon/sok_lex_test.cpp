@@ -54,7 +54,8 @@ TEST(SokLex, CountsSlotsAndVisibleWindow) {
     EXPECT_EQ(st.AltVisa, 4);
     EXPECT_EQ(st.AltNy, 6);
     EXPECT_EQ(st.LexRad, ".b\xC3\xBF\xC3\xBF\xC3\xBF");
-    EXPECT_EQ(st.RadNr, 10); // every line read, up to the headword after the entry
+    // Every line read, up to the headword after the entry.
+    EXPECT_EQ(linesIn(letterFile("b", ".bra\ngood\nwell\nfine\nnice\ngreat\n"), st.RadNrBytes), 10);
 }
 
 TEST(SokLex, BrokenFilesGiveAResultOrNothing) {
