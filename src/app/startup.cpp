@@ -104,6 +104,12 @@ void TForm1::Uppstart() {
     setTextOf(*this, "EditPLex1", QStringLiteral("lex") + qsep + "sven" + qsep + "aalt.lex");
     setTextOf(*this, "EditP2Lex1", QStringLiteral("lex") + qsep + "ensv" + qsep + "aalt.lex");
     hideIfThere(*this, "PanelTab1");
+    // The text modes start cleared before the default lexicons are opened, so
+    // that the character table of Lexicon 1 (a UTF-8 lexicon, say) stays in force.
+    lex.UtfLex = false;
+    lex.PunktLex = false;
+    code.TvaByteMod = false;
+    code.AllaByteMod = false;
     if (lexiconHooks.ButtonPLex2Click) lexiconHooks.ButtonPLex2Click();
     if (lexiconHooks.ButtonP2Lex2Click) lexiconHooks.ButtonP2Lex2Click();
 
@@ -113,9 +119,6 @@ void TForm1::Uppstart() {
     for (QLineEdit* e : editPAlt_)
         e->setFont(font());
 
-    lex.UtfLex = false;
-    code.TvaByteMod = false;
-    code.AllaByteMod = false;
     app.HexMod = false;
     app.KlickMod = true;
     app.MusKlickad = false;
@@ -127,7 +130,6 @@ void TForm1::Uppstart() {
     app.UtvidgLank = false;
     app.SpspDelim = " ";
     app.SpspAuto = app.SpspPa = false;
-    lex.PunktLex = false;
     app.TangFlag = true;
     doc.UtfilAnsi = false;
 

@@ -314,7 +314,9 @@ void cleanUpResult(LookupState& st, bool utvNext) {
 }
 
 bool readLetterFile(const std::string& path, std::string& buf) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in place of a letter file cannot hang the
+    // look-up; only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
         if (!fileExists(path)) return false; // a folder, or nothing at all
@@ -324,6 +326,10 @@ bool readLetterFile(const std::string& path, std::string& buf) {
     if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
         ::close(fd);
         return false;
+    }
+    if (!S_ISREG(sb.st_mode)) {
+        ::close(fd);
+        throw FileError::cannotRead(bytePath(path));
     }
     buf.resize(static_cast<size_t>(sb.st_size) + 1); // one byte more tells the end
     size_t got = 0;

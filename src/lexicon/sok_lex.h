@@ -32,7 +32,7 @@ int RadNr(const LookupState& st);
 
 // Reads a letter file into buf (its capacity is reused between look-ups).
 // Returns false when there is no such file (a folder is no file); throws
-// FileError when it exists but cannot be read.
+// FileError when it exists but cannot be read (or is no regular file).
 bool readLetterFile(const std::string& path, std::string& buf);
 
 } // namespace vokabo

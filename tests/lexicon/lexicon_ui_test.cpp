@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -50,6 +51,8 @@ private slots:
     void lexicon2SwitchTellsItsState();
     void settingsFileMovesWindowAndOpensLexicon();
     void wideAlternativeWidensThePanel();
+    void utf8LexiconKeepsItsCodeFromStartUp();
+    void unreadableLetterFileShowsTheErrorBox();
 };
 
 void LexiconUiTest::commasAndWordShowTheEntry() {
@@ -186,6 +189,36 @@ void LexiconUiTest::wideAlternativeWidensThePanel() {
     QCoreApplication::sendEvent(f.form->PanelAlt1(), &move);
     QCOMPARE(f.form->PanelAlt1()->width(), 253);
     QCOMPARE(f.form->EditPAlt(2)->width(), 220);
+}
+
+void LexiconUiTest::utf8LexiconKeepsItsCodeFromStartUp() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        namespace fs = std::filesystem;
+        fs::remove_all(dir / "lex");
+        fs::copy(fs::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lexutf", dir / "lex",
+                 fs::copy_options::recursive);
+    }));
+    QVERIFY(f.form->lex.UtfLex); // the table teckx.tab of lex/sven says UTF
+    f.typeText(QStringLiteral(",,år"));
+    QCOMPARE(boxes(f).first(), QStringLiteral("year"));
+    QCOMPARE(f.get<QLineEdit>("Edit2")->text(), QStringLiteral(".år"));
+    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::black));
+    QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett år, året, år, åren"));
+    f.typeText("7"); // the headword found replaces the word
+    QCOMPARE(f.text(), QStringLiteral("år "));
+}
+
+void LexiconUiTest::unreadableLetterFileShowsTheErrorBox() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        std::filesystem::remove(dir / "lex/sven/kalt.lex");
+        ::mkfifo((dir / "lex/sven/kalt.lex").c_str(), 0600);
+    }));
+    f.typeText(",,k");
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors.first().contains(QStringLiteral("kalt.lex")));
+    QCOMPARE(f.text(), QStringLiteral(",,")); // the failed handler typed nothing
+    f.typeText(" x"); // the program goes on
+    QCOMPARE(f.text(), QStringLiteral(" x"));
 }
 
 QTEST_MAIN(LexiconUiTest)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace vokabo {
 namespace {
 
@@ -97,6 +99,12 @@ TEST_F(Latin1Lexicon, MissingFilesChangeNothing) {
     Rig odd(dir / "odd");
     odd.lk.setEdit1("hus");
     EXPECT_EQ(odd.view.box[0].text, "Utordruta");
+
+    // One that cannot be read is an error the window shows.
+    std::filesystem::create_directories(dir / "piped");
+    ASSERT_EQ(::mkfifo((dir / "piped/halt.lex").c_str(), 0600), 0);
+    Rig piped(dir / "piped");
+    EXPECT_THROW(piped.lk.setEdit1("hus"), FileError);
 }
 
 TEST_F(Latin1Lexicon, ExtensionFoldersFollowTheLexicon) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace vokabo {
@@ -115,6 +117,9 @@ TEST(ReadLetterFile, MissingFolderOrUnreadable) {
     const std::string p = dir.write("balt.lex", "abc\n");
     EXPECT_TRUE(readLetterFile(p, buf));
     EXPECT_EQ(buf, "abc\n");
+    const std::string fifo = dir / "calt.lex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(readLetterFile(fifo, buf), FileError); // and does not wait for a writer
     if (::geteuid() != 0) {
         std::filesystem::permissions(p, std::filesystem::perms::none);
         EXPECT_THROW(readLetterFile(p, buf), FileError);

@@ -65,8 +65,7 @@ LexiconUi::LexiconUi(TForm1& form) : QObject(&form), f_(form) {
         paths();
         const char32_t typed = ch.toUcs4().value(0);
         const char32_t put = input_->SynEdit2KeyPress(typed);
-        f_.app.OrdMod = st.OrdMod;
-        f_.app.MarkSokOk = st.MarkSokOk;
+        pushShared();
         syncView();
         if (put == 0) handled = true;
         else if (put != typed) ch = QString::fromUcs4(&put, 1);
@@ -74,6 +73,7 @@ LexiconUi::LexiconUi(TForm1& form) : QObject(&form), f_(form) {
     auto selectionLookUp = [this] {
         paths();
         input_->selectionMaybeChanged();
+        pushShared();
         syncView();
     };
     box->addKeyUpHook([selectionLookUp](int&, ShiftState) { selectionLookUp(); });
@@ -94,7 +94,16 @@ LexiconUi::~LexiconUi() = default;
 const PathStyle& LexiconUi::paths() {
     paths_.Sep = f_.app.Sep;
     paths_.LinuxMod = f_.app.LinuxMod;
+    // Flags the window shares with other features.
+    st.SokBytMod = f_.app.SokBytMod;
+    st.MarkSokOk = f_.app.MarkSokOk;
+    st.PrePa = f_.app.PrePa;
     return paths_;
+}
+
+void LexiconUi::pushShared() {
+    f_.app.OrdMod = st.OrdMod;
+    f_.app.MarkSokOk = st.MarkSokOk;
 }
 
 void LexiconUi::Edit1Change() {
@@ -153,7 +162,7 @@ void LexiconUi::syncView() {
 void LexiconUi::EditPAltClick(int k) {
     paths();
     input_->EditPAltClick(k);
-    f_.app.OrdMod = st.OrdMod;
+    pushShared();
     syncView();
 }
 

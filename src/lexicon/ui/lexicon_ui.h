@@ -72,6 +72,7 @@ private:
     void showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint);
     void setLabel(QLabel* label, const LexLabel& l);
     void focusOutputBox();
+    void pushShared(); // flags other features read back into the window's state
     void showPathPopup(QLabel* label, const char* popup);
     const PathStyle& paths(); // brought up to date with the window's path style
 
