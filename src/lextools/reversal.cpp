@@ -101,11 +101,13 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
         buckets.read(letter, [&](std::vector<std::string>& f) {
             if (!file) {
                 ++r.unplaced;
+                if (std::stoul(f[2]) + 1 == seq) r.editPAlt1 = f[1];
                 return;
             }
             if (++seen == last) backup = file->text();
             const PairOutcome o = file->merge(f[0], f[1]);
             const size_t s = std::stoul(f[2]);
+            if (s + 1 == seq) r.editPAlt1 = o.edit5 == "Uppslagsordet och ordet fanns" ? "" : f[1];
             if (!o.placed && f[0].size() >= 2) ++r.unplaced; // one-letter words are never entered
             if (!o.edit5.empty() && (!haveEdit5 || s > lastEdit5)) {
                 haveEdit5 = true;

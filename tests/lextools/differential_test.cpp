@@ -132,6 +132,7 @@ void expectSameReversal(unsigned seed, bool utf) {
     EXPECT_EQ(r.unplaced, ref.unplaced) << "seed " << seed;
     EXPECT_EQ(r.edit5, ref.edit5) << "seed " << seed;
     EXPECT_EQ(r.edit2, ref.edit2) << "seed " << seed;
+    EXPECT_EQ(r.editPAlt1, ref.editPAlt1) << "seed " << seed;
     const auto a = folderFiles(fast), b = folderFiles(plain);
     ASSERT_EQ(a.size(), b.size()) << "seed " << seed;
     for (const auto& [name, content] : b)

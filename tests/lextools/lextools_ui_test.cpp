@@ -115,6 +115,7 @@ void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {
     QCOMPARE(f.get<QLineEdit>("Edit5")->text(), QStringLiteral("Nytt uppslagsord .home"));
     QVERIFY(f.shown("Edit5"));
     QCOMPARE(f.form->Edit2()->text(), QStringLiteral(".home"));
+    QCOMPARE(f.form->EditPAlt(1)->text(), QStringLiteral("hus")); // the last pair's word
     QCOMPARE(f.readFile("dst/halt.lex"),
              ".h\nh\n.home\nhus\n.house\nhus\n.h" + kEnd + "\nFilslutsindikering\n");
     QVERIFY(!f.shown("Edit3"));
@@ -127,6 +128,7 @@ void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {
     f.click("ButtonPSam4");
     QVERIFY(f.form->lex.UtfLex);
     QCOMPARE(f.get<QLineEdit>("Edit5")->text(), QStringLiteral("Uppslagsordet och ordet fanns"));
+    QCOMPARE(f.form->EditPAlt(1)->text(), QString()); // emptied: the pair was there
 }
 
 void LexToolsUiTest::lexiconToListAndListReversal() {

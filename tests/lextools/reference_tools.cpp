@@ -210,6 +210,7 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
             }
             if (i < lines.size()) {
                 for (const auto& t : ts) {
+                    r.editPAlt1 = h;
                     const std::string path =
                         letterFilePath(target, "/", FilBokstav(t, utfLex, bias), "alt.lex");
                     if (!fileExists(path)) {
@@ -217,6 +218,7 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
                         continue;
                     }
                     const PairOutcome o = reverseOne(path, t, h);
+                    if (o.edit5 == "Uppslagsordet och ordet fanns") r.editPAlt1.clear();
                     if (!o.placed && t.size() >= 2) ++r.unplaced;
                     if (!o.edit5.empty()) r.edit5 = o.edit5;
                     if (o.newHeadword) r.edit2 = "." + t;

@@ -9,7 +9,7 @@ namespace vokabo::reference {
 
 struct Outcome {
     long unplaced = 0;
-    std::string edit5, edit2;
+    std::string edit5, edit2, editPAlt1;
     std::vector<std::string> output;
 };
 

@@ -221,6 +221,7 @@ void LexToolsUi::Lexikonomvandning() {
         edit5_->show();
         edit5_->raise();
     }
+    f_.EditPAlt(1)->setText(displayText(r.editPAlt1)); // the boxes keep the last pair
     if (!r.edit2.empty()) {
         f_.Edit2()->resize(128, f_.Edit2()->height());
         f_.Edit2()->setText(displayText(r.edit2));
