@@ -53,6 +53,7 @@ private slots:
     void wideAlternativeWidensThePanel();
     void utf8LexiconKeepsItsCodeFromStartUp();
     void unreadableLetterFileShowsTheErrorBox();
+    void browseOkAndTheCharacterTableQuestion();
 };
 
 void LexiconUiTest::commasAndWordShowTheEntry() {
@@ -219,6 +220,45 @@ void LexiconUiTest::unreadableLetterFileShowsTheErrorBox() {
     QCOMPARE(f.text(), QStringLiteral(",,")); // the failed handler typed nothing
     f.typeText(" x"); // the program goes on
     QCOMPARE(f.text(), QStringLiteral(" x"));
+}
+
+void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        std::ofstream(dir / "lex/sven/teck.tab")
+            << "Kodtext\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n.204\n";
+    }));
+    // Start-up opened lex/sven, whose teck.tab asks first; "Nej" leaves the code.
+    QVERIFY(f.shown("PanelTab1"));
+    f.click("ButtonPTab2");
+    QVERIFY(!f.shown("PanelTab1"));
+    QCOMPARE(f.form->lex.Lex1Bias, 0);
+    QTest::mouseClick(f.get("Label2"), Qt::LeftButton);
+    const QString aalt = QString::fromStdString((f.dir / "lex/ensv/aalt.lex").string());
+    f.dialogs.openAnswers.push_back(aalt);
+    f.click("ButtonPLex1");
+    QCOMPARE(f.get<QLineEdit>("EditPLex1")->text(), aalt);
+    QCOMPARE(f.form->lex.Lex1Dir, (f.dir / "lex/ensv").string());
+    QCOMPARE(f.get("Label2")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    f.click("ButtonPLex1"); // cancelled: the dialog's last file name stays
+    QCOMPARE(f.get<QLineEdit>("EditPLex1")->text(), aalt);
+    f.click("ButtonPLex3");
+    QVERIFY(!f.shown("PanelLex1"));
+
+    // The long folder shows in the pop-up box while the mouse is over the label.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.get("Label2"), &enter);
+    QVERIFY(f.shown("Edit2a"));
+    QCOMPARE(f.get<QLineEdit>("Edit2a")->text(), f.labelText("Label2"));
+
+    f.get<QLineEdit>("EditPLex1")->setText(QStringLiteral("lex/sven"));
+    f.click("ButtonPLex2");
+    QVERIFY(f.shown("PanelTab1"));
+    QCOMPARE(f.form->lex.Lex1Bias, 0);
+    f.click("ButtonPTab1"); // "Ja" applies the code line
+    QVERIFY(!f.shown("PanelTab1"));
+    QCOMPARE(f.form->lex.Lex1Bias, 848);
+    QCOMPARE(f.form->lex.Lex2Bias, 848);
+    QVERIFY(f.form->lex.PunktLex);
 }
 
 QTEST_MAIN(LexiconUiTest)
