@@ -43,8 +43,7 @@ ToolResult RaknaOrd(const CountJob& job, const LineSink& out) {
         bool emptyLine = false;
         const std::string name = job.folder + job.sep + Utf8ToKod(L + "alt.lex", 0);
         if (fileExists(name)) {
-            std::ifstream in(bytePath(name), std::ios::binary);
-            if (!in) throw FileError::cannotOpen(bytePath(name));
+            std::ifstream in = openForReading(name);
             std::string line;
             bool prevEmpty = false;
             while (readLine(in, line)) {
@@ -74,8 +73,7 @@ ToolResult TextKontroll(const CheckJob& job, const LookupFn& lookup, const LineS
         r.stopped = true;
         return r;
     }
-    std::ifstream in(bytePath(job.file), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(job.file));
+    std::ifstream in = openForReading(job.file);
     if (job.once && clearBox) clearBox();
 
     // A word's answer does not change during the run, so each is asked once.
@@ -139,9 +137,8 @@ ToolResult ListSammanlaggning(const MergeJob& job, const LineSink& out) {
         r.stopped = true;
         return r;
     }
-    std::ifstream a(bytePath(job.file1), std::ios::binary), b(bytePath(job.file2), std::ios::binary);
-    if (!a) throw FileError::cannotOpen(bytePath(job.file1));
-    if (!b) throw FileError::cannotOpen(bytePath(job.file2));
+    std::ifstream a = openForReading(job.file1);
+    std::ifstream b = openForReading(job.file2);
     std::string la, lb;
     while (readLine(a, la) && readLine(b, lb)) {
         if (static_cast<long>(la.size()) <= W) la.resize(W + 1, ' ');

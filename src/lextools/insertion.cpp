@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<InsertionFile> loadIfExists(const std::string& path) {
     if (!fileExists(path)) return nullptr;
-    return std::make_unique<InsertionFile>(readLines(bytePath(path)));
+    return std::make_unique<InsertionFile>(readFileLines(path));
 }
 
 } // namespace
@@ -41,8 +41,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
         r.status = kSourceMissing;
         return r;
     }
-    std::ifstream in(bytePath(job.listFile), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(job.listFile));
+    std::ifstream in = openForReading(job.listFile);
     const long total = countLines(in);
 
     // Group the entries by letter file, keeping their order.

@@ -48,8 +48,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             letterFilePath(job.source, job.sep, std::string(1, static_cast<char>(letters[li])),
                            "alt.lex");
         if (!fileExists(name)) continue;
-        std::ifstream in(bytePath(name), std::ios::binary);
-        if (!in) throw FileError::cannotOpen(bytePath(name));
+        std::ifstream in = openForReading(name);
         std::string line;
         bool any = false;
         while (readLine(in, line))
@@ -94,7 +93,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     for (const auto& letter : targets) {
         const std::string path = letterFilePath(job.target, job.sep, letter, "alt.lex");
         std::unique_ptr<ReversalFile> file;
-        if (fileExists(path)) file = std::make_unique<ReversalFile>(readLines(bytePath(path)));
+        if (fileExists(path)) file = std::make_unique<ReversalFile>(readFileLines(path));
         const size_t last = buckets.count(letter);
         size_t seen = 0;
         std::string backup;
@@ -144,14 +143,14 @@ ToolResult LexikonTillLista(const ToListJob& job, const LineSink& out,
         const std::string altName = letterFilePath(job.source, job.sep, L, "alt.lex");
         const std::string comName = letterFilePath(job.source, job.sep, L, "com.lex");
         if (!fileExists(altName)) continue;
-        const auto lines = readLines(bytePath(altName));
+        const auto lines = readFileLines(altName);
 
         // The comments of a headword: the lines after the first line equal
         // to it, up to the next headword line; the file's last line is not taken.
         std::vector<std::string> comLines;
         std::unordered_map<std::string, size_t> comFirst;
         if (job.withComments && fileExists(comName)) {
-            comLines = readLines(bytePath(comName));
+            comLines = readFileLines(comName);
             for (size_t i = comLines.size(); i-- > 0;) comFirst[comLines[i]] = i;
         }
         auto add = [&](std::string& o, const std::string& sepItem, const std::string& t) {
@@ -199,8 +198,7 @@ ToolResult Listomvandning(const ListReverseJob& job, const LineSink& out,
         r.status = kSourceMissing;
         return r;
     }
-    std::ifstream in(bytePath(job.listFile), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(job.listFile));
+    std::ifstream in = openForReading(job.listFile);
     const long total = countLines(in);
     ListReader reader(in, *seps);
     ListEntry e;

@@ -11,6 +11,21 @@
 
 namespace vokabo {
 
+std::ifstream openForReading(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(bytePath(path), ec)) throw FileError::cannotOpen(bytePath(path));
+    std::ifstream in(bytePath(path), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(path));
+    return in;
+}
+
+std::vector<std::string> readFileLines(const std::string& path) {
+    std::ifstream in = openForReading(path);
+    std::vector<std::string> lines = readLines(in);
+    if (in.bad()) throw FileError::cannotRead(bytePath(path));
+    return lines;
+}
+
 std::string letterFilePath(const std::string& folder, const std::string& sep,
                            std::string_view letter, std::string_view kind) {
     return folder + sep + Utf8ToKod(letter, 0) + std::string(kind);
@@ -31,7 +46,8 @@ LexiconCode readLexiconCode(const std::string& folder, const std::string& sep) {
     LexiconCode code;
     std::string table = folder + sep + "teck.tab";
     if (!fileExists(table)) table = folder + sep + "teckx.tab";
-    if (!fileExists(table)) return code;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(bytePath(table), ec)) return code;
     std::ifstream in(bytePath(table), std::ios::binary);
     std::string line;
     bool inBlock = false;

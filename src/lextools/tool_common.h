@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,11 @@ struct ToolResult {
     std::string edit5, edit2;          // the reversal's last merge message and new headword
     std::string editPAlt1;             // the reversal's last pair's source word, "" when present
 };
+
+// Opens a file the tools read; anything but a plain file (a pipe, a device)
+// is refused with the file error instead of blocking the run.
+std::ifstream openForReading(const std::string& path);
+std::vector<std::string> readFileLines(const std::string& path);
 
 // folder + sep + letter + kind ("alt.lex", "com.lex"), the letter written
 // in the one-byte code as file names are.

@@ -2,11 +2,13 @@
 #include "lextools/insertion.h"
 #include "lextools/letter_merge.h"
 #include "lextools/word_list.h"
+#include "textcode/files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vokabo {
 namespace {
@@ -142,6 +144,15 @@ TEST(Insertion, CountsEntriesWithoutAPlace) {
     EXPECT_EQ(r.unplaced, 3);
     EXPECT_NE(r.status.find("3 poster"), std::string::npos);
     EXPECT_EQ(lex.file("kalt.lex"), ".k\nk\n");
+}
+
+TEST(Insertion, APipeInPlaceOfALetterFileIsAFileErrorNotAHang) {
+    Lex lex;
+    lex.insert("hus / house\n");
+    std::filesystem::remove(lex.folder + "/halt.lex");
+    ASSERT_EQ(::mkfifo((lex.folder + "/halt.lex").c_str(), 0600), 0);
+    EXPECT_THROW(lex.insert("hus / home\n"), FileError);
+    EXPECT_EQ(lex.file("galt.lex"), letterFileTemplate("g")); // nothing half-done
 }
 
 TEST(Insertion, UtfLexiconFilesLettersByTheirLookupLetter) {
