@@ -46,6 +46,16 @@ void BM_ReadLetterFileOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLetterFileOnce);
 
+// Reading the whole file with the project's stream-based reader.
+void BM_ReadFileStream(benchmark::State& state) {
+    const std::string path = fixture().dir + "/halt.lex";
+    for (auto _ : state) {
+        std::string all = readFile(bytePath(path));
+        benchmark::DoNotOptimize(all.data());
+    }
+}
+BENCHMARK(BM_ReadFileStream);
+
 // Reading the same file once line by line, as a plain text reader does.
 void BM_ReadLinesOnce(benchmark::State& state) {
     const std::string path = fixture().dir + "/halt.lex";
