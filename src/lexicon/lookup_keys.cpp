@@ -39,6 +39,9 @@ int LookupInput::chooseBox(int k) const {
 char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
     LookupState& st = lk_.state();
     LexiconState& lex = lk_.lexicon();
+    // Delete removes text after the caret and types nothing: the typed range
+    // of a look-up stays where it is.
+    if (key == 0x7F) return key;
     st.ForraTangent = st.Tangent;
     st.Tangent = key;
     lex.Lex2Sok = lex.Lex2Aktiv;
@@ -47,6 +50,20 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
     if (st.SokBytMod) {
         const int s = ed_.selectionStart();
         ed_.setSelection(s, s);
+        return key;
+    }
+    // Backspace in look-up mode takes the last character back from the word
+    // too, so that a replacement removes exactly the typed range.
+    if (key == '\b' && st.OrdMod) {
+        if (st.OrdLangd > 2) {
+            std::string w = lk_.view().Edit1;
+            while (!w.empty() && (static_cast<unsigned char>(w.back()) & 0xC0) == 0x80) w.pop_back();
+            if (!w.empty()) w.pop_back();
+            --st.OrdLangd;
+            lk_.setEdit1(w);
+        } else {
+            st.OrdMod = false; // the commas themselves are being removed
+        }
         return key;
     }
     const bool digit = isDigit07(key);

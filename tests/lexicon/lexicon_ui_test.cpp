@@ -71,6 +71,9 @@ void LexiconUiTest::commasAndWordShowTheEntry() {
     QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett hus, huset, hus, husen"));
     QCOMPARE(f.text(), QStringLiteral(",,hus"));
 
+    f.typeText("x");
+    f.key(Qt::Key_Backspace); // takes the x back from the word too
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("hus"));
     f.typeText(" x"); // a space ends look-up mode; the next key removes the word
     QCOMPARE(f.text(), QStringLiteral(" x"));
 

@@ -75,7 +75,11 @@ struct TwoLexicons : ::testing::Test {
     void type(const std::string& keys) {
         for (char32_t c : u32(keys)) {
             const char32_t put = input.SynEdit2KeyPress(c);
-            if (put) {
+            if (put == '\b') {
+                if (ed.caret > 0) ed.replaceRange(ed.caret - 1, 1, "");
+            } else if (put == 0x7F) {
+                if (ed.caret < static_cast<int>(ed.text.size())) ed.replaceRange(ed.caret, 1, "");
+            } else if (put) {
                 std::u32string s(1, put);
                 ed.replaceRange(ed.selectionStart(), ed.selectionEnd() - ed.selectionStart(), u8(s));
             }
@@ -133,6 +137,19 @@ TEST_F(TwoLexicons, SpaceLeavesTheWordWhichTheNextKeyDeletes) {
     type("a ,,hus x");
     EXPECT_EQ(ed.str(), "a  x");
     EXPECT_FALSE(st.OrdKvar);
+}
+
+TEST_F(TwoLexicons, BackspaceAndDeleteKeepTheTypedRange) {
+    ed.text = u32(" end");
+    type(",,husx\b");
+    EXPECT_EQ(view.Edit1, "hus");
+    type("\x7F"); // removes the space after the caret, the word stays
+    EXPECT_EQ(ed.str(), ",,husend");
+    type("1");
+    EXPECT_EQ(ed.str(), "house end");
+    type(",,\b\bq");
+    EXPECT_FALSE(st.OrdMod);
+    EXPECT_EQ(ed.str(), "house qend");
 }
 
 TEST_F(TwoLexicons, FourAndZeroPage) {
