@@ -1,5 +1,7 @@
 #include "lexicon/sok_lex.h"
 
+#include "lexicon/sok_lex_scan.h"
+
 #include "textcode/files.h"
 
 #include <algorithm>
@@ -76,133 +78,23 @@ std::string lookupKey(std::string_view sokOrd) {
     return key;
 }
 
+#ifdef VOKABO_AVX2_SCAN
+// The same scan compiled for AVX2, in sok_lex_avx2.cpp.
+Found findEntryAvx2(const char* data, size_t n, size_t lastLine, std::string_view key);
+#endif
+
 namespace {
 
-// Walks the headword lines of a buffer in order: the "."s at the start of
-// the buffer or right after a LF. Each step looks at 64 bytes at once and
-// keeps their headword positions as bits, since dots are rare elsewhere.
-class HeadwordScanner {
-public:
-    HeadwordScanner(const char* data, size_t n) : data_(data), n_(n) { mask_ = blockMask(0); }
-
-    // The next headword line's start, n when there is none.
-    size_t next() {
-        while (mask_ == 0)
-            if (!refill()) return n_;
-        const size_t p = base_ + static_cast<size_t>(__builtin_ctzll(mask_));
-        mask_ &= mask_ - 1;
-        return p;
-    }
-
-private:
-    // Kept out of line, so that next() stays small enough to be inlined.
-    __attribute__((noinline)) bool refill() {
-        base_ += 64;
-        if (base_ >= n_) return false;
-        mask_ = blockMask(base_);
-        return true;
-    }
-
-    uint64_t blockMask(size_t base) const {
-        const uint64_t afterLf = base == 0 || data_[base - 1] == '\n' ? 1 : 0;
-        if (base + 64 <= n_) {
-#ifdef __x86_64__
-            if (kAvx2) return blockMaskAvx2(data_ + base, afterLf);
-#endif
-#ifdef __SSE2__
-            return blockMaskSse2(data_ + base, afterLf);
-#endif
-        }
-        uint64_t dots = 0, lfs = 0;
-        for (size_t i = 0; i < 64 && base + i < n_; ++i) {
-            if (data_[base + i] == '.') dots |= uint64_t{1} << i;
-            if (data_[base + i] == '\n') lfs |= uint64_t{1} << i;
-        }
-        return dots & ((lfs << 1) | afterLf);
-    }
-
-#ifdef __SSE2__
-    static uint64_t blockMaskSse2(const char* p, uint64_t afterLf) {
-        const __m128i dot = _mm_set1_epi8('.'), lf = _mm_set1_epi8('\n');
-        uint64_t dots = 0, lfs = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            dots |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dot)))}
-                    << (16 * k);
-            lfs |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))}
-                   << (16 * k);
-        }
-        return dots & ((lfs << 1) | afterLf);
-    }
-#endif
-#ifdef __x86_64__
-    __attribute__((target("avx2"))) static uint64_t blockMaskAvx2(const char* p, uint64_t afterLf) {
-        const __m256i dot = _mm256_set1_epi8('.'), lf = _mm256_set1_epi8('\n');
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        const uint64_t dots =
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, dot)))} |
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, dot)))} << 32;
-        const uint64_t lfs =
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))} |
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))} << 32;
-        return dots & ((lfs << 1) | afterLf);
-    }
-    static inline const bool kAvx2 = __builtin_cpu_supports("avx2");
+#ifdef VOKABO_AVX2_SCAN
+const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
-    const char* data_;
-    size_t n_;
-    size_t base_ = 0;
-    uint64_t mask_ = 0;
-};
-
-// The headword line at p, in comparison form, is less than the key.
-bool headwordLessAt(const char* data, size_t n, size_t p, std::string_view key) {
-    auto lineEndsAt = [&](size_t i) {
-        return i >= n || data[i] == '\n' || (data[i] == '\r' && (i + 1 >= n || data[i + 1] == '\n'));
-    };
-    if (lineEndsAt(p + 1)) return true; // "." alone is a prefix of every key
-    for (size_t j = 2;; ++j) {
-        const bool headEnd = lineEndsAt(p + j), keyEnd = j >= key.size();
-        if (headEnd) return !keyEnd;
-        if (keyEnd) return false;
-        const auto a = static_cast<unsigned char>(data[p + j]);
-        const auto b = static_cast<unsigned char>(key[j]);
-        if (a != b) return a < b;
-    }
+Found findEntryFast(const char* data, size_t n, size_t lastLine, std::string_view key) {
+#ifdef VOKABO_AVX2_SCAN
+    if (kAvx2) return findEntryAvx2(data, n, lastLine, key);
+#endif
+    return findEntry<PlainBlocks>(data, n, lastLine, KeyComparer(key));
 }
-
-// The comparison of a headword with the key, eight bytes at a time. The key
-// is padded with zero bytes; as long as it holds no byte up to CR, a line
-// end inside the headword's eight bytes compares as the line's end would.
-class KeyComparer {
-public:
-    explicit KeyComparer(std::string_view key) : key_(key) {
-        fast_ = key.size() >= 2;
-        for (unsigned char c : key) fast_ = fast_ && c > '\r';
-        char pad[8] = {};
-        for (size_t i = 0; i < 8 && i + 2 < key.size(); ++i) pad[i] = key[i + 2];
-        word_ = bigEndian(pad);
-    }
-    bool less(const char* data, size_t n, size_t p) const {
-        if (fast_ && p + 10 <= n && data[p + 1] != '\n' && data[p + 1] != '\r') {
-            const uint64_t head = bigEndian(data + p + 2);
-            if (head != word_) return head < word_;
-        }
-        return headwordLessAt(data, n, p, key_);
-    }
-
-private:
-    static uint64_t bigEndian(const char* b) {
-        uint64_t w;
-        std::memcpy(&w, b, 8);
-        return __builtin_bswap64(w);
-    }
-    std::string_view key_;
-    uint64_t word_ = 0;
-    bool fast_ = false;
-};
 
 } // namespace
 
@@ -228,23 +120,10 @@ bool scanLetterFile(std::string_view content, std::string_view key, LookupState&
     // A headword on the last line has nothing after it: the file is at its end.
     const size_t lastLine = lineStartBefore(n);
 
-    HeadwordScanner heads(data, n);
-    const KeyComparer cmp(key);
-    size_t hand = heads.next();
-    size_t current = n, readEnd = n;
-    // The first entry (the placeholder) is passed over whatever its headword;
-    // then the scan stops on the first entry not less than the key, or at the
-    // end of the file.
-    if (hand < lastLine) {
-        current = hand;
-        hand = heads.next();
-        while (hand < lastLine) {
-            current = hand;
-            hand = heads.next();
-            if (hand == n || !cmp.less(data, n, current)) break;
-        }
-        if (hand < lastLine) readEnd = lineEnd(hand);
-    }
+    const Found f = findEntryFast(data, n, lastLine, key);
+    const size_t current = f.current, hand = f.hand;
+    size_t readEnd = n;
+    if (current != n && hand < lastLine) readEnd = lineEnd(hand);
     if (countLines) st.RadNrBytes = readEnd;
     // The line read last: the headword after the entry, or the file's last line.
     st.LexRad.assign(readEnd > 0 ? lineAt(lineStartBefore(readEnd), readEnd) : std::string_view{});
