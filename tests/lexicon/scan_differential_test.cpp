@@ -1,6 +1,7 @@
 // The fast scan against a plain line-by-line scan kept here as the
 // reference, on generated letter files with the awkward bits real files have.
 #include "lexicon/sok_lex.h"
+#include "lexicon/sok_lex_scan.h" // the portable copy of the scan, whatever the processor
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,14 @@ TEST(ScanDifferential, MatchesThePlainScan) {
             ASSERT_EQ(found, p.found) << file << "|" << word;
             ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
             ASSERT_EQ(linesIn(file, st.RadNrBytes), p.lines) << file << "|" << word;
+            // The portable copy stops on the same entry as the one in use here.
+            size_t lastLine = file.size();
+            if (lastLine > 0 && file[lastLine - 1] == '\n') --lastLine;
+            while (lastLine > 0 && file[lastLine - 1] != '\n') --lastLine;
+            const Found f = findEntry<PlainBlocks>(file.data(), file.size(), lastLine, KeyComparer(key));
+            ASSERT_EQ(f.current != file.size(), found) << file << "|" << word;
             if (!found) continue;
+            ASSERT_EQ(file.compare(f.current, st.Alt[0].size(), st.Alt[0]), 0) << file << "|" << word;
             std::vector<std::string> got(st.Alt.begin(), st.Alt.begin() + st.AltAntal);
             ASSERT_EQ(got, p.alt) << file << "|" << word;
         }
