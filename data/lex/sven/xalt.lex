@@ -1,5 +1,7 @@
 Vokabo lexikon
 .x
 x
+.xylofon
+xylophone
 .xÿÿÿ
 Filslutsindikering

@@ -1,0 +1,8 @@
+Vokabo lexikon
+.x
+x
+.xylofon
+mallet instrument
+marimba
+.xÿÿÿ
+Filslutsindikering
