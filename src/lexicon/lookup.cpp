@@ -127,21 +127,24 @@ void Lookup::Edit1Change() {
 
 void Lookup::SokLex() {
     const std::string searched = st_.SokFil;
-    bool have = readLetterFile(st_.SokFil, buf_);
+    const bool countLines = view_.Edit2.empty();
+    if (countLines) {
+        st_.RadNrFil = st_.SokFil;
+        st_.RadNrBytes = 0;
+    }
+    const std::string key = lookupKey(st_.SokOrd);
+    bool hadEntry = false;
+    bool have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry);
     if (!have) {
         st_.SokFil = Utf8ToKod(st_.SokFil, lexBias());
-        have = readLetterFile(st_.SokFil, buf_);
+        if (countLines) st_.RadNrFil = st_.SokFil;
+        have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry);
     }
     if (have) {
-        if (view_.Edit2.empty()) {
-            st_.RadNrFil = st_.SokFil;
-            st_.RadNrBytes = 0;
-        }
+        if (hadEntry) ++st_.entriesRead;
         if (st_.TillaggAntal < 2)
             view_.PanelColour = lex_.LexDir == lex_.Lex1Dir ? kClInactiveGradient : kBlue;
         view_.LabelPAlt1Visible = view_.LabelPAlt2Visible = false;
-        if (scanLetterFile(buf_, lookupKey(st_.SokOrd), st_, view_.Edit2.empty()))
-            ++st_.entriesRead;
         cleanUpResult(st_, st_.LexTillagg == "utv");
         // The slot in front of a further folder's entry shows its headword.
         if (st_.AltStart < kAltSlots) st_.Alt[st_.AltStart] = st_.Alt[0];

@@ -80,7 +80,7 @@ std::string lookupKey(std::string_view sokOrd) {
 
 #ifdef VOKABO_AVX2_SCAN
 // The same scan compiled for AVX2, in sok_lex_avx2.cpp.
-Found findEntryAvx2(const char* data, size_t n, size_t lastLine, std::string_view key);
+void feedScanAvx2(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key);
 #endif
 
 namespace {
@@ -89,17 +89,17 @@ namespace {
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
-Found findEntryFast(const char* data, size_t n, size_t lastLine, std::string_view key) {
+void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key) {
 #ifdef VOKABO_AVX2_SCAN
-    if (kAvx2) return findEntryAvx2(data, n, lastLine, key);
+    if (kAvx2) return feedScanAvx2(s, data, avail, eof, key);
 #endif
-    return findEntry<PlainBlocks>(data, n, lastLine, KeyComparer(key));
+    feedScan<PlainBlocks>(s, data, avail, eof, KeyComparer(key));
 }
 
-} // namespace
-
-bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
-                    bool countLines) {
+// The result of a finished scan over content: the entry into the result
+// list, the line read last, and how far the file was read.
+bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st,
+                bool countLines) {
     const char* data = content.data();
     const size_t n = content.size();
     auto lineAt = [&](size_t from, size_t to) { // without its LF or CR LF
@@ -117,17 +117,14 @@ bool scanLetterFile(std::string_view content, std::string_view key, LookupState&
         while (i > 0 && data[i - 1] != '\n') --i;
         return i;
     };
-    // A headword on the last line has nothing after it: the file is at its end.
-    const size_t lastLine = lineStartBefore(n);
-
-    const Found f = findEntryFast(data, n, lastLine, key);
-    const size_t current = f.current, hand = f.hand;
-    size_t readEnd = n;
-    if (current != n && hand < lastLine) readEnd = lineEnd(hand);
+    constexpr size_t kNone = ScanProgress::kNone;
+    const size_t current = s.current;
+    // Read up to the headword line after the entry, or to the end.
+    const size_t readEnd = current != kNone && s.hand != kNone ? lineEnd(s.hand) : n;
     if (countLines) st.RadNrBytes = readEnd;
     // The line read last: the headword after the entry, or the file's last line.
     st.LexRad.assign(readEnd > 0 ? lineAt(lineStartBefore(readEnd), readEnd) : std::string_view{});
-    if (current == n) return false;
+    if (current == kNone) return false;
 
     // Copy the entry found into the result list.
     const size_t body = lineEnd(current);
@@ -151,6 +148,40 @@ bool scanLetterFile(std::string_view content, std::string_view key, LookupState&
         st.AltNy = 1;
     }
     return true;
+}
+
+} // namespace
+
+bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
+                    bool countLines) {
+    ScanProgress s;
+    feed(s, content.data(), content.size(), true, key);
+    return finishScan(content, s, st, countLines);
+}
+
+bool scanLetterStream(const ReadSome& readSome, size_t sizeHint, std::string& buf,
+                      std::string_view key, LookupState& st, bool countLines) {
+    constexpr size_t kPiece = 64 * 1024;
+    // buf only grows: filling new room with zeros costs as much as the scan.
+    if (buf.size() < std::max(sizeHint + 1, kPiece)) buf.resize(std::max(sizeHint + 1, kPiece));
+    size_t avail = 0;
+    bool eof = false;
+    auto readMore = [&] {
+        if (buf.size() - avail < kPiece) buf.resize(buf.size() + buf.size() / 2 + kPiece);
+        const size_t got = readSome(buf.data() + avail, kPiece);
+        avail += got;
+        eof = got == 0;
+    };
+    ScanProgress s;
+    while (!s.done) {
+        readMore();
+        feed(s, buf.data(), avail, eof, key);
+    }
+    // The headword line after the entry is read whole.
+    while (!eof && s.current != ScanProgress::kNone && s.hand != ScanProgress::kNone &&
+           !std::memchr(buf.data() + s.hand, '\n', avail - s.hand))
+        readMore();
+    return finishScan(std::string_view(buf.data(), avail), s, st, countLines);
 }
 
 int linesIn(std::string_view content, size_t bytes) {
@@ -192,39 +223,79 @@ void cleanUpResult(LookupState& st, bool utvNext) {
     st.AltAntal = n;
 }
 
+namespace {
+
+// An open letter file, closed when it goes out of scope.
+class LetterFile {
+public:
+    // Opens path for reading; is() is false when there is no such file (a
+    // folder is no file). Throws FileError when it cannot be read. Opened
+    // without blocking, so that a pipe in its place cannot hang the look-up.
+    explicit LetterFile(const std::string& path) : path_(path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) {
+            if (errno == ENOENT || errno == ENOTDIR || !fileExists(path)) return;
+            throw FileError::cannotOpen(bytePath(path));
+        }
+        struct stat sb{};
+        if (::fstat(fd_, &sb) != 0 || S_ISDIR(sb.st_mode)) {
+            close();
+            return;
+        }
+        if (!S_ISREG(sb.st_mode)) {
+            close();
+            throw FileError::cannotRead(bytePath(path));
+        }
+        size_ = static_cast<size_t>(sb.st_size);
+    }
+    ~LetterFile() { close(); }
+    LetterFile(const LetterFile&) = delete;
+    LetterFile& operator=(const LetterFile&) = delete;
+
+    bool is() const { return fd_ >= 0; }
+    size_t size() const { return size_; }
+    // Up to max bytes; 0 at the end of the file.
+    size_t readSome(char* dst, size_t max) {
+        for (;;) {
+            const ssize_t r = ::read(fd_, dst, max);
+            if (r >= 0) return static_cast<size_t>(r);
+            if (errno != EINTR) throw FileError::cannotRead(bytePath(path_));
+        }
+    }
+
+private:
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    std::string path_;
+    int fd_ = -1;
+    size_t size_ = 0;
+};
+
+} // namespace
+
 bool readLetterFile(const std::string& path, std::string& buf) {
-    // Non-blocking, so that a pipe in place of a letter file cannot hang the
-    // look-up; only regular files are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
-        if (!fileExists(path)) return false; // a folder, or nothing at all
-        throw FileError::cannotOpen(bytePath(path));
-    }
-    struct stat sb{};
-    if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    if (!S_ISREG(sb.st_mode)) {
-        ::close(fd);
-        throw FileError::cannotRead(bytePath(path));
-    }
-    buf.resize(static_cast<size_t>(sb.st_size) + 1); // one byte more tells the end
+    LetterFile f(path);
+    if (!f.is()) return false;
+    buf.resize(f.size() + 1); // one byte more tells the end
     size_t got = 0;
     while (true) {
         if (got == buf.size()) buf.resize(got + 4096 + got / 2); // the file grew meanwhile
-        const ssize_t r = ::read(fd, buf.data() + got, buf.size() - got);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw FileError::cannotRead(bytePath(path));
-        }
+        const size_t r = f.readSome(buf.data() + got, buf.size() - got);
         if (r == 0) break;
-        got += static_cast<size_t>(r);
+        got += r;
     }
-    ::close(fd);
     buf.resize(got);
+    return true;
+}
+
+bool scanLetterFileAt(const std::string& path, std::string& buf, std::string_view key,
+                      LookupState& st, bool countLines, bool& hadEntry) {
+    LetterFile f(path);
+    if (!f.is()) return false;
+    hadEntry = scanLetterStream([&f](char* dst, size_t max) { return f.readSome(dst, max); },
+                                f.size(), buf, key, st, countLines);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "lexicon/lookup_state.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,19 @@ std::string lookupKey(std::string_view sokOrd);
 // countLines, RadNrBytes. Returns false when the file holds no entry.
 bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
                     bool countLines);
+
+// The same scan over a file that arrives in pieces: readSome(dst, max) gives
+// up to max bytes, 0 at its end. Reading stops at the headword line after the
+// entry found. buf is working room, kept between scans.
+using ReadSome = std::function<size_t(char* dst, size_t max)>;
+bool scanLetterStream(const ReadSome& readSome, size_t sizeHint, std::string& buf,
+                      std::string_view key, LookupState& st, bool countLines);
+
+// Opens and scans a letter file. Returns false when there is no such file
+// (nothing changes); hadEntry tells whether it held an entry. Throws
+// FileError when the file cannot be read.
+bool scanLetterFileAt(const std::string& path, std::string& buf, std::string_view key,
+                      LookupState& st, bool countLines, bool& hadEntry);
 
 // Drops a trailing placeholder entry (when the "utv" folder is next) and every
 // "#?#" slot with the slot before it; slots are cut to 255 bytes on the way.

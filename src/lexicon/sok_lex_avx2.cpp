@@ -3,8 +3,8 @@
 
 namespace vokabo {
 
-Found findEntryAvx2(const char* data, size_t n, size_t lastLine, std::string_view key) {
-    return findEntry<Avx2Blocks>(data, n, lastLine, KeyComparer(key));
+void feedScanAvx2(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key) {
+    feedScan<Avx2Blocks>(s, data, avail, eof, KeyComparer(key));
 }
 
 } // namespace vokabo

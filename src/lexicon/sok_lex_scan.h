@@ -22,6 +22,18 @@ struct Found {
     size_t hand;    // the headword line after it (n: none)
 };
 
+// Where the scan of a letter file stands while the file arrives in pieces.
+struct ScanProgress {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t base = 0;       // the block of 64 bytes looked at last
+    uint64_t mask = 0;     // its headword lines not yet taken
+    bool started = false;  // a block has been looked at
+    size_t hand = kNone;   // the headword line in hand
+    size_t current = kNone; // the entry taken last
+    int taken = 0;         // entries taken so far
+    bool done = false;     // the entry is found: the rest of the file is not needed
+};
+
 namespace {
 
 // Headword lines are the "."s at the start of the buffer or right after a LF.
@@ -127,52 +139,64 @@ private:
     bool fast_ = false;
 };
 
-// The headword lines of a buffer in order, a block of 64 bytes at a time.
-template <class Blocks> class HeadwordWalk {
-public:
-    HeadwordWalk(const char* data, size_t n) : data_(data), n_(n) {
-        mask_ = headBitsScalar(data, n, 0);
-    }
-    // The next headword line's start, n when there is none.
-    size_t next() {
-        while (mask_ == 0) {
-            base_ += 64;
-            if (base_ >= n_) return n_;
-            mask_ = base_ + 64 <= n_
-                        ? Blocks::bits(data_ + base_, data_[base_ - 1] == '\n' ? 1 : 0)
-                        : headBitsScalar(data_, n_, base_);
-        }
-        const size_t p = base_ + static_cast<size_t>(__builtin_ctzll(mask_));
-        mask_ &= mask_ - 1;
-        return p;
-    }
-
-private:
-    const char* data_;
-    size_t n_;
-    size_t base_ = 0;
-    uint64_t mask_ = 0;
-};
-
-// The first entry (the placeholder) is passed over whatever its headword;
-// then the scan stops on the first entry not less than the key, or at the
-// end of the file (a headword on the last line has nothing after it).
+// Goes on with the scan over data[0, avail); eof when avail is the whole
+// file. Headword lines are found a block of 64 bytes at a time; an entry is
+// taken when the headword after it is known, so that a file need only be
+// read up to the headword after the entry found. The first entry (the
+// placeholder) is passed over whatever its headword; then the scan stops on
+// the first entry not less than the key, or at the end of the file, where a
+// headword on the last line, having nothing after it, is not taken.
 template <class Blocks>
-Found findEntry(const char* data, size_t n, size_t lastLine, const KeyComparer& cmp) {
-    HeadwordWalk<Blocks> heads(data, n);
-    size_t hand = heads.next(), current = n;
-    if (hand < lastLine) {
-        current = hand;
-        hand = heads.next();
-        while (hand < lastLine) {
-            current = hand;
-            hand = heads.next();
-            if (hand == n || !cmp.less(data, n, current)) break;
+void feedScan(ScanProgress& s, const char* data, size_t avail, bool eof, const KeyComparer& cmp) {
+    constexpr size_t kNone = ScanProgress::kNone;
+    // The next headword line: true with out, or kNone at the end of the file;
+    // false when more of the file is needed first.
+    auto nextHead = [&](size_t& out) {
+        for (;;) {
+            if (s.mask) {
+                out = s.base + static_cast<size_t>(__builtin_ctzll(s.mask));
+                s.mask &= s.mask - 1;
+                return true;
+            }
+            const size_t block = s.started ? s.base + 64 : 0;
+            if (block >= avail) {
+                if (!eof) return false;
+                out = kNone;
+                return true;
+            }
+            if (block + 64 <= avail && block > 0)
+                s.mask = Blocks::bits(data + block, data[block - 1] == '\n' ? 1 : 0);
+            else if (eof || block + 64 <= avail)
+                s.mask = headBitsScalar(data, avail, block);
+            else
+                return false; // a block is looked at when it is whole
+            s.base = block;
+            s.started = true;
+        }
+    };
+    while (!s.done) {
+        size_t next;
+        if (!nextHead(next)) return;
+        if (next == kNone) break;
+        if (s.hand != kNone) {
+            // The headword in hand has another after it: it is no last line.
+            s.current = s.hand;
+            s.hand = next;
+            if (s.taken++ >= 1 && !cmp.less(data, avail, s.current)) s.done = true;
+        } else {
+            s.hand = next;
         }
     }
-    return {current, hand};
+    if (s.done || !eof) return;
+    // The end of the file: the headword in hand is taken unless it is the last line.
+    size_t lastLine = avail > 0 && data[avail - 1] == '\n' ? avail - 1 : avail;
+    while (lastLine > 0 && data[lastLine - 1] != '\n') --lastLine;
+    if (s.hand != kNone && s.hand < lastLine) {
+        s.current = s.hand;
+        s.hand = kNone;
+    }
+    s.done = true;
 }
-
 
 } // namespace
 } // namespace vokabo

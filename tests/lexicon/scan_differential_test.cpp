@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace vokabo {
@@ -92,15 +94,47 @@ TEST(ScanDifferential, MatchesThePlainScan) {
             ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
             ASSERT_EQ(linesIn(file, st.RadNrBytes), p.lines) << file << "|" << word;
             // The portable copy stops on the same entry as the one in use here.
-            size_t lastLine = file.size();
-            if (lastLine > 0 && file[lastLine - 1] == '\n') --lastLine;
-            while (lastLine > 0 && file[lastLine - 1] != '\n') --lastLine;
-            const Found f = findEntry<PlainBlocks>(file.data(), file.size(), lastLine, KeyComparer(key));
-            ASSERT_EQ(f.current != file.size(), found) << file << "|" << word;
+            ScanProgress progress;
+            feedScan<PlainBlocks>(progress, file.data(), file.size(), true, KeyComparer(key));
+            ASSERT_EQ(progress.current != ScanProgress::kNone, found) << file << "|" << word;
             if (!found) continue;
-            ASSERT_EQ(file.compare(f.current, st.Alt[0].size(), st.Alt[0]), 0) << file << "|" << word;
+            ASSERT_EQ(file.compare(progress.current, st.Alt[0].size(), st.Alt[0]), 0)
+                << file << "|" << word;
             std::vector<std::string> got(st.Alt.begin(), st.Alt.begin() + st.AltAntal);
             ASSERT_EQ(got, p.alt) << file << "|" << word;
+        }
+    }
+}
+
+TEST(ScanDifferential, PiecesGiveTheSameResultAndStopEarly) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<size_t> pieceSize(1, 200);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string file = randomFile(rng);
+        for (const char* word : {"a", "ab", "aca", "\xE4", "ccc"}) {
+            const std::string key = lookupKey(word);
+            LookupState whole, pieces;
+            const bool found = scanLetterFile(file, key, whole, true);
+            size_t at = 0, read = 0;
+            const size_t piece = pieceSize(rng);
+            std::string buf;
+            const bool foundInPieces = scanLetterStream(
+                [&](char* dst, size_t max) {
+                    const size_t k = std::min({max, piece, file.size() - at});
+                    std::memcpy(dst, file.data() + at, k);
+                    at += k;
+                    read = at;
+                    return k;
+                },
+                0, buf, key, pieces, true);
+            ASSERT_EQ(foundInPieces, found) << file << "|" << word << "|" << piece;
+            ASSERT_EQ(pieces.LexRad, whole.LexRad) << file << "|" << word << "|" << piece;
+            ASSERT_EQ(pieces.RadNrBytes, whole.RadNrBytes) << file << "|" << word;
+            // Reading stops within a block of 64 bytes and a piece of what is needed.
+            ASSERT_LE(read, whole.RadNrBytes + 64 + piece) << file << "|" << word;
+            if (!found) continue;
+            ASSERT_EQ(std::vector<std::string>(pieces.Alt.begin(), pieces.Alt.begin() + pieces.AltAntal),
+                      std::vector<std::string>(whole.Alt.begin(), whole.Alt.begin() + whole.AltAntal));
         }
     }
 }
