@@ -5,17 +5,14 @@
 #include "textcode/files.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#ifdef __x86_64__
-#include <immintrin.h>
 #endif
 
 namespace vokabo {
@@ -26,8 +23,6 @@ namespace {
 class LineCursor {
 public:
     explicit LineCursor(std::string_view s, size_t pos = 0) : s_(s), pos_(pos) {}
-    bool atEnd() const { return pos_ >= s_.size(); }
-    size_t pos() const { return pos_; }
     bool next(std::string_view& line) {
         if (pos_ >= s_.size()) return false;
         const char* base = s_.data() + pos_;
