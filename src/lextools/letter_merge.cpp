@@ -71,7 +71,8 @@ bool reversalComesFirst(std::string_view w, std::string_view L) {
 
 // ---------------------------------------------------------------- insertion
 
-InsertionFile::InsertionFile(std::vector<std::string> lines) : lines_(std::move(lines)) {
+InsertionFile::InsertionFile(std::vector<std::string> lines)
+    : IndexedLetterFile(std::move(lines)) {
     tryIndex();
 }
 
@@ -143,17 +144,10 @@ void InsertionFile::tryIndex() {
     }
     if (sentinel == n) return;
 
-    size_t i = 0;
-    for (; i < sentinel && !isHeadLine(lines_[i]); ++i) prefix_.push_back(std::move(lines_[i]));
-    while (i < sentinel) {
-        Entry e{std::move(lines_[i]), {}};
-        for (++i; i < sentinel && !isHeadLine(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
-        std::string key(keyOf(e.head));
-        addFold(entries_.emplace_hint(entries_.end(), std::move(key), std::move(e)));
-    }
-    for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
-    lines_.clear();
-    indexed_ = true;
+    size_t first = 0;
+    while (first < sentinel && !isHeadLine(lines_[first])) ++first;
+    buildIndex(first, sentinel, isHeadLine);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) addFold(it);
 }
 
 bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>& items,
@@ -198,7 +192,23 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
     return true;
 }
 
-std::string InsertionFile::text() const {
+void IndexedLetterFile::buildIndex(size_t first, size_t sentinel,
+                                   bool (*isHead)(std::string_view)) {
+    const size_t n = lines_.size();
+    size_t i = 0;
+    for (; i < first; ++i) prefix_.push_back(std::move(lines_[i]));
+    while (i < sentinel) {
+        Entry e{std::move(lines_[i]), {}};
+        for (++i; i < sentinel && !isHead(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
+        std::string key(keyOf(e.head));
+        entries_.emplace_hint(entries_.end(), std::move(key), std::move(e));
+    }
+    for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
+    lines_.clear();
+    indexed_ = true;
+}
+
+std::string IndexedLetterFile::text() const {
     std::string out;
     auto put = [&](const std::string& s) {
         out += s;
@@ -275,7 +285,8 @@ std::vector<std::string> reverseIntoEntry(const std::vector<std::string>& entry,
     return out;
 }
 
-ReversalFile::ReversalFile(std::vector<std::string> lines) : lines_(std::move(lines)) {
+ReversalFile::ReversalFile(std::vector<std::string> lines)
+    : IndexedLetterFile(std::move(lines)) {
     tryIndex();
 }
 
@@ -359,36 +370,7 @@ void ReversalFile::tryIndex() {
     }
     if (sentinel == n) return;
     if (first == n) first = sentinel;
-    size_t i = 0;
-    for (; i < first; ++i) prefix_.push_back(std::move(lines_[i]));
-    while (i < sentinel) {
-        Entry e{std::move(lines_[i]), {}};
-        for (++i; i < sentinel && !startsWithDot(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
-        std::string key(keyOf(e.head));
-        entries_.emplace_hint(entries_.end(), std::move(key), std::move(e));
-    }
-    for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
-    lines_.clear();
-    indexed_ = true;
-}
-
-std::string ReversalFile::text() const {
-    std::string out;
-    auto put = [&](const std::string& s) {
-        out += s;
-        out += '\n';
-    };
-    if (!indexed_) {
-        for (const auto& s : lines_) put(s);
-        return out;
-    }
-    for (const auto& s : prefix_) put(s);
-    for (const auto& [key, e] : entries_) {
-        put(e.head);
-        for (const auto& s : e.lines) put(s);
-    }
-    for (const auto& s : suffix_) put(s);
-    return out;
+    buildIndex(first, sentinel, startsWithDot);
 }
 
 } // namespace vokabo

@@ -27,31 +27,45 @@ bool reversalComesFirst(std::string_view w, std::string_view L);
 
 inline constexpr std::string_view kIngenOvers = "Ingen \xC3\xB6vers.";
 
-// A translation or comment file of the insertion.
-class InsertionFile {
+// A letter file in memory: its lines as they stand, or, once it is known to
+// be sorted and clean, the lines before its entries, the entries as an
+// ordered index, and the lines from the end marker on.
+class IndexedLetterFile {
 public:
-    explicit InsertionFile(std::vector<std::string> lines);
-    // Merges headword h with its items; a missing headword is entered only
-    // when allowNew. Returns true when the entry found its place.
-    bool merge(const std::string& h, std::vector<std::string> items, bool allowNew);
     std::string text() const;
     bool indexed() const { return indexed_; }
 
-private:
+protected:
+    explicit IndexedLetterFile(std::vector<std::string> lines) : lines_(std::move(lines)) {}
     struct Entry {
         std::string head;
         std::vector<std::string> lines;
     };
     using Index = std::multimap<std::string, Entry>;
-    bool mergeLines(const std::string& h, std::vector<std::string>& items, bool allowNew);
-    bool mergeIndexed(const std::string& h, std::vector<std::string>& items, bool allowNew);
-    void tryIndex();
-    void addFold(Index::iterator it);
+    // Moves the lines into the index: those before first go to the prefix,
+    // each line from first to sentinel for which isHead holds starts an entry,
+    // the rest is the suffix.
+    void buildIndex(size_t first, size_t sentinel, bool (*isHead)(std::string_view));
 
     bool indexed_ = false;
     std::vector<std::string> lines_; // the whole file while not indexed
     std::vector<std::string> prefix_, suffix_; // around the entries when indexed
     Index entries_;
+};
+
+// A translation or comment file of the insertion.
+class InsertionFile : public IndexedLetterFile {
+public:
+    explicit InsertionFile(std::vector<std::string> lines);
+    // Merges headword h with its items; a missing headword is entered only
+    // when allowNew. Returns true when the entry found its place.
+    bool merge(const std::string& h, std::vector<std::string> items, bool allowNew);
+private:
+    bool mergeLines(const std::string& h, std::vector<std::string>& items, bool allowNew);
+    bool mergeIndexed(const std::string& h, std::vector<std::string>& items, bool allowNew);
+    void tryIndex();
+    void addFold(Index::iterator it);
+
     std::unordered_map<std::string, std::vector<Index::iterator>> folds_;
 };
 
@@ -63,27 +77,15 @@ struct PairOutcome {
 };
 
 // A target letter file of the reversal.
-class ReversalFile {
+class ReversalFile : public IndexedLetterFile {
 public:
     explicit ReversalFile(std::vector<std::string> lines);
     // Merges the pair: w becomes a headword with e among its translations.
     PairOutcome merge(const std::string& w, const std::string& e);
-    std::string text() const;
-    bool indexed() const { return indexed_; }
 
 private:
-    struct Entry {
-        std::string head;
-        std::vector<std::string> lines;
-    };
-    using Index = std::multimap<std::string, Entry>;
     PairOutcome mergeLines(const std::string& w, const std::string& e);
     void tryIndex();
-
-    bool indexed_ = false;
-    std::vector<std::string> lines_;
-    std::vector<std::string> prefix_, suffix_;
-    Index entries_;
 };
 
 // The walk through an existing entry of the reversal: the entry's lines in,
