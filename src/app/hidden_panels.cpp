@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "app/components.h"
 #include "app/tform1.h"
 
 namespace vokabo {
@@ -12,9 +13,7 @@ namespace vokabo {
 namespace {
 
 template <class W> W* hiddenBox(TForm1& f, const char* name, const QRect& g) {
-    auto* w = new W(f.client());
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(g);
+    auto* w = makeComponent<W>(f.client(), QString::fromLatin1(name), g);
     w->hide();
     return w;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/components.h"
 #include "app/tform1.h"
 #include "app/welcome_text.h"
 
@@ -20,10 +21,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString
 }
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& g, const QString& text) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(g);
-    return e;
+    return makeComponent<QLineEdit>(parent, QString::fromLatin1(name), g, text);
 }
 
 } // namespace

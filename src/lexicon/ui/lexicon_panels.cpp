@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <fstream>
 
+#include "app/components.h"
 #include "app/tform1.h"
 #include "lexicon/settings_file.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -17,17 +18,6 @@
 namespace vokabo {
 
 namespace {
-
-template <class W> W* child(QWidget* parent, const QString& name, const QRect& g,
-                            const QString& text = {}) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    w->setGeometry(g);
-    if constexpr (std::is_same_v<W, QPushButton> || std::is_same_v<W, QLabel> ||
-                  std::is_same_v<W, QLineEdit>)
-        if (!text.isEmpty()) w->setText(text);
-    return w;
-}
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -42,14 +32,14 @@ QFrame* LexiconUi::buildLexPanel(bool second) {
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Raised);
     p->setAutoFillBackground(true);
-    child<QLabel>(p, "Label" + pre + "1", QRect(6, 4, 540, 18));
-    auto* filnamn = child<QLabel>(p, "Label" + pre + "2", QRect(6, 30, 80, 18));
-    child<QLineEdit>(p, "Edit" + pre + "1", QRect(90, 26, 460, 24));
-    auto* browse = child<QPushButton>(p, "Button" + pre + "1", QRect(90, 58, 90, 26), "Browse");
-    auto* ok = child<QPushButton>(p, "Button" + pre + "2", QRect(190, 58, 90, 26), "OK");
-    auto* cancel = child<QPushButton>(p, "Button" + pre + "3", QRect(290, 58, 90, 26), "Avbryt");
-    child<QLabel>(p, "Label" + pre + "3", QRect(6, 98, 540, 18));
-    auto* list = child<QListWidget>(p, "ListBox" + pre + "1", QRect(6, kListTop, 540, 5));
+    makeComponent<QLabel>(p, "Label" + pre + "1", QRect(6, 4, 540, 18));
+    auto* filnamn = makeComponent<QLabel>(p, "Label" + pre + "2", QRect(6, 30, 80, 18));
+    makeComponent<QLineEdit>(p, "Edit" + pre + "1", QRect(90, 26, 460, 24));
+    auto* browse = makeComponent<QPushButton>(p, "Button" + pre + "1", QRect(90, 58, 90, 26), "Browse");
+    auto* ok = makeComponent<QPushButton>(p, "Button" + pre + "2", QRect(190, 58, 90, 26), "OK");
+    auto* cancel = makeComponent<QPushButton>(p, "Button" + pre + "3", QRect(290, 58, 90, 26), "Avbryt");
+    makeComponent<QLabel>(p, "Label" + pre + "3", QRect(6, 98, 540, 18));
+    auto* list = makeComponent<QListWidget>(p, "ListBox" + pre + "1", QRect(6, kListTop, 540, 5));
     (second ? list2_ : list1_) = list;
 
     connect(browse, &QPushButton::clicked, this, f_.guard([this, second] {
@@ -81,37 +71,37 @@ void LexiconUi::buildPanels() {
     panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
     panelTab1_->setFrameShape(QFrame::Panel);
     panelTab1_->setAutoFillBackground(true);
-    child<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
+    makeComponent<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
                   "Lexikonet innehåller en fil (teck.tab) som ");
-    child<QLabel>(panelTab1_, "LabelPTab2", QRect(8, 22, 345, 18),
+    makeComponent<QLabel>(panelTab1_, "LabelPTab2", QRect(8, 22, 345, 18),
                   "ställer in font och teckentolkning");
-    child<QLabel>(panelTab1_, "LabelPTab3", QRect(8, 40, 345, 18), "Vill du köra den?");
-    auto* ja = child<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
-    auto* nej = child<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
+    makeComponent<QLabel>(panelTab1_, "LabelPTab3", QRect(8, 40, 345, 18), "Vill du köra den?");
+    auto* ja = makeComponent<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
+    auto* nej = makeComponent<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
     connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab1Click(); }));
     connect(nej, &QPushButton::clicked, this, [this] {
         panelTab1_->hide();
         focusOutputBox();
     });
 
-    child<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22))->hide();
-    child<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22))->hide();
-    child<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22))->hide();
-    child<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22))->hide();
+    makeComponent<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22))->hide();
+    makeComponent<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22))->hide();
+    makeComponent<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22))->hide();
+    makeComponent<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22))->hide();
 
     // Components of the translation and word lists, shown by those features.
     f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
-    auto* fras = child<QLineEdit>(f_.client(), "EditFras2", QRect(304, 80, 160, 24));
+    auto* fras = makeComponent<QLineEdit>(f_.client(), "EditFras2", QRect(304, 80, 160, 24));
     fras->setStyleSheet(QStringLiteral("background: yellow"));
     fras->hide();
-    child<QPlainTextEdit>(f_.client(), "SynEdit6", QRect(819, 10, 150, 150))->hide();
-    child<QPushButton>(f_.client(), "ButtonFindList", QRect(620, 110, 120, 24), "Sök i Ordlista")
+    makeComponent<QPlainTextEdit>(f_.client(), "SynEdit6", QRect(819, 10, 150, 150))->hide();
+    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(620, 110, 120, 24), "Sök i Ordlista")
         ->hide();
-    auto* perm = child<QLabel>(f_.client(), "LabelPermFras", QRect(856, 10, 16, 119));
+    auto* perm = makeComponent<QLabel>(f_.client(), "LabelPermFras", QRect(856, 10, 16, 119));
     perm->setStyleSheet(QStringLiteral("background: red"));
     perm->hide();
-    child<QPushButton>(f_.client(), "VisaLex1", QRect(600, 98, 110, 24), "Visa lexikon")->hide();
-    child<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
+    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(600, 98, 110, 24), "Visa lexikon")->hide();
+    makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
 
     f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
     f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });

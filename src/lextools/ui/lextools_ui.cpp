@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/components.h"
 #include "app/tform1.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "textcode/textcode.h"
@@ -57,24 +58,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const QString& text, QRect r) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(r);
-    return e;
+    return makeComponent<QLineEdit>(parent, QString::fromLatin1(name), r, text);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    return b;
+    return makeComponent<QPushButton>(parent, QString::fromLatin1(name), r, text);
 }
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text, QRect r) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(r);
-    return c;
+    return makeComponent<QCheckBox>(parent, QString::fromLatin1(name), r, text);
 }
 
 // A click into an edit box counts as a change of it, as in the panel's design.
