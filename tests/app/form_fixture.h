@@ -47,6 +47,10 @@ class FormFixture {
     ~FormFixture() {
         form.reset();
         std::filesystem::current_path(oldCwd_);
+        // QTemporaryDir cannot remove files whose names are not UTF-8 (the
+        // one-byte letter files); the standard library removes them all.
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 
     // Makes the window the active one, which runs its activation handler.
