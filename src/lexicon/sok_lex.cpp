@@ -73,21 +73,11 @@ std::string lookupKey(std::string_view sokOrd) {
     return key;
 }
 
-#ifdef VOKABO_AVX2_SCAN
-// The same scan compiled for AVX2, in sok_lex_avx2.cpp.
-void feedScanAvx2(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key);
-#endif
-
 namespace {
 
-#ifdef VOKABO_AVX2_SCAN
-const bool kAvx2 = __builtin_cpu_supports("avx2");
-#endif
-
+// Vector units wider than SSE2 gave nothing here: the scan keeps up with
+// reading the file, and most blocks need no comparison at all.
 void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key) {
-#ifdef VOKABO_AVX2_SCAN
-    if (kAvx2) return feedScanAvx2(s, data, avail, eof, key);
-#endif
     feedScan<PlainBlocks>(s, data, avail, eof, KeyComparer(key));
 }
 

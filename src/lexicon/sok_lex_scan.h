@@ -1,7 +1,6 @@
-// The scan of a letter file's buffer for the entry of a key. Included by two
-// files: sok_lex.cpp compiles it for any x86-64 (SSE2), sok_lex_avx2.cpp for
-// processors with AVX2; everything here has internal linkage, so that the
-// two copies never mix.
+// The scan of a letter file's buffer for the entry of a key, used by
+// sok_lex.cpp and looked at directly by the tests; everything here has
+// internal linkage.
 #pragma once
 
 #include <cstddef>
@@ -11,16 +10,8 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#ifdef __AVX2__
-#include <immintrin.h>
-#endif
 
 namespace vokabo {
-
-struct Found {
-    size_t current; // the entry found (n: none)
-    size_t hand;    // the headword line after it (n: none)
-};
 
 // Where the scan of a letter file stands while the file arrives in pieces.
 struct ScanProgress {
@@ -30,7 +21,7 @@ struct ScanProgress {
     bool started = false;  // a block has been looked at
     size_t hand = kNone;   // the headword line in hand
     size_t current = kNone; // the entry taken last
-    int taken = 0;         // entries taken so far
+    bool taken = false;    // an entry (the first, passed over) was taken
     bool done = false;     // the entry is found: the rest of the file is not needed
 };
 
@@ -49,48 +40,58 @@ uint64_t headBitsScalar(const char* data, size_t n, size_t base) {
     return dots & ((lfs << 1) | afterLf);
 }
 
-// 64 bytes at p, the byte before them being a LF when afterLf.
+// Blocks of 64 bytes. bits(p, afterLf): the headword lines among the 64
+// bytes at p, the byte before them being a LF when afterLf. anyUnsure(p, kb):
+// whether a headword line starts among them whose byte after the first letter
+// is not below kb (the key's); it reads from p - 1 to p + 66. Any other
+// headword is less than the key (its line ends there or that byte is lower),
+// so blocks without such a line need no comparison at all.
 struct PlainBlocks {
-    static uint64_t bits(const char* p, uint64_t afterLf) {
 #ifdef __SSE2__
+    static uint64_t bits(const char* p, uint64_t afterLf) {
         const __m128i dot = _mm_set1_epi8('.'), lf = _mm_set1_epi8('\n');
         uint64_t dots = 0, lfs = 0;
         for (int k = 0; k < 4; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            dots |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dot)))}
-                    << (16 * k);
-            lfs |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))}
-                   << (16 * k);
+            const __m128i v = load(p + 16 * k);
+            dots |= maskOf(_mm_cmpeq_epi8(v, dot)) << (16 * k);
+            lfs |= maskOf(_mm_cmpeq_epi8(v, lf)) << (16 * k);
         }
         return dots & ((lfs << 1) | afterLf);
+    }
+    static bool anyUnsure(const char* p, unsigned char keyByte) {
+        const __m128i dot = _mm_set1_epi8('.'), lf = _mm_set1_epi8('\n');
+        const __m128i kb = _mm_set1_epi8(static_cast<char>(keyByte));
+        __m128i any = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const char* q = p + 16 * k;
+            const __m128i w = load(q + 2);
+            const __m128i head =
+                _mm_and_si128(_mm_cmpeq_epi8(load(q - 1), lf), _mm_cmpeq_epi8(load(q), dot));
+            any = _mm_or_si128(any, _mm_and_si128(head, _mm_cmpeq_epi8(_mm_max_epu8(w, kb), w)));
+        }
+        return _mm_movemask_epi8(any) != 0;
+    }
+    static __m128i load(const char* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    static uint64_t maskOf(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
 #else
+    static uint64_t bits(const char* p, uint64_t afterLf) {
         uint64_t dots = 0, lfs = 0;
         for (int i = 0; i < 64; ++i) {
             if (p[i] == '.') dots |= uint64_t{1} << i;
             if (p[i] == '\n') lfs |= uint64_t{1} << i;
         }
         return dots & ((lfs << 1) | afterLf);
-#endif
     }
-};
-
-#ifdef __AVX2__
-struct Avx2Blocks {
-    static uint64_t bits(const char* p,
-                                                                                uint64_t afterLf) {
-        const __m256i dot = _mm256_set1_epi8('.'), lf = _mm256_set1_epi8('\n');
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        const uint64_t dots =
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, dot)))} |
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, dot)))} << 32;
-        const uint64_t lfs =
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))} |
-            uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))} << 32;
-        return dots & ((lfs << 1) | afterLf);
+    static bool anyUnsure(const char* p, unsigned char keyByte) {
+        for (int i = 0; i < 64; ++i)
+            if (p[i - 1] == '\n' && p[i] == '.' && static_cast<unsigned char>(p[i + 2]) >= keyByte)
+                return true;
+        return false;
     }
-};
 #endif
+};
 
 // The headword line at p, in comparison form, is less than the key.
 bool headwordLessAt(const char* data, size_t n, size_t p, std::string_view key) {
@@ -119,9 +120,19 @@ public:
         char pad[8] = {};
         for (size_t i = 0; i < 8 && i + 2 < key.size(); ++i) pad[i] = key[i + 2];
         word_ = bigEndian(pad);
+        keyByte_ = key.size() >= 3 ? static_cast<unsigned char>(key[2]) : 0;
+    }
+    // The key's byte after the first letter; 0 when it has none (then no
+    // headword is surely less).
+    unsigned char keyByte() const { return keyByte_; }
+    // The headword at p is less without a closer look: its line ends before
+    // the byte after its first letter, or that byte is below the key's.
+    bool surelyLess(const char* data, size_t n, size_t p) const {
+        return p + 2 < n && static_cast<unsigned char>(data[p + 2]) < keyByte_;
     }
     bool less(const char* data, size_t n, size_t p) const {
-        if (fast_ && p + 10 <= n && data[p + 1] != '\n' && data[p + 1] != '\r') {
+        // A first letter up to CR may be a line end: that case goes the slow way.
+        if (fast_ && p + 10 <= n && static_cast<unsigned char>(data[p + 1]) > '\r') {
             const uint64_t head = bigEndian(data + p + 2);
             if (head != word_) return head < word_;
         }
@@ -136,6 +147,7 @@ private:
     }
     std::string_view key_;
     uint64_t word_ = 0;
+    unsigned char keyByte_ = 0;
     bool fast_ = false;
 };
 
@@ -149,53 +161,83 @@ private:
 template <class Blocks>
 void feedScan(ScanProgress& s, const char* data, size_t avail, bool eof, const KeyComparer& cmp) {
     constexpr size_t kNone = ScanProgress::kNone;
-    // The next headword line: true with out, or kNone at the end of the file;
-    // false when more of the file is needed first.
-    auto nextHead = [&](size_t& out) {
-        for (;;) {
-            if (s.mask) {
-                out = s.base + static_cast<size_t>(__builtin_ctzll(s.mask));
-                s.mask &= s.mask - 1;
-                return true;
+    if (s.done) return;
+    // The state is kept in locals, which the compiler can hold in registers
+    // through the loops, and written back once.
+    size_t base = s.base, hand = s.hand, current = s.current;
+    uint64_t mask = s.mask;
+    bool started = s.started, taken = s.taken;
+    bool done = false;
+    for (;;) {
+        while (mask) {
+            const size_t next = base + static_cast<size_t>(__builtin_ctzll(mask));
+            mask &= mask - 1;
+            if (hand == kNone) {
+                hand = next;
+                continue;
             }
-            const size_t block = s.started ? s.base + 64 : 0;
-            if (block >= avail) {
-                if (!eof) return false;
-                out = kNone;
-                return true;
-            }
-            if (block + 64 <= avail && block > 0)
-                s.mask = Blocks::bits(data + block, data[block - 1] == '\n' ? 1 : 0);
-            else if (eof || block + 64 <= avail)
-                s.mask = headBitsScalar(data, avail, block);
-            else
-                return false; // a block is looked at when it is whole
-            s.base = block;
-            s.started = true;
-        }
-    };
-    while (!s.done) {
-        size_t next;
-        if (!nextHead(next)) return;
-        if (next == kNone) break;
-        if (s.hand != kNone) {
             // The headword in hand has another after it: it is no last line.
-            s.current = s.hand;
-            s.hand = next;
-            if (s.taken++ >= 1 && !cmp.less(data, avail, s.current)) s.done = true;
-        } else {
-            s.hand = next;
+            current = hand;
+            hand = next;
+            if (taken && !cmp.less(data, avail, current)) {
+                done = true;
+                break;
+            }
+            taken = true;
         }
+        if (done) break;
+        const size_t block = started ? base + 64 : 0;
+        if (taken && hand != kNone && block > 0 && cmp.surelyLess(data, avail, hand)) {
+            // A run of blocks whose headwords are all less than the key, as
+            // the one in hand is: found with a few vector operations a block.
+            size_t end = block;
+            while (end + 66 <= avail && !Blocks::anyUnsure(data + end, cmp.keyByte())) end += 64;
+            if (end > block) {
+                // Only the last two headwords of the run are still needed.
+                size_t top = kNone, second = kNone;
+                for (size_t b = end; b > block && second == kNone;) {
+                    b -= 64;
+                    uint64_t heads = Blocks::bits(data + b, data[b - 1] == '\n' ? 1 : 0);
+                    while (heads && second == kNone) {
+                        const int i = 63 - __builtin_clzll(heads);
+                        heads ^= uint64_t{1} << i;
+                        (top == kNone ? top : second) = b + static_cast<size_t>(i);
+                    }
+                }
+                if (top != kNone) {
+                    current = second != kNone ? second : hand;
+                    hand = top;
+                }
+                base = end - 64;
+                continue;
+            }
+        }
+        if (block + 64 <= avail && block > 0) {
+            mask = Blocks::bits(data + block, data[block - 1] == '\n' ? 1 : 0);
+        } else if (block < avail && (eof || block + 64 <= avail))
+            mask = headBitsScalar(data, avail, block);
+        else
+            break; // the end of the file, or a block not yet whole
+        base = block;
+        started = true;
     }
-    if (s.done || !eof) return;
-    // The end of the file: the headword in hand is taken unless it is the last line.
-    size_t lastLine = avail > 0 && data[avail - 1] == '\n' ? avail - 1 : avail;
-    while (lastLine > 0 && data[lastLine - 1] != '\n') --lastLine;
-    if (s.hand != kNone && s.hand < lastLine) {
-        s.current = s.hand;
-        s.hand = kNone;
+    if (!done && eof) {
+        // The end of the file: the headword in hand is taken unless it is the last line.
+        size_t lastLine = avail > 0 && data[avail - 1] == '\n' ? avail - 1 : avail;
+        while (lastLine > 0 && data[lastLine - 1] != '\n') --lastLine;
+        if (hand != kNone && hand < lastLine) {
+            current = hand;
+            hand = kNone;
+        }
+        done = true;
     }
-    s.done = true;
+    s.base = base;
+    s.mask = mask;
+    s.started = started;
+    s.hand = hand;
+    s.current = current;
+    s.taken = taken;
+    s.done = done;
 }
 
 } // namespace

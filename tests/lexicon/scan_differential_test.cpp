@@ -139,5 +139,66 @@ TEST(ScanDifferential, PiecesGiveTheSameResultAndStopEarly) {
     }
 }
 
+// Larger sorted files with long lines, so that the scan passes runs of blocks
+// without comparing (some without any headword), and a key's byte after the
+// first letter is shared by many headwords, is a line end, is above 0x7F or
+// is above every headword's.
+std::string longSortedFile(std::mt19937& rng) {
+    std::uniform_int_distribution<int> pick(0, 99), len(0, 5), ch(0, 3), longLine(60, 200);
+    const char letters[] = "abc\xE4";
+    std::vector<std::string> heads;
+    for (int e = 8 + pick(rng) * 4; e > 0; --e) {
+        std::string w = "a";
+        for (int n = len(rng); n > 0; --n) w += letters[ch(rng)];
+        heads.push_back("." + w);
+    }
+    std::sort(heads.begin(), heads.end());
+    std::string f = "header\n.a\na\n";
+    for (const auto& h : heads) {
+        f += h + (pick(rng) < 10 ? "\r\n" : "\n");
+        for (int k = pick(rng) % 3; k > 0; --k)
+            f += (pick(rng) < 30 ? std::string(longLine(rng), 'x') + ".x" : "alt") + "\n";
+    }
+    // A last headword line too long to share a block with the end of the file.
+    if (pick(rng) < 30) f += ".a" + std::string(80, '\xE4') + "\n";
+    if (pick(rng) < 30) f.pop_back();
+    return f;
+}
+
+TEST(ScanDifferential, LongRunsMatchThePlainScanWholeAndInPieces) {
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<size_t> pieceSize(1, 3000);
+    for (int round = 0; round < 300; ++round) {
+        const std::string file = longSortedFile(rng);
+        for (const char* word : {"a", "aa", "ab", "ac", "abc", "a\xE4", "a\xE4\xE4", "a\xFF", "ba"}) {
+            const std::string key = lookupKey(word);
+            LookupState st;
+            const bool found = scanLetterFile(file, key, st, true);
+            const Plain p = plainScan(file, key);
+            ASSERT_EQ(found, p.found) << file << "|" << word;
+            ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
+            ASSERT_EQ(linesIn(file, st.RadNrBytes), p.lines) << file << "|" << word;
+            ASSERT_EQ(std::vector<std::string>(st.Alt.begin(), st.Alt.begin() + st.AltAntal), p.alt)
+                << file << "|" << word;
+
+            size_t at = 0;
+            const size_t piece = pieceSize(rng);
+            std::string buf;
+            LookupState pieces;
+            scanLetterStream(
+                [&](char* dst, size_t max) {
+                    const size_t k = std::min({max, piece, file.size() - at});
+                    std::memcpy(dst, file.data() + at, k);
+                    at += k;
+                    return k;
+                },
+                0, buf, key, pieces, true);
+            ASSERT_EQ(pieces.RadNrBytes, st.RadNrBytes) << file << "|" << word << "|" << piece;
+            ASSERT_EQ(pieces.LexRad, st.LexRad) << file << "|" << word << "|" << piece;
+            ASSERT_LE(at, st.RadNrBytes + 64 + piece) << file << "|" << word << "|" << piece;
+        }
+    }
+}
+
 } // namespace
 } // namespace vokabo
