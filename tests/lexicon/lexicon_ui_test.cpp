@@ -69,6 +69,8 @@ void LexiconUiTest::commasAndWordShowTheEntry() {
     QVERIFY(f.form->SynEdit3()->toPlainText().startsWith(QStringLiteral("Tilläggsmappen svena")));
     QVERIFY(f.shown("EditCom1"));
     QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett hus, huset, hus, husen"));
+    // The remark hides no comment line: the comment box starts below it.
+    QVERIFY(f.form->SynEdit3()->y() >= f.get<QLineEdit>("EditCom1")->geometry().bottom());
     QCOMPARE(f.text(), QStringLiteral(",,hus"));
 
     f.typeText("x");

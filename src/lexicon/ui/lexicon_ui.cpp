@@ -150,6 +150,11 @@ void LexiconUi::syncView() {
         e->setText(QString::fromStdString(view.EditCom1));
         e->setVisible(view.EditCom1Visible);
         if (view.EditCom1Visible) e->raise();
+        // The remark lies over the top of the comment box; the box then starts
+        // below it, so that no comment line is hidden behind the remark.
+        const int top = view.EditCom1Visible ? e->y() + e->height() : 1;
+        const QRect g = com->geometry();
+        if (g.y() != top) com->setGeometry(g.x(), top, g.width(), 97 - top);
     }
     if (!view.Label22.empty()) {
         TForm1::setLabelCaption(f_.Label22(), QString::fromStdString(view.Label22));
