@@ -121,7 +121,12 @@ void LexiconUi::syncView() {
         f_.Edit1()->setText(QString::fromStdString(view.Edit1));
     f_.Edit2()->setText(QString::fromStdString(view.Edit2));
     setColours(f_.Edit2(), QPalette::Base, toQColor(view.Edit2Colour));
-    setColours(f_.PanelAlt1(), QPalette::Window, toQColor(view.PanelColour));
+    const QColor panel = toQColor(view.PanelColour);
+    setColours(f_.PanelAlt1(), QPalette::Window, panel);
+    // The paging labels stay readable on the dark blue of Lexicon 2.
+    const int luma = (299 * panel.red() + 587 * panel.green() + 114 * panel.blue()) / 1000;
+    const QColor ink = luma < 128 ? Qt::white : Qt::black;
+    for (QLabel* l : {f_.LabelPAlt1(), f_.LabelPAlt2()}) setColours(l, QPalette::WindowText, ink);
     for (int k = 0; k < 3; ++k) {
         QLineEdit* b = f_.EditPAlt(k + 1);
         const BoxView& v = view.box[k];
