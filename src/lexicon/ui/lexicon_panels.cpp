@@ -147,13 +147,20 @@ void LexiconUi::Lex2ValClick() {
     }
 }
 
-void LexiconUi::ButtonPLex1Click() {
+// The open dialog of the Browse buttons, starting in the lexicon's folder
+// with the name picked last.
+std::optional<QString> LexiconUi::browseForLexicon(const QString& title, const std::string& dir,
+                                                   const QString& last) {
     FileDialogRequest r;
-    r.title = QStringLiteral("Lexikon1");
-    r.folder = utf8(KodToUtf8(f_.lex.Lex1Dir, 0));
-    r.fileName = lastBrowse1_;
+    r.title = title;
+    r.folder = utf8(KodToUtf8(dir, 0));
+    r.fileName = last;
     r.filter = QStringLiteral("Lexikon (*.lex)");
-    const auto picked = f_.dialogs().openFile(&f_, r);
+    return f_.dialogs().openFile(&f_, r);
+}
+
+void LexiconUi::ButtonPLex1Click() {
+    const auto picked = browseForLexicon(QStringLiteral("Lexikon1"), f_.lex.Lex1Dir, lastBrowse1_);
     if (picked) lastBrowse1_ = *picked;
     const LexLabel l = browseLexicon1(f_.lex, lastBrowse1_.toStdString(), picked.has_value());
     f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->setText(lastBrowse1_);
@@ -162,12 +169,7 @@ void LexiconUi::ButtonPLex1Click() {
 }
 
 void LexiconUi::ButtonP2Lex1Click() {
-    FileDialogRequest r;
-    r.title = QStringLiteral("Lexikon2");
-    r.folder = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
-    r.fileName = lastBrowse2_;
-    r.filter = QStringLiteral("Lexikon (*.lex)");
-    const auto picked = f_.dialogs().openFile(&f_, r);
+    const auto picked = browseForLexicon(QStringLiteral("Lexikon2"), f_.lex.Lex2Dir, lastBrowse2_);
     if (picked) {
         lastBrowse2_ = *picked;
         f_.lex.Lex2Dir = extractFileDir(Utf8ToKod(picked->toStdString(), 0));

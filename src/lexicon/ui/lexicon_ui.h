@@ -5,6 +5,8 @@
 // sets TForm1::lexiconHooks for start-up and activation.
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -67,6 +69,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::optional<QString> browseForLexicon(const QString& title, const std::string& dir,
+                                            const QString& last);
     void buildPanels();
     QFrame* buildLexPanel(bool second);
     void showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint);
