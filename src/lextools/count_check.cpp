@@ -69,10 +69,7 @@ ToolResult RaknaOrd(const CountJob& job, const LineSink& out) {
 ToolResult TextKontroll(const CheckJob& job, const LookupFn& lookup, const LineSink& out,
                         const std::function<void()>& clearBox) {
     ToolResult r;
-    if (!fileExists(job.file)) {
-        r.stopped = true;
-        return r;
-    }
+    if (!fileExists(job.file)) return ToolResult::stop();
     std::ifstream in = openForReading(job.file);
     if (job.once && clearBox) clearBox();
 
@@ -133,10 +130,7 @@ long wholeNumber(std::string_view text) {
 ToolResult ListSammanlaggning(const MergeJob& job, const LineSink& out) {
     ToolResult r;
     const long W = wholeNumber(job.width);
-    if (!fileExists(job.file1) || !fileExists(job.file2)) {
-        r.stopped = true;
-        return r;
-    }
+    if (!fileExists(job.file1) || !fileExists(job.file2)) return ToolResult::stop();
     std::ifstream a = openForReading(job.file1);
     std::ifstream b = openForReading(job.file2);
     std::string la, lb;

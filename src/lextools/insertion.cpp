@@ -36,11 +36,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     }
     SkapaLexFil(job.folder, job.sep, job.linuxMod);
     if (r.stopped) return r;
-    if (!fileExists(job.listFile)) {
-        r.stopped = true;
-        r.status = kSourceMissing;
-        return r;
-    }
+    if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);
     const long total = countLines(in);
 

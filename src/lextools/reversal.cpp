@@ -188,16 +188,8 @@ ToolResult Listomvandning(const ListReverseJob& job, const LineSink& out,
     ToolResult r;
     const ListSeparators defaults;
     auto seps = listSeparators(job.sep1, job.sep2, job.sep3, defaults);
-    if (!seps) {
-        r.stopped = true;
-        r.status = kSepMessageListReverse;
-        return r;
-    }
-    if (!fileExists(job.listFile)) {
-        r.stopped = true;
-        r.status = kSourceMissing;
-        return r;
-    }
+    if (!seps) return ToolResult::stop(std::string(kSepMessageListReverse));
+    if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);
     const long total = countLines(in);
     ListReader reader(in, *seps);

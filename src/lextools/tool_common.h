@@ -25,6 +25,14 @@ struct ToolResult {
     long unplaced = 0;                 // entries or pairs that found no place
     std::string edit5, edit2;          // the reversal's last merge message and new headword
     std::string editPAlt1;             // the reversal's last pair's source word, "" when present
+
+    // A run that stops before it starts, with its status text.
+    static ToolResult stop(std::string status = {}) {
+        ToolResult r;
+        r.stopped = true;
+        r.status = std::move(status);
+        return r;
+    }
 };
 
 // Opens a file the tools read; anything but a plain file (a pipe, a device)
