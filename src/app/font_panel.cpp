@@ -121,8 +121,8 @@ void FontPanel::ButtonPF1Click() {
 void FontPanel::ButtonPF2Click() {
     // The size is checked first, so a bad number changes no font at all.
     const int size = strToInt(edits_[1]->text());
-    f_.app.FontCharset = charsetNumber(edits_[2]->text());
-    const int charset = platformCharset(f_.app.FontCharset);
+    FontCharset = charsetNumber(edits_[2]->text());
+    const int charset = platformCharset(FontCharset);
     const QString name = edits_[0]->text();
     const QString style = edits_[3]->text();
 

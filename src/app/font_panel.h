@@ -7,11 +7,13 @@
 class QFrame;
 class QLineEdit;
 
+#include "app/feature.h"
+
 namespace vokabo {
 
 class TForm1;
 
-class FontPanel {
+class FontPanel : public Feature {
   public:
     explicit FontPanel(TForm1& form);
 
@@ -23,6 +25,7 @@ class FontPanel {
     QFrame* PanelFont() const { return panel_; }
     QLineEdit* EditPF(int i) const { return edits_[i - 1]; } // 1..4
     QFont ValdFont;
+    int FontCharset = 0; // character set chosen in the panel
 
     // The number a character-set text stands for: "UNICODE" 255,
     // "ANSI_CHARSET" 0, a number itself, anything else 0.

@@ -20,7 +20,7 @@ template <class W> W* hiddenBox(TForm1& f, const char* name, const QRect& g) {
 
 } // namespace
 
-void buildHiddenPanels(TForm1& f) {
+PendingPanels::PendingPanels(TForm1& f) : f_(f) {
     struct P {
         const char* name;
         QRect g;
@@ -49,9 +49,16 @@ void buildHiddenPanels(TForm1& f) {
     };
     for (const P& p : memos)
         hiddenBox<QPlainTextEdit>(f, p.name, p.g);
-    f.component<QPlainTextEdit>(QStringLiteral("MemoArab"))->setLayoutDirection(Qt::RightToLeft);
-    f.component<QPlainTextEdit>(QStringLiteral("MemoWW"))
-        ->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    keyboard_ = f.component<QFrame>(QStringLiteral("PanelTBTang1"));
+    htmlViewer_ = f.component<QFrame>(QStringLiteral("IpHtmlPanel1"));
+    kinteck_ = f.component<QPlainTextEdit>(QStringLiteral("SynEditKinteck"));
+    rightToLeft_ = f.component<QPlainTextEdit>(QStringLiteral("MemoArab"));
+    rightToLeft_->setLayoutDirection(Qt::RightToLeft);
+    wordWrap_ = f.component<QPlainTextEdit>(QStringLiteral("MemoWW"));
+    wordWrap_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    transient_[0] = f.component<QFrame>(QStringLiteral("PanelVarning"));
+    transient_[1] = f.component<QFrame>(QStringLiteral("PanelBrows2"));
+    transient_[2] = f.component<QFrame>(QStringLiteral("PanelAlert"));
 
     const P lists[] = {
         {"MemoStav", {8, 4, 150, 90}},
@@ -69,8 +76,40 @@ void buildHiddenPanels(TForm1& f) {
     };
     for (const P& p : edits)
         hiddenBox<QLineEdit>(f, p.name, p.g);
-    auto* strip = f.component<QLineEdit>(QStringLiteral("EditUppdat"));
-    strip->setStyleSheet(QStringLiteral("background: red"));
+    updateStrip_ = f.component<QLineEdit>(QStringLiteral("EditUppdat"));
+    updateStrip_->setStyleSheet(QStringLiteral("background: red"));
+}
+
+void PendingPanels::startUp() {
+    updateStrip_->move(updateStrip_->x(), f_.height() - 35);
+    keyboard_->resize(keyboard_->width(), 1);
+}
+
+void PendingPanels::outputChanged() {
+    const OutputBox* box = f_.SynEdit2();
+    if (!wordWrap_->isHidden()) {
+        wordWrap_->setFont(box->font());
+        wordWrap_->setGeometry(box->x(), box->y(), box->width() / 2, box->height());
+        wordWrap_->setPlainText(box->toPlainText());
+    }
+    if (!rightToLeft_->isHidden()) rightToLeft_->setPlainText(box->toPlainText());
+}
+
+void PendingPanels::hideTransient() {
+    for (QFrame* p : transient_) p->hide();
+}
+
+int PendingPanels::reservedHeight() const {
+    return keyboard_->height() + htmlViewer_->height();
+}
+
+int PendingPanels::reservedWidth() const {
+    return kinteck_->isHidden() ? 0 : kinteck_->width();
+}
+
+void PendingPanels::outputLaidOut(const QRect& box) {
+    updateStrip_->move(updateStrip_->x(), box.y() + box.height() + 1);
+    htmlViewer_->resize(box.width(), htmlViewer_->height());
 }
 
 } // namespace vokabo

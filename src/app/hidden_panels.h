@@ -1,8 +1,39 @@
-// Hidden panels and boxes of features that have no UI code of their own yet:
-// empty frames with their names, sizes and places, for their features to fill.
+// The hidden panels and boxes of features that have no code of their own
+// yet: empty frames with their names, sizes and places, and the little they
+// already take part in (the room they reserve beside the Output box, the
+// transient ones a change hides). Each moves into its feature as it lands.
 #pragma once
 
+#include "app/feature.h"
+
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+
 namespace vokabo {
+
 class TForm1;
-void buildHiddenPanels(TForm1& form);
+
+class PendingPanels : public Feature {
+  public:
+    explicit PendingPanels(TForm1& form);
+
+    void startUp() override;
+    void outputChanged() override;
+    void hideTransient() override;
+    int reservedHeight() const override;
+    int reservedWidth() const override;
+    void outputLaidOut(const QRect& box) override;
+
+  private:
+    TForm1& f_;
+    QFrame* keyboard_ = nullptr;      // PanelTBTang1, under the Output box
+    QFrame* htmlViewer_ = nullptr;    // IpHtmlPanel1
+    QPlainTextEdit* kinteck_ = nullptr; // SynEditKinteck, at the right edge
+    QPlainTextEdit* wordWrap_ = nullptr; // MemoWW, the wrapped copy of the text
+    QPlainTextEdit* rightToLeft_ = nullptr; // MemoArab
+    QLineEdit* updateStrip_ = nullptr; // EditUppdat, under the Output box
+    QFrame* transient_[3] = {};       // PanelVarning, PanelBrows2, PanelAlert
+};
+
 } // namespace vokabo

@@ -54,47 +54,56 @@ template <class F> bool OutputBox::guarded(F&& f) {
 }
 
 void OutputBox::keyPressEvent(QKeyEvent* e) {
-    VirtualKey v = translateKey(*e);
-    int key = v.Key;
-    for (auto& h : keyDownHooks_) {
-        if (!guarded([&] { h(key, v.Shift); })) return;
-        if (key == 0 && v.Key != 0) return; // swallowed
-    }
-    QString ch = e->text();
-    if (!ch.isEmpty()) {
-        const QString typed = ch;
-        bool handled = false;
-        for (auto& h : keyPressHooks_) {
-            if (!guarded([&] { h(ch, handled); })) return;
-            if (handled) return;
-        }
-        if (ch != typed) {
-            if (ch.isEmpty()) return;
-            if (ch.size() == 1 && ch.at(0).unicode() < 0x20) {
-                // A control character the hooks put in its place acts as that key.
-                int k = ch == "\r"   ? Qt::Key_Return
-                        : ch == "\b" ? Qt::Key_Backspace
-                        : ch == "\t" ? Qt::Key_Tab
-                                     : Qt::Key_unknown;
-                QKeyEvent replaced(QEvent::KeyPress, k, Qt::NoModifier, ch);
-                QPlainTextEdit::keyPressEvent(&replaced);
-            } else {
-                textCursor().insertText(ch);
-                ensureCursorVisible();
-            }
+    OutputKey k = outputKeyOf(*e);
+    bool consumed = false;
+    if (!guarded([&] { consumed = keys_.keyDown(k); }) || consumed) return;
+    if (k.text.isEmpty()) {
+        // An Alt chord types nothing (it belongs to the menus and the
+        // physical-key handling); Ctrl chords, arrows and Delete are the
+        // editor's own commands.
+        const auto m = e->modifiers();
+        if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e->text().isEmpty()) {
+            e->ignore();
             return;
         }
+        QPlainTextEdit::keyPressEvent(e);
+        return;
     }
-    QPlainTextEdit::keyPressEvent(e);
+    const QString typed = k.text;
+    if (!guarded([&] { consumed = keys_.keyPress(k); }) || consumed) return;
+    if (k.text == typed) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    insertTyped(k.text);
+}
+
+void OutputBox::typeText(const QString& text) {
+    if (text.isEmpty()) return;
+    OutputKey k{0, 0, text};
+    bool consumed = false;
+    if (!guarded([&] { consumed = keys_.keyPress(k); }) || consumed) return;
+    insertTyped(k.text);
+}
+
+void OutputBox::insertTyped(const QString& text) {
+    if (text.size() == 1 && text.at(0).unicode() < 0x20) {
+        // A control character a step put in place of the key acts as that key.
+        const int k = text == "\r"   ? Qt::Key_Return
+                      : text == "\b" ? Qt::Key_Backspace
+                      : text == "\t" ? Qt::Key_Tab
+                                     : Qt::Key_unknown;
+        QKeyEvent replaced(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QPlainTextEdit::keyPressEvent(&replaced);
+        return;
+    }
+    textCursor().insertText(text);
+    ensureCursorVisible();
 }
 
 void OutputBox::keyReleaseEvent(QKeyEvent* e) {
-    VirtualKey v = translateKey(*e);
-    int key = v.Key;
-    for (auto& h : keyUpHooks_) {
-        if (!guarded([&] { h(key, v.Shift); })) return;
-        if (key == 0 && v.Key != 0) return;
-    }
+    const OutputKey k = outputKeyOf(*e);
+    if (!guarded([&] { keys_.keyUp(k); })) return;
     QPlainTextEdit::keyReleaseEvent(e);
 }
 

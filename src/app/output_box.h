@@ -1,32 +1,29 @@
 // The Output box ("Utfilruta"): a plain text editor with a line-number
-// gutter, whose key, mouse and change events other features hook into
-// without touching this class. Positions are counted from 1.
+// gutter. Its keys pass the key dispatcher (key_dispatcher.h), in which each
+// feature has its step; mouse and change events have hooks. Positions are
+// counted from 1.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <functional>
 #include <vector>
 
-#include "app/key_translate.h"
+#include "app/key_dispatcher.h"
 
 namespace vokabo {
 
 class OutputBox : public QPlainTextEdit {
     Q_OBJECT
   public:
-    // Runs before the typed character is inserted; may change ch (an empty
-    // ch inserts nothing) or set handled to swallow the key.
-    using KeyPressHook = std::function<void(QString& ch, bool& handled)>;
-    // Key down / key up with the virtual key code; setting key to 0 swallows it.
-    using KeyHook = std::function<void(int& key, ShiftState shift)>;
     using MouseHook = std::function<void(Qt::MouseButton button, ShiftState shift, QPoint pos)>;
     using PlainHook = std::function<void()>;
 
     explicit OutputBox(QWidget* parent = nullptr);
 
-    void addKeyPressHook(KeyPressHook h) { keyPressHooks_.push_back(std::move(h)); }
-    void addKeyDownHook(KeyHook h) { keyDownHooks_.push_back(std::move(h)); }
-    void addKeyUpHook(KeyHook h) { keyUpHooks_.push_back(std::move(h)); }
+    KeyDispatcher& keys() { return keys_; }
+    // Text typed from elsewhere (an on-screen key, the mouse grid) passes the
+    // key-press steps as a typed key does, then goes in at the caret.
+    void typeText(const QString& text);
     void addMouseDownHook(MouseHook h) { mouseDownHooks_.push_back(std::move(h)); }
     void addMouseUpHook(MouseHook h) { mouseUpHooks_.push_back(std::move(h)); }
     void addMouseEnterHook(PlainHook h) { mouseEnterHooks_.push_back(std::move(h)); }
@@ -69,13 +66,13 @@ class OutputBox : public QPlainTextEdit {
 
   private:
     template <class F> bool guarded(F&& f);
+    void insertTyped(const QString& text);
     void updateGutterWidth();
     void updateGutter(const QRect& rect, int dy);
 
     QWidget* gutter_;
     bool gutterVisible_ = false;
-    std::vector<KeyPressHook> keyPressHooks_;
-    std::vector<KeyHook> keyDownHooks_, keyUpHooks_;
+    KeyDispatcher keys_;
     std::vector<MouseHook> mouseDownHooks_, mouseUpHooks_;
     std::vector<PlainHook> mouseEnterHooks_, changeHooks_;
     std::function<void(const std::exception&)> errorSink_;

@@ -35,23 +35,38 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     buildMainMenu();
     buildPopupMenu();
 
-    // The first character typed replaces the welcome text; this hook runs
-    // before every feature's own key-press hooks.
-    synEdit2_->addKeyPressHook([this](QString&, bool&) { clearWelcome(); });
+    synEdit2_->keys().add(KeyStage::Welcome, &welcomeStep_);
     synEdit2_->addChangeHook([this] { SynEdit2Change(); });
 
-    // Each feature builds its own panels and connects its own handlers.
-    buildHiddenPanels(*this);
-    fontPanel_ = std::make_unique<FontPanel>(*this);
-    document_ = std::make_unique<DocumentUi>(*this);
-    buildLexiconUi(*this);
-    buildLexToolsUi(*this);
+    // Each feature builds its own panels and widgets and connects its own
+    // handlers; one line each, in the order start-up and activation call them.
+    lexicon_ = registerFeature(std::make_unique<LexiconUi>(*this));
+    registerFeature(std::make_unique<PendingPanels>(*this));
+    fontPanel_ = registerFeature(std::make_unique<FontPanel>(*this));
+    document_ = registerFeature(std::make_unique<DocumentUi>(*this));
+    lexTools_ = registerFeature(std::make_unique<LexToolsUi>(*this, *lexicon_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Features go before the widgets they watch.
+    features_.clear();
+    owned_.clear();
+}
+
+template <class F> F* TForm1::registerFeature(std::unique_ptr<F> f) {
+    F* raw = f.get();
+    features_.push_back(raw);
+    owned_.push_back(std::move(f));
+    return raw;
+}
+
+KeyStep::Verdict TForm1::WelcomeStep::keyPress(OutputKey&) {
+    form.clearWelcome();
+    return Pass;
+}
 
 QAction* TForm1::action(const QString& name) const {
     for (QAction* a : findChildren<QAction*>(name))

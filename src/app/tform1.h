@@ -1,16 +1,19 @@
-// The main window. TForm1 builds the idle window (result panel, look-up
-// boxes, comment box, lexicon labels, Output box, menus), lets each feature
-// build its own panels through its build...Ui function, owns the shared
-// state, and runs start-up, activation and closing. Feature logic lives in
-// the features' own classes, not here.
+// The main window. TForm1 builds the Output box and the menus, makes each
+// feature (which builds its own panels and widgets), owns the state that
+// several features share (AppState, LexiconState, CodeSettings,
+// DocumentState), and runs start-up, activation, closing and the Output box's
+// change handling by calling its features through the Feature interface. It
+// names no feature's widgets.
 #pragma once
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/feature.h"
 #include "app/output_box.h"
 #include "document/document_state.h"
 #include "lexicon/lexicon_state.h"
@@ -25,15 +28,9 @@ namespace vokabo {
 
 class DocumentUi;
 class FontPanel;
-
-// Calls from start-up and activation into the lexicon feature; the lexicon
-// UI sets them, and an unset one does nothing.
-struct LexiconHooks {
-    std::function<void()> ButtonPLex2Click;  // open Lexicon 1 from EditPLex1
-    std::function<void()> ButtonP2Lex2Click; // open Lexicon 2 from EditP2Lex1
-    std::function<void(int)> LasLexlista;    // fill the lexicon lists
-    std::function<void()> LasInst;           // read the settings file
-};
+class LexiconUi;
+class LexToolsUi;
+class PendingPanels;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -45,9 +42,7 @@ class TForm1 : public QMainWindow {
     LexiconState lex;
     CodeSettings code;
     DocumentState doc;
-    LexiconHooks lexiconHooks;
-    QFont TextFont;   // the window's font at start-up
-    QFont Label1Font; // remembered for the lexicon labels
+    QFont TextFont; // the window's font at start-up
 
     Dialogs& dialogs() const { return dialogs_; }
 
@@ -61,21 +56,10 @@ class TForm1 : public QMainWindow {
     QMenu* PopupMenu1() const { return popup_; }
 
     OutputBox* SynEdit2() const { return synEdit2_; }
-    QPlainTextEdit* SynEdit3() const { return synEdit3_; }
-    QFrame* PanelAlt1() const { return panelAlt1_; }
-    QLineEdit* EditPAlt(int i) const { return editPAlt_[i - 1]; } // 1..3
-    QLabel* LabelPAlt1() const { return labelPAlt1_; }
-    QLabel* LabelPAlt2() const { return labelPAlt2_; }
-    QLineEdit* Edit1() const { return edit1_; }
-    QLineEdit* Edit2() const { return edit2_; }
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label2() const { return label2_; }
-    QLabel* Label13() const { return label13_; }
-    QLabel* Label14() const { return label14_; }
-    QLabel* Label15() const { return label15_; }
-    QLabel* Label22() const { return label22_; }
     DocumentUi& document() const { return *document_; }
     FontPanel& fontPanel() const { return *fontPanel_; }
+    LexiconUi& lexicon() const { return *lexicon_; }
+    LexToolsUi& lexTools() const { return *lexTools_; }
 
     // Sets a label's text; a label sizes itself to it unless its
     // "fixedWidth" property is set.
@@ -92,7 +76,6 @@ class TForm1 : public QMainWindow {
     void onAction(const QString& name, std::function<void()> f);
 
     // Start-up, activation and closing.
-    void SetCaptions();
     void Uppstart();
     void FormActivate();
     void Exit1Click();
@@ -101,12 +84,18 @@ class TForm1 : public QMainWindow {
     std::function<void()> haltHook;
     bool halted() const { return halted_; }
 
+    // Features in the order they were registered (one line each in the
+    // constructor); start-up, activation and change handling call them in it.
+    const std::vector<Feature*>& features() const { return features_; }
+
     // The welcome text is removed the first time a feature writes into the box.
     void clearWelcome();
     // Output box text changes: hides transient panels, marks the document
     // changed and lays the box out.
     void SynEdit2Change();
     void layoutOutputBox();
+    // Hides every feature's transient panels.
+    void hideTransient();
 
   protected:
     void changeEvent(QEvent* e) override;
@@ -118,19 +107,26 @@ class TForm1 : public QMainWindow {
     void buildPopupMenu();
     void FormCreate();
 
+    template <class F> F* registerFeature(std::unique_ptr<F> f);
+
+    // The first typed character removes the welcome text.
+    struct WelcomeStep : KeyStep {
+        explicit WelcomeStep(TForm1& f) : form(f) {}
+        Verdict keyPress(OutputKey& k) override;
+        TForm1& form;
+    };
+
     Dialogs& dialogs_;
+    WelcomeStep welcomeStep_{*this};
     QWidget* client_ = nullptr;
     QMenu* popup_ = nullptr;
     OutputBox* synEdit2_ = nullptr;
-    QPlainTextEdit* synEdit3_ = nullptr;
-    QFrame* panelAlt1_ = nullptr;
-    QLineEdit* editPAlt_[3] = {};
-    QLabel *labelPAlt1_ = nullptr, *labelPAlt2_ = nullptr;
-    QLineEdit *edit1_ = nullptr, *edit2_ = nullptr;
-    QLabel *label1_ = nullptr, *label2_ = nullptr, *label13_ = nullptr, *label14_ = nullptr;
-    QLabel *label15_ = nullptr, *label22_ = nullptr;
-    std::unique_ptr<DocumentUi> document_;
-    std::unique_ptr<FontPanel> fontPanel_;
+    std::vector<std::unique_ptr<Feature>> owned_;
+    std::vector<Feature*> features_;
+    LexiconUi* lexicon_ = nullptr;
+    DocumentUi* document_ = nullptr;
+    FontPanel* fontPanel_ = nullptr;
+    LexToolsUi* lexTools_ = nullptr;
     bool halted_ = false;
     bool inActivate_ = false;
 };

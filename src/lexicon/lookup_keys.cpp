@@ -29,6 +29,38 @@ bool isDigit07(char32_t c) { return c >= '0' && c <= '7'; }
 
 } // namespace
 
+bool LookupInput::typedRangeIntact() const {
+    const LookupState& st = lk_.state();
+    const int end = st.OrdStart + st.OrdLangd;
+    if (ed_.textRange(st.OrdStart, st.OrdStart + 2) != ",,") return false;
+    return !(st.OrdMod && paths_.LinuxMod && ed_.cursor() != end);
+}
+
+bool LookupInput::replacementIntact() const {
+    const LookupState& st = lk_.state();
+    const int n = st.OrdErsLangd, caret = ed_.cursor();
+    return caret >= n + 1 && ed_.textRange(caret - n - 1, caret) == st.OrdErsText + " ";
+}
+
+void LookupInput::endLookupMode() {
+    LookupState& st = lk_.state();
+    st.OrdMod = st.OrdKvar = false;
+    st.OrdLangd = 0;
+}
+
+void LookupInput::outputChangedElsewhere(int pos, int removed, int added) {
+    LookupState& st = lk_.state();
+    if (!st.OrdMod && !st.OrdKvar) return;
+    const int start = st.OrdStart, end = st.OrdStart + st.OrdLangd;
+    if (pos + removed <= start) {
+        st.OrdStart += added - removed; // text before the commas
+    } else if (pos > end || (pos == end && added == 0)) {
+        // after the typed range: it stays where it is
+    } else {
+        endLookupMode(); // the range itself changed: it is no longer the typed word
+    }
+}
+
 int LookupInput::chooseBox(int k) const {
     const int antal = lk_.state().AltAntal;
     if (k == 3 && antal <= 3) k = 2;
@@ -47,6 +79,9 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
     lex.Lex2Sok = lex.Lex2Aktiv;
     if (!st.OrdMod) lex.PunktLex = false;
     ed_.clearWelcomeIfShown();
+    // Typing elsewhere than at the end of the word, or into a range that no
+    // longer holds it, is no look-up typing: the mode ends before the key.
+    if ((st.OrdMod || st.OrdKvar) && !typedRangeIntact()) endLookupMode();
     if (st.SokBytMod) {
         const int s = ed_.selectionStart();
         ed_.setSelection(s, s);
@@ -71,7 +106,10 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
         st.ErsSenast = false;
         if (lex.Lex2Sok) st.MarkSokOk = true;
     }
-    if (st.ErsSenast && digit) return digitAfterReplacement(key);
+    if (st.ErsSenast && digit) {
+        if (replacementIntact()) return digitAfterReplacement(key);
+        st.ErsSenast = false; // the replacement was edited or the caret moved away
+    }
     if (st.MarkSokVantar) return keyAfterSelection(key);
 
     if (!digit) st.ErsOk = true;
@@ -130,7 +168,8 @@ char32_t LookupInput::digitInLookupMode(char32_t key) {
         if (!paths_.LinuxMod) ++st.OrdLangd;
         if (key <= '3') {
             const int k = chooseBox(static_cast<int>(key - '0'));
-            st.OrdErsLangd = static_cast<int>(utf8Length(v.box[k - 1].text));
+            st.OrdErsText = v.box[k - 1].text;
+            st.OrdErsLangd = static_cast<int>(utf8Length(st.OrdErsText));
             if (EditPAltClick(k)) st.ErsSenast = true;
         } else if (key == '5') {
             replaceBy(v.Edit1, 0);
@@ -173,7 +212,10 @@ char32_t LookupInput::digitAfterReplacement(char32_t key) {
     }
     // The space after the replaced alternative stays and the caret after it,
     // so that a further digit finds the new alternative again.
-    if (replaced) st.OrdErsLangd = static_cast<int>(utf8Length(t));
+    if (replaced) {
+        st.OrdErsText = t;
+        st.OrdErsLangd = static_cast<int>(utf8Length(t));
+    }
     st.ErsOk = ersOk;
     st.OrdKvar = ordKvar;
     st.MarkSokOk = true;
@@ -225,6 +267,9 @@ bool LookupInput::replaceBy(const std::string& t, int slot) {
         return false;
     }
     bool replaced = false;
+    // Only the characters typed for the look-up are ever removed (a digit
+    // right after a replacement has checked its range itself).
+    if ((st.OrdMod || st.OrdKvar) && !st.ErsSenast && !typedRangeIntact()) endLookupMode();
     if (st.ErsOk) {
         if (st.OrdMod || st.OrdKvar || st.PreMod) {
             ed_.replaceRange(st.OrdStart, st.OrdLangd, t);

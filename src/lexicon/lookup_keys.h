@@ -47,6 +47,12 @@ public:
     void selectionMaybeChanged();
     void MarkSok();
 
+    // A change of the Output box that the look-up did not make or let
+    // through (a paste, an undo, a load, a tool writing into the box): a
+    // pending typed range moves with text changed before it, and look-up
+    // mode ends when the change touches it.
+    void outputChangedElsewhere(int pos, int removed, int added);
+
     // Called for a link alternative ("<..." or ">...") instead of a replacement.
     std::function<void(const std::string& link, int slot)> openWebLink;
 
@@ -56,6 +62,13 @@ private:
     char32_t digitAfterReplacement(char32_t key);
     char32_t keyAfterSelection(char32_t key);
     int chooseBox(int k) const; // 3 falls back to 2 and 2 to 1
+    // The typed range still holds the two commas and the word, and (with "/"
+    // paths, where the range counts exactly the typed characters) the caret
+    // stands at its end.
+    bool typedRangeIntact() const;
+    // The text before the caret is still the last replacement and its space.
+    bool replacementIntact() const;
+    void endLookupMode();
 
     Lookup& lk_;
     OutputEditor& ed_;

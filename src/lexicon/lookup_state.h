@@ -49,6 +49,7 @@ struct LookupState {
     // Typing in the Output box.
     bool OrdMod = false;
     int OrdStart = 0, OrdLangd = 0, OrdErsLangd = 0;
+    std::string OrdErsText; // the alternative that replaced the typed range (UTF-8)
     char32_t Tangent = 0, ForraTangent = 0;
     std::string ForraInord, ForraMark;
     bool OrdKvar = false, ErsOk = false, MarkSokVantar = false, ErsSenast = false;
@@ -56,7 +57,10 @@ struct LookupState {
     bool FirstLetterSeen = false; // the first letter key after start-up empties Edit1
     Colour FargKod = 0;
 
-    // Flags owned by features built elsewhere; they keep their start values here.
+    // Modes of search (SokBytMod) and prediction (PreMod, PrePa) that the
+    // look-up obeys, and the picture flags of a found entry. They live here,
+    // their one place, until those features land and set them through the
+    // lexicon feature.
     bool PreMod = false, PrePa = false, SokBytMod = false, OrdUppslag = false,
          BildAuto = false;
 };

@@ -26,7 +26,7 @@ void FontPanelTest::okAppliesNameSizeStyleAndCharset() {
     p.EditPF(4)->setText(QStringLiteral("fsBold,fsItalic"));
     f.click("ButtonPF2");
     QVERIFY(!f.shown("PanelFont"));
-    QCOMPARE(f.form->app.FontCharset, 255);
+    QCOMPARE(f.form->fontPanel().FontCharset, 255);
     for (const char* name : {"SynEdit2", "SynEdit3", "MemoWW"}) {
         QWidget* w = f.get(name);
         QCOMPARE(w->font().family(), QStringLiteral("DejaVu Sans"));
@@ -45,7 +45,7 @@ void FontPanelTest::okAppliesNameSizeStyleAndCharset() {
     for (auto [text, number] : charsets) {
         p.EditPF(3)->setText(QString::fromLatin1(text));
         f.click("ButtonPF2");
-        QCOMPARE(f.form->app.FontCharset, number);
+        QCOMPARE(f.form->fontPanel().FontCharset, number);
     }
 }
 

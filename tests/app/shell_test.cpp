@@ -1,5 +1,7 @@
 // The main window as a user meets it: start-up, activation, closing.
+#include <QClipboard>
 #include <QFrame>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -124,19 +126,21 @@ void ShellTest::activationRunsTheLexiconHooks() {
     FormFixture f({.prepare =
                        [](const std::filesystem::path& d) {
                            std::filesystem::create_directories(d / "lex");
-                           std::ofstream(d / "lex" / "lexlista.tab") << "sven\n";
+                           std::ofstream(d / "lex" / "lexlista.tab")
+                               << "Lexikonlista\nLista\nSvenska\"lex/sven/aalt.lex\"xxx\"\n";
                        },
                    .activate = false});
-    int lasInst = 0, lists = 0;
-    f.form->lexiconHooks.LasInst = [&] { ++lasInst; };
-    f.form->lexiconHooks.LasLexlista = [&](int) { ++lists; };
+    auto* list = f.get<QListWidget>("ListBoxPLex1");
     f.activate();
     QCOMPARE(f.form->lex.LexlistaFil, (f.dir / "lex" / "lexlista.tab").string());
-    QCOMPARE(lists, 1);
-    QCOMPARE(lasInst, 1);
-    f.form->FormActivate(); // regaining the focus reads the settings again, nothing more
-    QCOMPARE(lists, 1);
-    QCOMPARE(lasInst, 2);
+    QCOMPARE(list->count(), 1);
+    // Regaining the focus reads the settings again, but not the lexicon list.
+    std::ofstream(f.dir / "lex" / "lexlista.tab", std::ios::app)
+        << "Engelska\"lex/ensv/aalt.lex\"xxx\"\n";
+    f.writeFile("Tillb/vokabo.ini", "Form1.Top\n77\n");
+    f.form->FormActivate();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(f.form->y(), 77);
     QVERIFY(!f.form->app.FirstActivate);
 }
 
@@ -177,36 +181,85 @@ void ShellTest::closing() {
     QVERIFY(!f.form->doc.UtfilChanged);
 }
 
+namespace {
+
+// A step that records what it sees and acts on a few keys.
+struct RecordingStep : KeyStep {
+    RecordingStep(QStringList& log, QString name) : log(log), name(std::move(name)) {}
+    Verdict keyDown(OutputKey& k) override {
+        log << name + ":down:" + QString::number(k.key);
+        return k.key == vk::F1 + 1 ? Consume : Pass; // F2 never reaches the editor
+    }
+    Verdict keyPress(OutputKey& k) override {
+        log << name + ":press:" + k.text;
+        if (k.text == "x") k.text = QStringLiteral("ks");
+        return k.text == "q" ? Consume : Pass;
+    }
+    void keyUp(const OutputKey& k) override { log << name + ":up:" + QString::number(k.key); }
+    QStringList& log;
+    QString name;
+};
+
+// What a real keyboard sends: Ctrl chords carry control characters as text.
+void chord(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
 void ShellTest::outputBoxHooksChangeOrSwallowKeys() {
     FormFixture f;
     f.trigger("MenuItem6");
-    QStringList downs;
-    f.box()->addKeyDownHook([&](int& key, ShiftState) {
-        downs << QString::number(key);
-        if (key == vk::F1 + 1) key = 0; // F2 never reaches the editor
-    });
-    f.box()->addKeyPressHook([](QString& ch, bool& handled) {
-        if (ch == "x") ch = QStringLiteral("ks");
-        if (ch == "q") handled = true;
-    });
+    QStringList log;
+    // Registered out of order: the stages decide the order in which they run.
+    RecordingStep late(log, QStringLiteral("conv")), early(log, QStringLiteral("phys"));
+    f.box()->keys().add(KeyStage::CodeConversion, &late);
+    f.box()->keys().add(KeyStage::PhysicalKeys, &early);
     f.typeText("axqb");
     QCOMPARE(f.text(), QStringLiteral("aksb"));
-    QCOMPARE(downs.join(','), QStringLiteral("65,88,81,66"));
+    QCOMPARE(log.mid(0, 6), (QStringList{"phys:down:65", "conv:down:65", "phys:press:a",
+                                         "conv:press:a", "phys:up:65", "conv:up:65"}));
+    QVERIFY(log.contains("conv:press:ks")); // a later step sees the changed text
+    QVERIFY(!log.contains("conv:press:q")); // nor a consumed key
+
+    // Chords, arrows and Delete are no typed text: editor commands act as
+    // they do in any editor.
+    log.clear();
     f.box()->selectAll();
     f.key(Qt::Key_F2);
     QCOMPARE(f.box()->SelText(), QStringLiteral("aksb"));
+    chord(f.box(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("aksb"));
+    f.key(Qt::Key_Right);
+    chord(f.box(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    chord(f.box(), Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    chord(f.box(), Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QCOMPARE(f.text(), QStringLiteral("aksbaksb"));
+    for (const QString& l : log) QVERIFY2(!l.contains(":press:"), qPrintable(l));
+    // AltGr, reported as Ctrl+Alt, types its character.
+    chord(f.box(), Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    QCOMPARE(f.text(), QStringLiteral("aksbaksb@"));
+    QVERIFY(log.contains("phys:press:@"));
+
     f.box()->setSelection(2, 4);
     QCOMPARE(f.box()->SelText(), QStringLiteral("ks"));
     f.box()->replaceSelection(QStringLiteral("x"));
-    QCOMPARE(f.text(), QStringLiteral("axb"));
+    QCOMPARE(f.text(), QStringLiteral("axbaksb@"));
     f.box()->undo();
-    QCOMPARE(f.text(), QStringLiteral("aksb"));
+    QCOMPARE(f.text(), QStringLiteral("aksbaksb@"));
 }
 
 void ShellTest::errorsInHandlersReachTheErrorBox() {
     FormFixture f;
-    f.box()->addKeyPressHook(
-        [](QString&, bool&) { throw std::runtime_error("Unable to open file \"x\""); });
+    struct Throwing : KeyStep {
+        Verdict keyPress(OutputKey&) override {
+            throw std::runtime_error("Unable to open file \"x\"");
+        }
+    } throwing;
+    f.box()->keys().add(KeyStage::Spelling, &throwing);
     f.trigger("MenuItem6");
     f.typeText("a");
     QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Unable to open file \"x\"")});

@@ -48,7 +48,7 @@ void DocumentUiTest::ansiRoundTrip() {
     QCOMPARE(f.text(), written);
     QVERIFY(f.form->doc.UtfilAnsi);
     QCOMPARE(f.form->doc.UtfilDir, f.dir.string());
-    QCOMPARE(f.form->app.FontCharset, 0);
+    QCOMPARE(f.form->fontPanel().FontCharset, 0);
     QCOMPARE(f.readFile("VokaboTrans2Qvaolett.htm"), f.readFile("brev.txt"));
 }
 
@@ -61,7 +61,7 @@ void DocumentUiTest::utf8LoadOfAnExistingName() {
     QVERIFY(f.form->doc.WelcomeCleared);
     QVERIFY(!f.form->doc.UtfilAnsi);
     QCOMPARE(f.form->doc.UtfilDir, f.path("sub").string());
-    QCOMPARE(f.form->app.FontCharset, 255);
+    QCOMPARE(f.form->fontPanel().FontCharset, 255);
     QCOMPARE(f.box()->property("fontCharset").toInt(), 4);
 
     f.dialogs.saveAnswers.push_back(QString::fromStdString(f.path("sub/ut.txt").string()));

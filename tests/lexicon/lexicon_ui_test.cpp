@@ -32,7 +32,7 @@ FormFixture::Options withTestLexicons(std::function<void(const std::filesystem::
 QStringList boxes(const FormFixture& f) {
     QStringList r;
     for (int k = 1; k <= 3; ++k)
-        if (!f.form->EditPAlt(k)->isHidden()) r << f.form->EditPAlt(k)->text();
+        if (!f.form->lexicon().EditPAlt(k)->isHidden()) r << f.form->lexicon().EditPAlt(k)->text();
     return r;
 }
 
@@ -64,13 +64,13 @@ void LexiconUiTest::commasAndWordShowTheEntry() {
     QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("hu"));
     f.typeText("s");
     QCOMPARE(boxes(f).mid(0, 2), (QStringList{"house", "home"}));
-    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::blue)); // the headword matches
+    QCOMPARE(textColour(f.form->lexicon().EditPAlt(1)), QColor(Qt::blue)); // the headword matches
     // The comments of the extension folder svena follow its entry.
-    QVERIFY(f.form->SynEdit3()->toPlainText().startsWith(QStringLiteral("Tilläggsmappen svena")));
+    QVERIFY(f.form->lexicon().SynEdit3()->toPlainText().startsWith(QStringLiteral("Tilläggsmappen svena")));
     QVERIFY(f.shown("EditCom1"));
     QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett hus, huset, hus, husen"));
     // The remark hides no comment line: the comment box starts below it.
-    QVERIFY(f.form->SynEdit3()->y() >= f.get<QLineEdit>("EditCom1")->geometry().bottom());
+    QVERIFY(f.form->lexicon().SynEdit3()->y() >= f.get<QLineEdit>("EditCom1")->geometry().bottom());
     QCOMPARE(f.text(), QStringLiteral(",,hus"));
 
     f.typeText("x");
@@ -80,9 +80,9 @@ void LexiconUiTest::commasAndWordShowTheEntry() {
     QCOMPARE(f.text(), QStringLiteral(" x"));
 
     f.typeText(",,r\xC3\xB6" "d"); // a colour code paints its box
-    QCOMPARE(f.form->EditPAlt(1)->text(), QStringLiteral("red"));
-    QCOMPARE(f.form->EditPAlt(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::white));
+    QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QStringLiteral("red"));
+    QCOMPARE(f.form->lexicon().EditPAlt(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(textColour(f.form->lexicon().EditPAlt(1)), QColor(Qt::white));
 }
 
 void LexiconUiTest::digitReplacesAndShowsBackTranslations() {
@@ -91,7 +91,7 @@ void LexiconUiTest::digitReplacesAndShowsBackTranslations() {
     QCOMPARE(f.text(), QStringLiteral("Ett house "));
     QCOMPARE(boxes(f), (QStringList{"hus", "bostad", "k\u00e5k"}));
     QCOMPARE(f.form->lex.LexDir, f.form->lex.Lex2Dir);
-    QVERIFY(f.form->PanelAlt1()->palette().color(QPalette::Window) == QColor(0, 0, 255));
+    QVERIFY(f.form->lexicon().PanelAlt1()->palette().color(QPalette::Window) == QColor(0, 0, 255));
     f.typeText("2");
     QCOMPARE(f.text(), QStringLiteral("Ett bostad "));
 }
@@ -163,7 +163,7 @@ void LexiconUiTest::lexicon2SwitchTellsItsState() {
     QVERIFY(!f.shown("Label14"));
     QVERIFY(!f.form->lex.Lex2Aktiv);
     // The third pair of the list has no Lexicon 2: it operates the switch.
-    f.form->findChild<LexiconUi*>()->LasLexlista(3);
+    f.form->lexicon().LasLexlista(3);
     QCOMPARE(sw->text(), QStringLiteral("Stäng Lexikon2"));
     QVERIFY(f.shown("Label14"));
 }
@@ -187,14 +187,14 @@ void LexiconUiTest::wideAlternativeWidensThePanel() {
             << ".l\nl\n.lang\nett mycket l\xC3\xA5ngt alternativ h\xC3\xA4r\n.l\xC3\xBF\xC3\xBF\xC3\xBF\nF\n";
     }));
     f.typeText(",,lang");
-    QTest::mouseMove(f.form->EditPAlt(1), QPoint(5, 5));
-    QCoreApplication::sendEvent(f.form->EditPAlt(1), new QEvent(QEvent::Enter));
-    QCOMPARE(f.form->PanelAlt1()->width(), 680);
-    QCOMPARE(f.form->EditPAlt(1)->width(), 650);
+    QTest::mouseMove(f.form->lexicon().EditPAlt(1), QPoint(5, 5));
+    QCoreApplication::sendEvent(f.form->lexicon().EditPAlt(1), new QEvent(QEvent::Enter));
+    QCOMPARE(f.form->lexicon().PanelAlt1()->width(), 680);
+    QCOMPARE(f.form->lexicon().EditPAlt(1)->width(), 650);
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 100), QPointF(3, 100), Qt::NoButton, {}, {});
-    QCoreApplication::sendEvent(f.form->PanelAlt1(), &move);
-    QCOMPARE(f.form->PanelAlt1()->width(), 253);
-    QCOMPARE(f.form->EditPAlt(2)->width(), 220);
+    QCoreApplication::sendEvent(f.form->lexicon().PanelAlt1(), &move);
+    QCOMPARE(f.form->lexicon().PanelAlt1()->width(), 253);
+    QCOMPARE(f.form->lexicon().EditPAlt(2)->width(), 220);
 }
 
 void LexiconUiTest::utf8LexiconKeepsItsCodeFromStartUp() {
@@ -208,7 +208,7 @@ void LexiconUiTest::utf8LexiconKeepsItsCodeFromStartUp() {
     f.typeText(QStringLiteral(",,år"));
     QCOMPARE(boxes(f).first(), QStringLiteral("year"));
     QCOMPARE(f.get<QLineEdit>("Edit2")->text(), QStringLiteral(".år"));
-    QCOMPARE(textColour(f.form->EditPAlt(1)), QColor(Qt::black));
+    QCOMPARE(textColour(f.form->lexicon().EditPAlt(1)), QColor(Qt::black));
     QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett år, året, år, åren"));
     f.typeText("7"); // the headword found replaces the word
     QCOMPARE(f.text(), QStringLiteral("år "));

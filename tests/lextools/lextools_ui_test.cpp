@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "lexicon/ui/lexicon_ui.h"
 #include "lextools/ui/lextools_ui.h"
 
 using namespace vokabo;
@@ -114,8 +115,8 @@ void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {
     QVERIFY(!f.text().contains(QStringLiteral("Denna text")));
     QCOMPARE(f.get<QLineEdit>("Edit5")->text(), QStringLiteral("Nytt uppslagsord .home"));
     QVERIFY(f.shown("Edit5"));
-    QCOMPARE(f.form->Edit2()->text(), QStringLiteral(".home"));
-    QCOMPARE(f.form->EditPAlt(1)->text(), QStringLiteral("hus")); // the last pair's word
+    QCOMPARE(f.form->lexicon().Edit2()->text(), QStringLiteral(".home"));
+    QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QStringLiteral("hus")); // the last pair's word
     QCOMPARE(f.readFile("dst/halt.lex"),
              ".h\nh\n.home\nhus\n.house\nhus\n.h" + kEnd + "\nFilslutsindikering\n");
     QVERIFY(!f.shown("Edit3"));
@@ -128,7 +129,7 @@ void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {
     f.click("ButtonPSam4");
     QVERIFY(f.form->lex.UtfLex);
     QCOMPARE(f.get<QLineEdit>("Edit5")->text(), QStringLiteral("Uppslagsordet och ordet fanns"));
-    QCOMPARE(f.form->EditPAlt(1)->text(), QString()); // emptied: the pair was there
+    QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QString()); // emptied: the pair was there
 }
 
 void LexToolsUiTest::lexiconToListAndListReversal() {

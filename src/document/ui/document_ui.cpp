@@ -12,6 +12,10 @@
 namespace vokabo {
 
 DocumentUi::DocumentUi(TForm1& form) : f_(form) {
+    label15_ = new QLabel(QString::fromLatin1(kMirrorName), form.client());
+    label15_->setObjectName(QStringLiteral("Label15"));
+    label15_->move(600, 98);
+    label15_->resize(std::max(label15_->sizeHint().width(), 20), 15);
     buildExitPanel();
     const struct {
         const char* name;
@@ -36,7 +40,7 @@ DocumentUi::DocumentUi(TForm1& form) : f_(form) {
 }
 
 void DocumentUi::showFileName() {
-    TForm1::setLabelCaption(f_.Label15(), QString::fromStdString(f_.doc.UtfilNamn));
+    TForm1::setLabelCaption(label15_, QString::fromStdString(f_.doc.UtfilNamn));
 }
 
 std::vector<std::string> DocumentUi::boxLines() const {

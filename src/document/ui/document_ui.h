@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/feature.h"
+
 class QFrame;
+class QLabel;
 
 namespace vokabo {
 
 class TForm1;
 
-class DocumentUi {
+class DocumentUi : public Feature {
   public:
     explicit DocumentUi(TForm1& form);
 
@@ -30,6 +33,7 @@ class DocumentUi {
     void ButtonPExit3Click();  // "Avbryt"
 
     QFrame* PanelExit() const { return panelExit_; }
+    QLabel* Label15() const { return label15_; } // the current file
 
     // Sound and picture files opened as documents; the media features set them.
     std::function<void(const std::string& file)> playMedia;
@@ -44,6 +48,7 @@ class DocumentUi {
 
     TForm1& f_;
     QFrame* panelExit_ = nullptr;
+    QLabel* label15_ = nullptr;
 };
 
 } // namespace vokabo

@@ -84,8 +84,10 @@ void LexiconUi::buildPanels() {
         focusOutputBox();
     });
 
-    makeComponent<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22))->hide();
-    makeComponent<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22))->hide();
+    pathPopup1_ = makeComponent<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22));
+    pathPopup1_->hide();
+    pathPopup2_ = makeComponent<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22));
+    pathPopup2_->hide();
     makeComponent<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22))->hide();
     makeComponent<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22))->hide();
 
@@ -129,7 +131,7 @@ void LexiconUi::Lex1ValClick() {
     const std::string& sep = paths().Sep;
     f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
         ->setText(utf8(KodToUtf8(f_.lex.Lex1Dir + sep + "aalt.lex", 0)));
-    TForm1::setLabelCaption(f_.Label2(), utf8(KodToUtf8(f_.lex.Lex1Dir, 0)));
+    TForm1::setLabelCaption(Label2(), utf8(KodToUtf8(f_.lex.Lex1Dir, 0)));
     focusOutputBox();
 }
 
@@ -138,12 +140,12 @@ void LexiconUi::Lex2ValClick() {
     const std::string& sep = paths().Sep;
     f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
         ->setText(utf8(KodToUtf8(f_.lex.Lex2Dir + sep + "aalt.lex", 0)));
-    TForm1::setLabelCaption(f_.Label14(), utf8(KodToUtf8(f_.lex.Lex2Dir, 0)));
+    TForm1::setLabelCaption(Label14(), utf8(KodToUtf8(f_.lex.Lex2Dir, 0)));
     if (!f_.lex.Lex2Aktiv) {
-        f_.Label14()->setAutoFillBackground(true);
-        QPalette p = f_.Label14()->palette();
+        Label14()->setAutoFillBackground(true);
+        QPalette p = Label14()->palette();
         p.setColor(QPalette::Window, toQColor(kSilver));
-        f_.Label14()->setPalette(p);
+        Label14()->setPalette(p);
     }
 }
 
@@ -165,7 +167,7 @@ void LexiconUi::ButtonPLex1Click() {
     const LexLabel l = browseLexicon1(f_.lex, lastBrowse1_.toStdString(), picked.has_value());
     f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->setText(lastBrowse1_);
     f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(l.caption));
-    setLabel(f_.Label2(), l);
+    setLabel(Label2(), l);
 }
 
 void LexiconUi::ButtonP2Lex1Click() {
@@ -177,9 +179,9 @@ void LexiconUi::ButtonP2Lex1Click() {
     f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->setText(lastBrowse2_);
     const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
     f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
-    TForm1::setLabelCaption(f_.Label14(), dir);
-    f_.Label13()->show();
-    f_.Label14()->show();
+    TForm1::setLabelCaption(Label14(), dir);
+    Label13()->show();
+    Label14()->show();
 }
 
 void LexiconUi::ButtonPLex2Click() {
@@ -187,7 +189,7 @@ void LexiconUi::ButtonPLex2Click() {
         f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->text().toStdString();
     const OpenLex1Result r = openLexicon1(f_.lex, edit, paths());
     f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(r.label.caption));
-    setLabel(f_.Label2(), r.label);
+    setLabel(Label2(), r.label);
     // The picture panel of the lexicon (bild.jpg) comes with the picture feature.
     panelLex1_->hide();
     if (r.askTeck) {
@@ -200,8 +202,7 @@ void LexiconUi::ButtonPLex2Click() {
         // The table itself is loaded by the code conversion once it exists.
         if (QAction* a = f_.action(QStringLiteral("Kodomv1"))) {
             a->setEnabled(true);
-            a->setText(f_.app.KodOmvPa ? QStringLiteral("Stäng kodomvandling")
-                                       : QStringLiteral("Öppna kodomvandling"));
+            a->setText(QStringLiteral("Öppna kodomvandling"));
         }
     }
     if (f_.doc.WelcomeCleared) focusOutputBox();
@@ -211,11 +212,11 @@ void LexiconUi::ButtonP2Lex2Click() {
     const QString edit = f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->text();
     const OpenLex2Result r = openLexicon2(f_.lex, edit.toStdString(), paths());
     f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(utf8(r.label.caption));
-    f_.Label13()->show();
-    f_.Label14()->show();
+    Label13()->show();
+    Label14()->show();
     if (r.toggleSwitch) Lex2offClick();
     panelLex2_->hide();
-    setLabel(f_.Label14(), r.label);
+    setLabel(Label14(), r.label);
     if (f_.doc.WelcomeCleared) focusOutputBox();
 }
 
@@ -225,18 +226,14 @@ void LexiconUi::LabelP2Lex2Click() {
     f_.lex.Lex2Dir = extractFileDir(edit);
     const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
     f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
-    TForm1::setLabelCaption(f_.Label14(), dir);
-    f_.Label13()->show();
-    f_.Label14()->show();
+    TForm1::setLabelCaption(Label14(), dir);
+    Label13()->show();
+    Label14()->show();
     panelLex2_->hide();
     pickPhraseTables(f_.lex, paths());
 }
 
 void LexiconUi::ButtonPTab1Click() {
-    // The mouse grid's settings go back to their start values.
-    f_.app.HexMod = false;
-    f_.app.KlickMod = true;
-    f_.app.MusKlickad = false;
     vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
     // The keyboard the table names opens with the on-screen keyboards.
     panelTab1_->hide();
@@ -245,12 +242,12 @@ void LexiconUi::ButtonPTab1Click() {
 
 void LexiconUi::Lex2offClick() {
     const bool on = vokabo::Lex2offClick(f_.lex);
-    f_.Label14()->setAutoFillBackground(true);
-    QPalette p = f_.Label14()->palette();
+    Label14()->setAutoFillBackground(true);
+    QPalette p = Label14()->palette();
     p.setColor(QPalette::Window, toQColor(kClBtnFace));
-    f_.Label14()->setPalette(p);
-    f_.Label13()->setVisible(on);
-    f_.Label14()->setVisible(on);
+    Label14()->setPalette(p);
+    Label13()->setVisible(on);
+    Label14()->setVisible(on);
     if (QAction* a = f_.action(QStringLiteral("Lex2off")))
         a->setText(on ? QStringLiteral("Stäng Lexikon2") : QStringLiteral("Öppna Lexikon2"));
 }
@@ -317,7 +314,8 @@ void LexiconUi::LasInst() {
                 ->setText(utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
             ButtonP2Lex2Click();
             break;
-        case SettingsAction::TangbordBias: f_.app.TangbordBias = v; break;
+        case SettingsAction::TangbordBias:
+            break; // the on-screen keyboards take their bias with their own feature
         }
     }
 }

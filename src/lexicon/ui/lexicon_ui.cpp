@@ -1,5 +1,6 @@
 #include "lexicon/ui/lexicon_ui.h"
 
+#include <QAction>
 #include <QColor>
 #include <QEvent>
 #include <QFrame>
@@ -10,6 +11,9 @@
 
 #include "app/tform1.h"
 #include "lexicon/colour_codes.h"
+#include "textcode/files.h"
+#include "app/components.h"
+#include "lexicon/ui/lookup_key_step.h"
 #include "lexicon/ui/qt_output_editor.h"
 
 namespace vokabo {
@@ -35,100 +39,213 @@ void setColours(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
+QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->move(x, y);
+    l->resize(std::max(l->sizeHint().width(), 20), 15);
+    return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& g, const QString& text) {
+    return makeComponent<QLineEdit>(parent, QString::fromLatin1(name), g, text);
+}
+
 } // namespace
 
 LexiconUi::LexiconUi(TForm1& form) : QObject(&form), f_(form) {
     setObjectName(QStringLiteral("lexiconUi"));
+    buildLookupWidgets();
     editor_ = std::make_unique<QtOutputEditor>(form);
-    lookup_ = std::make_unique<Lookup>(f_.lex, st, view, f_.code, paths_);
-    input_ = std::make_unique<LookupInput>(*lookup_, *editor_, paths_);
+    lookup_ = std::make_unique<Lookup>(f_.lex, st, view, f_.code, paths());
+    input_ = std::make_unique<LookupInput>(*lookup_, *editor_, paths());
     buildPanels();
 
     // Edit1: whatever changes it, typing into it too, runs the look-up.
-    connect(f_.Edit1(), &QLineEdit::textChanged, this, f_.guard([this] { Edit1Change(); }));
+    connect(Edit1(), &QLineEdit::textChanged, this, f_.guard([this] { Edit1Change(); }));
     for (int k = 1; k <= 3; ++k) {
-        QLineEdit* b = f_.EditPAlt(k);
+        QLineEdit* b = EditPAlt(k);
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
-    f_.PanelAlt1()->setMouseTracking(true);
-    f_.PanelAlt1()->setAutoFillBackground(true);
-    f_.PanelAlt1()->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(f_.LabelPAlt1()), static_cast<QWidget*>(f_.LabelPAlt2()),
-                       static_cast<QWidget*>(f_.Label1()), static_cast<QWidget*>(f_.Label2()),
-                       static_cast<QWidget*>(f_.Label13()), static_cast<QWidget*>(f_.Label14())})
+    PanelAlt1()->setMouseTracking(true);
+    PanelAlt1()->setAutoFillBackground(true);
+    PanelAlt1()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(LabelPAlt1()), static_cast<QWidget*>(LabelPAlt2()),
+                       static_cast<QWidget*>(Label1()), static_cast<QWidget*>(Label2()),
+                       static_cast<QWidget*>(Label13()), static_cast<QWidget*>(Label14())})
         w->installEventFilter(this);
 
     OutputBox* box = f_.SynEdit2();
-    box->addKeyPressHook([this](QString& ch, bool& handled) {
-        if (ch.isEmpty()) return;
-        paths();
-        const char32_t typed = ch.toUcs4().value(0);
-        const char32_t put = input_->SynEdit2KeyPress(typed);
-        pushShared();
-        syncView();
-        if (put == 0) handled = true;
-        else if (put != typed) ch = QString::fromUcs4(&put, 1);
-    });
-    auto selectionLookUp = [this] {
-        paths();
-        input_->selectionMaybeChanged();
-        pushShared();
-        syncView();
-    };
-    box->addKeyUpHook([selectionLookUp](int&, ShiftState) { selectionLookUp(); });
-    box->addMouseUpHook([selectionLookUp](Qt::MouseButton, ShiftState, QPoint) { selectionLookUp(); });
-    box->addMouseEnterHook([this] {
-        for (const char* n : {"Edit2a", "Edit14a"})
-            if (QWidget* w = f_.component(QString::fromLatin1(n))) w->hide();
-    });
-
-    f_.lexiconHooks.ButtonPLex2Click = [this] { ButtonPLex2Click(); };
-    f_.lexiconHooks.ButtonP2Lex2Click = [this] { ButtonP2Lex2Click(); };
-    f_.lexiconHooks.LasLexlista = [this](int n) { LasLexlista(n); };
-    f_.lexiconHooks.LasInst = [this] { LasInst(); };
+    keyStep_ = std::make_unique<LookupKeyStep>(*this, *input_, *box);
+    box->keys().add(KeyStage::Lookup, keyStep_.get());
+    box->addMouseUpHook([this](Qt::MouseButton, ShiftState, QPoint) { keyStep_->selectionLookUp(); });
+    box->addMouseEnterHook([this] { hideTransient(); });
 }
 
 LexiconUi::~LexiconUi() = default;
 
-const PathStyle& LexiconUi::paths() {
-    paths_.Sep = f_.app.Sep;
-    paths_.LinuxMod = f_.app.LinuxMod;
-    // Flags the window shares with other features.
-    st.SokBytMod = f_.app.SokBytMod;
-    st.MarkSokOk = f_.app.MarkSokOk;
-    st.PrePa = f_.app.PrePa;
-    return paths_;
+void LexiconUi::buildLookupWidgets() {
+    QWidget* client = f_.client();
+    panelAlt1_ = new QFrame(client);
+    panelAlt1_->setObjectName(QStringLiteral("PanelAlt1"));
+    panelAlt1_->setFrameShape(QFrame::Panel);
+    panelAlt1_->setFrameShadow(QFrame::Raised);
+    panelAlt1_->setGeometry(1, 0, 215, 102);
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("EditPAlt%1").arg(i + 1).toLatin1();
+        const int tops[] = {15, 40, 64};
+        editPAlt_[i] = makeEdit(panelAlt1_, name.constData(), QRect(15, tops[i], 200, 24),
+                                QStringLiteral("Utordruta"));
+    }
+    labelPAlt1_ = makeLabel(panelAlt1_, "LabelPAlt1", 15, 1, QString());
+    labelPAlt1_->hide();
+    labelPAlt2_ = makeLabel(panelAlt1_, "LabelPAlt2", 15, 88, QString());
+
+    edit1_ = makeEdit(client, "Edit1", QRect(1, 104, 99, 24), QStringLiteral("Inordruta"));
+    edit2_ = makeEdit(client, "Edit2", QRect(104, 104, 104, 24), QStringLiteral("Uppslagsord"));
+
+    synEdit3_ = new QPlainTextEdit(client);
+    synEdit3_->setObjectName(QStringLiteral("SynEdit3"));
+    synEdit3_->setGeometry(240, 1, 530, 96);
+    synEdit3_->setPlainText(QStringLiteral("Kommentarer"));
+    synEdit3_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    label1_ = makeLabel(client, "Label1", 240, 98, QString());
+    label2_ = makeLabel(client, "Label2", 280, 98, QString());
+    label13_ = makeLabel(client, "Label13", 240, 112, QString());
+    label14_ = makeLabel(client, "Label14", 280, 112, QString());
+    label22_ = makeLabel(client, "Label22", 600, 114, QString());
 }
 
-void LexiconUi::pushShared() {
-    f_.app.OrdMod = st.OrdMod;
-    f_.app.MarkSokOk = st.MarkSokOk;
+void LexiconUi::SetCaptions() {
+    TForm1::setLabelCaption(label1_, QStringLiteral("Lex1:"));
+    TForm1::setLabelCaption(label2_, QStringLiteral("Klicka här för Lexikonval"));
+    TForm1::setLabelCaption(label22_, QString());
+    TForm1::setLabelCaption(label13_, QStringLiteral("Lex2:"));
+    TForm1::setLabelCaption(label14_, QStringLiteral("Klicka här för Lexikonval"));
+    auto set = [this](const char* name, const QString& text) {
+        TForm1::setLabelCaption(f_.component<QLabel>(QString::fromLatin1(name)), text);
+    };
+    set("LabelP2Lex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon2"));
+    set("LabelP2Lex2", QStringLiteral("Filnamn:"));
+    set("LabelPLex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon1"));
+    set("LabelPLex2", QStringLiteral("Filnamn:"));
+    set("LabelPLex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
+    set("LabelP2Lex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
+    TForm1::setLabelCaption(labelPAlt1_, QStringLiteral("Återgå"));
+    TForm1::setLabelCaption(labelPAlt2_, QStringLiteral("Fler Alternativ"));
+}
+
+void LexiconUi::startUp() {
+    SetCaptions();
+    st.SokBytMod = false;
+    st.MarkSokOk = true;
+    LexiconState& lex = f_.lex;
+    lex.Lex2Sok = lex.Lex2Aktiv = true;
+    lex.TeckBias = lex.Lex1Bias = lex.Lex2Bias = 0;
+
+    const std::string& sep = paths().Sep;
+    lex.OrdFrasFil = f_.app.TillbDir + sep + "OrdFras.tab";
+    lex.OrdFras2Fil = f_.app.TillbDir + sep + "OrdFras2.tab";
+    for (const std::string& dir : {lex.Lex2Dir, lex.Lex1Dir}) {
+        if (dir.empty()) continue; // no lexicon is open yet at start-up
+        if (fileExists(dir + sep + "OrdFras.tab")) lex.OrdFrasFil = dir + sep + "OrdFras.tab";
+        if (fileExists(dir + sep + "OrdFras2.tab")) lex.OrdFras2Fil = dir + sep + "OrdFras2.tab";
+    }
+    const QString qsep = QString::fromStdString(sep);
+    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
+        ->setText(QStringLiteral("lex") + qsep + "sven" + qsep + "aalt.lex");
+    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
+        ->setText(QStringLiteral("lex") + qsep + "ensv" + qsep + "aalt.lex");
+    panelTab1_->hide();
+    lex.UtfLex = false;
+    lex.PunktLex = false;
+    ButtonPLex2Click();
+    ButtonP2Lex2Click();
+
+    edit2_->setFont(f_.font());
+    for (QLineEdit* e : editPAlt_) e->setFont(f_.font());
+}
+
+void LexiconUi::activate(bool first) {
+    if (first) {
+        const std::string& sep = paths().Sep;
+        const std::string& prog = f_.app.ProgDir;
+        const std::string& tillb = f_.app.TillbDir;
+        // The lexicon list: the first of these that exists.
+        const std::string candidates[] = {prog + sep + "lex" + sep + "lexlista.tab",
+                                          tillb + sep + "lexlista.tab", prog + "/lex/lexlistaU.tab",
+                                          tillb + "/lexlistaU.tab"};
+        for (const std::string& c : candidates) {
+            if (!fileExists(c)) continue;
+            f_.lex.LexlistaFil = c;
+            LasLexlista(0);
+            break;
+        }
+        for (const std::string& dir : {tillb, f_.lex.Lex1Dir}) {
+            if (dir.empty()) continue;
+            const std::string kodOmv = dir + sep + "KodOmv.tab";
+            if (!fileExists(kodOmv)) continue;
+            f_.lex.KodOmvFil = kodOmv;
+            if (QAction* a = f_.action(QStringLiteral("Kodomv1"))) {
+                a->setEnabled(true);
+                a->setText(QStringLiteral("Öppna kodomvandling"));
+            }
+        }
+        for (QLabel* l : {label2_, label14_}) {
+            l->setProperty("fixedWidth", true);
+            l->resize(300, l->height());
+        }
+    }
+    LasInst();
+}
+
+void LexiconUi::hideTransient() {
+    pathPopup1_->hide();
+    pathPopup2_->hide();
+}
+
+void LexiconUi::outputLaidOut(const QRect&) {
+    synEdit3_->resize(530, synEdit3_->height());
+}
+
+const PathStyle& LexiconUi::paths() const { return f_.app; }
+
+void LexiconUi::showToolResult(const std::string& box1, const std::string& headword) {
+    EditPAlt(1)->setText(QString::fromStdString(box1));
+    if (!headword.empty()) {
+        Edit2()->resize(128, Edit2()->height());
+        Edit2()->setText(QString::fromStdString(headword));
+    }
+}
+
+void LexiconUi::clearResultBoxes() {
+    for (int i = 1; i <= 3; ++i) EditPAlt(i)->clear();
 }
 
 void LexiconUi::Edit1Change() {
     if (syncing_) return;
-    const std::string text = f_.Edit1()->text().toStdString();
+    const std::string text = Edit1()->text().toStdString();
     if (text == view.Edit1) return;
-    paths();
     lookup_->setEdit1(text);
     syncView();
 }
 
 void LexiconUi::syncView() {
     syncing_ = true;
-    if (f_.Edit1()->text().toStdString() != view.Edit1)
-        f_.Edit1()->setText(QString::fromStdString(view.Edit1));
-    f_.Edit2()->setText(QString::fromStdString(view.Edit2));
-    setColours(f_.Edit2(), QPalette::Base, toQColor(view.Edit2Colour));
+    if (Edit1()->text().toStdString() != view.Edit1)
+        Edit1()->setText(QString::fromStdString(view.Edit1));
+    Edit2()->setText(QString::fromStdString(view.Edit2));
+    setColours(Edit2(), QPalette::Base, toQColor(view.Edit2Colour));
     const QColor panel = toQColor(view.PanelColour);
-    setColours(f_.PanelAlt1(), QPalette::Window, panel);
+    setColours(PanelAlt1(), QPalette::Window, panel);
     // The paging labels stay readable on the dark blue of Lexicon 2.
     const int luma = (299 * panel.red() + 587 * panel.green() + 114 * panel.blue()) / 1000;
     const QColor ink = luma < 128 ? Qt::white : Qt::black;
-    for (QLabel* l : {f_.LabelPAlt1(), f_.LabelPAlt2()}) setColours(l, QPalette::WindowText, ink);
+    for (QLabel* l : {LabelPAlt1(), LabelPAlt2()}) setColours(l, QPalette::WindowText, ink);
     for (int k = 0; k < 3; ++k) {
-        QLineEdit* b = f_.EditPAlt(k + 1);
+        QLineEdit* b = EditPAlt(k + 1);
         const BoxView& v = view.box[k];
         const QString t = QString::fromStdString(v.text);
         if (b->text() != t) {
@@ -139,10 +256,10 @@ void LexiconUi::syncView() {
         setColours(b, QPalette::Text, toQColor(v.font));
         setColours(b, QPalette::Base, toQColor(v.background));
     }
-    f_.LabelPAlt1()->setVisible(view.LabelPAlt1Visible);
-    f_.LabelPAlt2()->setVisible(view.LabelPAlt2Visible);
+    LabelPAlt1()->setVisible(view.LabelPAlt1Visible);
+    LabelPAlt2()->setVisible(view.LabelPAlt2Visible);
 
-    QPlainTextEdit* com = f_.SynEdit3();
+    QPlainTextEdit* com = SynEdit3();
     com->setVisible(view.SynEdit3Visible);
     QStringList lines;
     for (const auto& l : view.comments) lines << QString::fromStdString(l);
@@ -162,17 +279,15 @@ void LexiconUi::syncView() {
         if (g.y() != top) com->setGeometry(g.x(), top, g.width(), 97 - top);
     }
     if (!view.Label22.empty()) {
-        TForm1::setLabelCaption(f_.Label22(), QString::fromStdString(view.Label22));
-        f_.Label22()->raise();
+        TForm1::setLabelCaption(Label22(), QString::fromStdString(view.Label22));
+        Label22()->raise();
         view.Label22.clear();
     }
     syncing_ = false;
 }
 
 void LexiconUi::EditPAltClick(int k) {
-    paths();
-    input_->EditPAltClick(k);
-    pushShared();
+    keyStep_->ownEdit([&] { input_->EditPAltClick(k); });
     syncView();
 }
 
@@ -187,48 +302,47 @@ void LexiconUi::LabelPAlt2Click() {
 }
 
 void LexiconUi::boxMouseMove(int k) {
-    QLineEdit* b = f_.EditPAlt(k);
+    QLineEdit* b = EditPAlt(k);
     b->setFocus();
     if (b->text().size() < 21) return;
-    QFrame* p = f_.PanelAlt1();
+    QFrame* p = PanelAlt1();
     p->resize(680, p->height());
     p->raise();
-    for (int i = 1; i <= 3; ++i) f_.EditPAlt(i)->resize(650, f_.EditPAlt(i)->height());
+    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(650, EditPAlt(i)->height());
 }
 
 void LexiconUi::panelMouseMove() {
-    QFrame* p = f_.PanelAlt1();
+    QFrame* p = PanelAlt1();
     p->resize(253, p->height());
-    for (int i = 1; i <= 3; ++i) f_.EditPAlt(i)->resize(220, f_.EditPAlt(i)->height());
+    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(220, EditPAlt(i)->height());
 }
 
 bool LexiconUi::eventFilter(QObject* w, QEvent* e) {
     const QEvent::Type t = e->type();
     auto run = [this](auto&& f) { f_.runGuarded(f); };
     for (int k = 1; k <= 3; ++k) {
-        if (w != f_.EditPAlt(k)) continue;
+        if (w != EditPAlt(k)) continue;
         if (t == QEvent::MouseButtonRelease) run([this, k] { EditPAltClick(k); });
         else if (t == QEvent::MouseMove || t == QEvent::Enter) boxMouseMove(k);
         return false;
     }
-    if (w == f_.PanelAlt1() && t == QEvent::MouseMove) panelMouseMove();
+    if (w == PanelAlt1() && t == QEvent::MouseMove) panelMouseMove();
     if (t == QEvent::MouseButtonRelease) {
-        if (w == f_.LabelPAlt1()) run([this] { LabelPAlt1Click(); });
-        else if (w == f_.LabelPAlt2()) run([this] { LabelPAlt2Click(); });
-        else if (w == f_.Label1() || w == f_.Label2()) run([this] { Lex1ValClick(); });
-        else if (w == f_.Label13() || w == f_.Label14()) run([this] { Lex2ValClick(); });
+        if (w == LabelPAlt1()) run([this] { LabelPAlt1Click(); });
+        else if (w == LabelPAlt2()) run([this] { LabelPAlt2Click(); });
+        else if (w == Label1() || w == Label2()) run([this] { Lex1ValClick(); });
+        else if (w == Label13() || w == Label14()) run([this] { Lex2ValClick(); });
         else if (w->property("acceptsLex2").toBool()) run([this] { LabelP2Lex2Click(); });
     }
     if (t == QEvent::Enter) {
-        if (w == f_.Label2()) showPathPopup(f_.Label2(), "Edit2a");
-        else if (w == f_.Label14()) showPathPopup(f_.Label14(), "Edit14a");
+        if (w == Label2()) showPathPopup(Label2(), pathPopup1_);
+        else if (w == Label14()) showPathPopup(Label14(), pathPopup2_);
     }
     return false;
 }
 
-void LexiconUi::showPathPopup(QLabel* label, const char* popup) {
-    auto* e = f_.component<QLineEdit>(QString::fromLatin1(popup));
-    if (!e || label->text().size() <= 20) return;
+void LexiconUi::showPathPopup(QLabel* label, QLineEdit* e) {
+    if (label->text().size() <= 20) return;
     e->move(label->x(), label->y() - 10);
     e->setText(label->text());
     e->show();
@@ -236,7 +350,5 @@ void LexiconUi::showPathPopup(QLabel* label, const char* popup) {
 }
 
 void LexiconUi::focusOutputBox() { editor_->focus(); }
-
-void buildLexiconUi(TForm1& form) { new LexiconUi(form); }
 
 } // namespace vokabo

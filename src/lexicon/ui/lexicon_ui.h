@@ -1,8 +1,10 @@
 // The lexicon feature's part of the window: the result panel and look-up
-// boxes driven by the look-up core, the comment box, the two lexicon panels
-// with their list, the character-table question, the Lexicon 2 switch and the
-// settings file. Built once by buildLexiconUi from TForm1's constructor; it
-// sets TForm1::lexiconHooks for start-up and activation.
+// boxes driven by the look-up core, the comment box, the lexicon labels, the
+// two lexicon panels with their list, the character-table question, the
+// Lexicon 2 switch and the settings file. It owns the look-up's state
+// (LookupState: look-up mode, the typed range, MarkSokOk ...); other features
+// read it through lookupState() and the narrow calls below. Its key step is
+// in lookup_key_step.h.
 #pragma once
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/feature.h"
 #include "lexicon/lexicon_choice.h"
 #include "lexicon/lookup.h"
 #include "lexicon/lookup_keys.h"
@@ -21,6 +24,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,20 +32,47 @@ namespace vokabo {
 
 class TForm1;
 class QtOutputEditor;
+class LookupKeyStep;
 
 // A colour of the program (0xBBGGRR or a system colour) for Qt.
 QColor toQColor(Colour c);
 
-class LexiconUi : public QObject {
+class LexiconUi : public QObject, public Feature {
     Q_OBJECT
 public:
     explicit LexiconUi(TForm1& form);
     ~LexiconUi() override;
 
+    // Feature
+    void startUp() override;
+    void activate(bool first) override;
+    void hideTransient() override;
+    void outputLaidOut(const QRect& box) override;
+
     LookupState st;
     ResultView view;
+    const LookupState& lookupState() const { return st; }
     Lookup& lookup() { return *lookup_; }
     LookupInput& input() { return *input_; }
+
+    // The look-up's widgets.
+    QFrame* PanelAlt1() const { return panelAlt1_; }
+    QLineEdit* EditPAlt(int i) const { return editPAlt_[i - 1]; } // 1..3
+    QLabel* LabelPAlt1() const { return labelPAlt1_; }
+    QLabel* LabelPAlt2() const { return labelPAlt2_; }
+    QLineEdit* Edit1() const { return edit1_; }
+    QLineEdit* Edit2() const { return edit2_; }
+    QPlainTextEdit* SynEdit3() const { return synEdit3_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label2() const { return label2_; }
+    QLabel* Label13() const { return label13_; }
+    QLabel* Label14() const { return label14_; }
+    QLabel* Label22() const { return label22_; }
+
+    // What a lexicon tool leaves in the result boxes: the first box and the
+    // headword box (UTF-8; an empty headword leaves the box as it is).
+    void showToolResult(const std::string& box1, const std::string& headword);
+    void clearResultBoxes();
 
     // Copies the look-up's view into the widgets.
     void syncView();
@@ -62,6 +93,7 @@ public:
     void Lex2offClick();
     void LasLexlista(int n);
     void LasInst();
+    void SetCaptions();
     void boxMouseMove(int k);
     void panelMouseMove();
 
@@ -71,26 +103,32 @@ protected:
 private:
     std::optional<QString> browseForLexicon(const QString& title, const std::string& dir,
                                             const QString& last);
+    void buildLookupWidgets();
     void buildPanels();
     QFrame* buildLexPanel(bool second);
     void showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint);
     void setLabel(QLabel* label, const LexLabel& l);
     void focusOutputBox();
-    void pushShared(); // flags other features read back into the window's state
-    void showPathPopup(QLabel* label, const char* popup);
-    const PathStyle& paths(); // brought up to date with the window's path style
+    void showPathPopup(QLabel* label, QLineEdit* popup);
+    const PathStyle& paths() const; // the window's path style
 
     TForm1& f_;
     std::unique_ptr<QtOutputEditor> editor_;
     std::unique_ptr<Lookup> lookup_;
     std::unique_ptr<LookupInput> input_;
-    PathStyle paths_;
+    std::unique_ptr<LookupKeyStep> keyStep_;
     QString lastBrowse1_, lastBrowse2_; // the dialogs keep their last file name
     QFrame *panelLex1_ = nullptr, *panelLex2_ = nullptr, *panelTab1_ = nullptr;
     QListWidget *list1_ = nullptr, *list2_ = nullptr;
+    QLineEdit *pathPopup1_ = nullptr, *pathPopup2_ = nullptr; // Edit2a, Edit14a
+    QFrame* panelAlt1_ = nullptr;
+    QLineEdit* editPAlt_[3] = {};
+    QLabel *labelPAlt1_ = nullptr, *labelPAlt2_ = nullptr;
+    QLineEdit *edit1_ = nullptr, *edit2_ = nullptr;
+    QPlainTextEdit* synEdit3_ = nullptr;
+    QLabel *label1_ = nullptr, *label2_ = nullptr, *label13_ = nullptr, *label14_ = nullptr;
+    QLabel* label22_ = nullptr;
     bool syncing_ = false;
 };
-
-void buildLexiconUi(TForm1& form);
 
 } // namespace vokabo

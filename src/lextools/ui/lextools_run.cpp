@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "app/tform1.h"
+#include "lexicon/lookup.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "lextools/count_check.h"
 #include "lextools/insertion.h"
@@ -145,7 +146,7 @@ void LexToolsUi::ButtonPSam5Click() {
 
 void LexToolsUi::ButtonPSam4Click() {
     f_.clearWelcome();
-    for (int i = 1; i <= 3; ++i) f_.EditPAlt(i)->clear();
+    lexicon_.clearResultBoxes();
     f_.lex.UtfLex = checkUtfList_->isChecked();
     panelSam_->hide();
     bar_->show();
@@ -221,11 +222,9 @@ void LexToolsUi::Lexikonomvandning() {
         edit5_->show();
         edit5_->raise();
     }
-    f_.EditPAlt(1)->setText(displayText(r.editPAlt1)); // the boxes keep the last pair
-    if (!r.edit2.empty()) {
-        f_.Edit2()->resize(128, f_.Edit2()->height());
-        f_.Edit2()->setText(displayText(r.edit2));
-    }
+    // The boxes keep the last pair.
+    lexicon_.showToolResult(displayText(r.editPAlt1).toStdString(),
+                            displayText(r.edit2).toStdString());
     SamMod = 'n';
     showResult(r);
 }
@@ -302,23 +301,26 @@ void LexToolsUi::ButtonTx2Click() {
     panelTx_->hide();
     std::string name = editTx1_->text().toUtf8().toStdString();
     if (name.size() > 250) name.resize(250);
-    auto* lexUi = f_.findChild<LexiconUi*>(QStringLiteral("lexiconUi"));
-    f_.app.OrdMod = true;
-    if (lexUi) lexUi->st.OrdMod = true;
-    f_.lex.LexDir = f_.lex.Lex1Dir;
+    // The check runs its own look-up over Lexicon 1, with the lexicon state
+    // and code in force, and leaves the window's look-up and its mode alone.
+    LexiconState lex = f_.lex;
+    lex.LexDir = lex.Lex1Dir;
+    CodeSettings code = f_.code;
+    LookupState st;
+    st.OrdMod = true;
+    ResultView view;
+    Lookup core(lex, st, view, code, f_.app);
     CheckJob job;
     job.file = Utf8ToKod(name, f_.code.Bias);
     job.once = checkTx1_->isChecked();
     job.toUtf8 = checkTx2_->isChecked();
     job.bias = f_.code.Bias;
-    // Each word goes through the input-word box, which runs the look-up.
     LookupFn lookup = [&](const std::string& w) {
+        const std::string shown = displayText(w).toStdString();
+        core.setEdit1(shown);
         LookupAnswer a;
-        const QString shown = displayText(w);
-        f_.Edit1()->setText(shown);
-        const QString headword = f_.Edit2()->text();
-        a.edit2 = headword == QLatin1Char('.') + shown ? "." + w : headword.toUtf8().toStdString();
-        a.exaktNagon = lexUi && lexUi->st.ExaktNagon;
+        a.edit2 = view.Edit2 == "." + shown ? "." + w : view.Edit2;
+        a.exaktNagon = st.ExaktNagon;
         return a;
     };
     QStringList lines;

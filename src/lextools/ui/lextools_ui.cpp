@@ -84,7 +84,8 @@ private:
 
 } // namespace
 
-LexToolsUi::LexToolsUi(TForm1& form) : QObject(&form), f_(form) {
+LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
+    : QObject(&form), f_(form), lexicon_(lexicon) {
     setObjectName(QStringLiteral("lexToolsUi"));
     buildStatus();
     buildSamPanel();
@@ -261,9 +262,7 @@ void LexToolsUi::placeBar(int left, int top) {
 
 void LexToolsUi::switchLexicon2Off() {
     if (!f_.lex.Lex2Sok) return;
-    if (auto* lexUi = f_.findChild<LexiconUi*>(QStringLiteral("lexiconUi"))) lexUi->Lex2offClick();
+    lexicon_.Lex2offClick();
 }
-
-void buildLexToolsUi(TForm1& form) { new LexToolsUi(form); }
 
 } // namespace vokabo

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/feature.h"
 #include "lextools/tool_common.h"
 
 class QCheckBox;
@@ -23,15 +24,16 @@ class QPushButton;
 namespace vokabo {
 
 class TForm1;
+class LexiconUi;
 
 // Bytes as the Output box shows them: UTF-8 sequences as they stand, any
 // other byte as the Latin-1 character of that code.
 QString displayText(std::string_view bytes);
 
-class LexToolsUi : public QObject {
+class LexToolsUi : public QObject, public Feature {
     Q_OBJECT
 public:
-    explicit LexToolsUi(TForm1& form);
+    LexToolsUi(TForm1& form, LexiconUi& lexicon);
 
     char SamMod = 'n'; // the tool PanelSam1 serves: i, o, l, w, or n for none
 
@@ -81,6 +83,7 @@ private:
     LineSink collectInto(QStringList& lines);
 
     TForm1& f_;
+    LexiconUi& lexicon_; // the result boxes and the Lexicon 2 switch
     QFrame *panelSam_ = nullptr, *panelTx_ = nullptr, *panelList_ = nullptr;
     QLineEdit *edit3_ = nullptr, *edit5_ = nullptr;
     QProgressBar* bar_ = nullptr;
@@ -101,6 +104,5 @@ private:
     QLabel* labelPSamList7_ = nullptr;
 };
 
-void buildLexToolsUi(TForm1& form);
 
 } // namespace vokabo
