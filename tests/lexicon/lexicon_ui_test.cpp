@@ -1,6 +1,10 @@
 // The look-up as a user meets it: typing after two commas, digits, paging,
 // selections, the lexicon panels and the settings file.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +42,18 @@ QStringList boxes(const FormFixture& f) {
 
 QColor textColour(QWidget* w) { return w->palette().color(QPalette::Text); }
 
+// What a real keyboard sends: Ctrl chords carry control characters as text.
+void chord(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+void ctrl(FormFixture& f, char letter) {
+    chord(f.box(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::ControlModifier,
+          QString(QChar(letter - 'a' + 1)));
+}
+
 } // namespace
 
 class LexiconUiTest : public QObject {
@@ -54,6 +70,9 @@ private slots:
     void utf8LexiconKeepsItsCodeFromStartUp();
     void unreadableLetterFileShowsTheErrorBox();
     void browseOkAndTheCharacterTableQuestion();
+    void shortcutKeysNeverReachTheLookUp();
+    void changesElsewhereMoveOrEndTheTypedRange_data();
+    void changesElsewhereMoveOrEndTheTypedRange();
 };
 
 void LexiconUiTest::commasAndWordShowTheEntry() {
@@ -264,6 +283,85 @@ void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
     QCOMPARE(f.form->lex.Lex1Bias, 848);
     QCOMPARE(f.form->lex.Lex2Bias, 848);
     QVERIFY(f.form->lex.PunktLex);
+}
+
+void LexiconUiTest::shortcutKeysNeverReachTheLookUp() {
+    FormFixture f(withTestLexicons());
+    f.trigger("MenuItem6");
+    f.typeText("Ett ,,katt");
+    for (char c : {'c', 'a'}) ctrl(f, c); // copy with nothing selected, select all
+    f.key(Qt::Key_End);
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("katt"));
+    f.typeText("1");
+    QCOMPARE(f.text(), QStringLiteral("Ett cat "));
+
+    // After a look-up by selection, cut and copy act on the selection.
+    f.box()->clear();
+    f.typeText("a cat b");
+    QCOMPARE(f.text(), QStringLiteral("a cat b"));
+    f.box()->setSelection(3, 6);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCOMPARE(f.box()->SelText(), QStringLiteral("cat"));
+    QApplication::sendEvent(f.box()->viewport(), &up); // the selection is looked up
+    QCOMPARE(f.box()->SelText(), QStringLiteral("cat"));
+    QCOMPARE(f.get<QLineEdit>("Edit1")->text(), QStringLiteral("cat"));
+    QApplication::clipboard()->clear();
+    f.box()->setSelection(3, 6);
+    ctrl(f, 'c');
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("cat"));
+    ctrl(f, 'x');
+    QCOMPARE(f.text(), QStringLiteral("a  b"));
+    ctrl(f, 'z');
+    QCOMPARE(f.text(), QStringLiteral("a cat b"));
+}
+
+void LexiconUiTest::changesElsewhereMoveOrEndTheTypedRange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected"); // after the change and the digit 1
+    QTest::newRow("text before the commas") << "before" << "Nu Ett house ";
+    QTest::newRow("paste at the word") << "paste" << "Ett ,,husX1";
+    QTest::newRow("undo") << "undo" << "Ett 1";
+    QTest::newRow("caret moved away") << "caret" << "1Ett ,,hus";
+    QTest::newRow("commas deleted") << "delete" << "Ett hus1";
+    QTest::newRow("text check writes the box") << "check" << "";
+}
+
+void LexiconUiTest::changesElsewhereMoveOrEndTheTypedRange() {
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    FormFixture f(withTestLexicons());
+    f.trigger("MenuItem6");
+    f.typeText("Ett ");
+    f.box()->document()->clearUndoRedoStacks();
+    f.typeText(",,hus");
+    if (change == "before") {
+        QTextCursor c(f.box()->document());
+        c.insertText(QStringLiteral("Nu "));
+    } else if (change == "paste") {
+        QApplication::clipboard()->setText(QStringLiteral("X"));
+        ctrl(f, 'v');
+    } else if (change == "undo") {
+        ctrl(f, 'z');
+    } else if (change == "caret") {
+        f.key(Qt::Key_Home);
+    } else if (change == "delete") {
+        f.box()->setSelection(5, 7);
+        f.box()->replaceSelection(QString());
+        f.key(Qt::Key_End);
+    } else if (change == "check") {
+        // The text check writes its report over the box; typing at its end
+        // afterwards must not replace the report's first characters.
+        f.writeFile("text.txt", "hus zzqx\n");
+        f.trigger("Textkontroll1");
+        f.get<QLineEdit>("EditTx1")->setText(QString::fromStdString(f.path("text.txt").string()));
+        f.click("ButtonTx2");
+        f.box()->moveCursor(QTextCursor::End);
+        expected = f.text() + "ok1";
+        f.typeText("ok");
+    }
+    f.typeText("1");
+    QCOMPARE(f.text(), expected);
 }
 
 QTEST_MAIN(LexiconUiTest)
