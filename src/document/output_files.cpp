@@ -45,7 +45,10 @@ std::string joinWithLf(const std::vector<std::string>& lines) {
 
 std::vector<std::string> LoadViaMirror(std::string_view utf8Name, bool loadAnsi,
                                        const CodeSettings& s, const std::string& mirrorPath) {
-    std::vector<std::string> lines = splitAnyLineEnds(readFile(bytePath(kodFileName(utf8Name, s))));
+    // The name as given first; an ANSI save made elsewhere has the one-byte name.
+    std::string name(utf8Name);
+    if (!fileExists(name)) name = kodFileName(utf8Name, s);
+    std::vector<std::string> lines = splitAnyLineEnds(readFile(bytePath(name)));
     writeFileAtomic(bytePath(mirrorPath), joinWithLf(lines));
     if (loadAnsi)
         for (auto& l : lines)
@@ -76,7 +79,8 @@ void saveUtf8(std::string_view name, const std::vector<std::string>& lines) {
 
 void SaveUtfilAnsi(std::string_view utf8Name, const std::vector<std::string>& lines,
                    const CodeSettings& s) {
-    writeFileAtomic(bytePath(kodFileName(utf8Name, s)), ansiSaveContent(lines, s));
+    // File names on this platform are UTF-8: the name is kept as it was chosen.
+    writeFileAtomic(bytePath(utf8Name), ansiSaveContent(lines, s));
 }
 
 std::string utfilDirOf(std::string_view name) {

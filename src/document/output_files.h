@@ -12,8 +12,8 @@
 
 namespace vokabo {
 
-// The name under which a file is stored on disk: its one-byte form, cut to
-// 255 bytes as the run-time's short strings hold it.
+// The one-byte form of a file name, cut to 255 bytes as the run-time's short
+// strings hold it: the name under which files saved elsewhere are stored.
 std::string kodFileName(std::string_view utf8Name, const CodeSettings& s);
 
 // Splits bytes into lines ending at LF, CR or CR LF; the end markers are
@@ -23,9 +23,10 @@ std::vector<std::string> splitAnyLineEnds(std::string_view bytes);
 // Every line followed by LF.
 std::string joinWithLf(const std::vector<std::string>& lines);
 
-// Copies the file named (after conversion to its one-byte name) into the
-// mirror file with LF line ends and returns the mirror's lines; for an ANSI
-// load each line is converted to UTF-8 with the settings in force.
+// Copies the file named (as given, or under its one-byte name when only that
+// exists) into the mirror file with LF line ends and returns the mirror's
+// lines; for an ANSI load each line is converted to UTF-8 with the settings
+// in force.
 std::vector<std::string> LoadViaMirror(std::string_view utf8Name, bool loadAnsi,
                                        const CodeSettings& s,
                                        const std::string& mirrorPath = "VokaboTrans2Qvaolett.htm");
@@ -38,7 +39,7 @@ std::string utf8SaveContent(const std::vector<std::string>& lines);
 std::string ansiSaveContent(const std::vector<std::string>& lines, const CodeSettings& s);
 
 void saveUtf8(std::string_view name, const std::vector<std::string>& lines);
-// Writes the lines in the internal code under the file's one-byte name.
+// Writes the lines in the internal code under the file's name as given.
 void SaveUtfilAnsi(std::string_view utf8Name, const std::vector<std::string>& lines,
                    const CodeSettings& s);
 

@@ -1,18 +1,40 @@
 #include "lexicon/letter_files.h"
 
+#include "textcode/case_fold.h"
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
 namespace vokabo {
 
-std::string FilBokstav(std::string_view w, bool utfLex, int lex1Bias) {
-    if (w.empty()) return "?";
+namespace {
+
+size_t leadingDots(std::string_view w) {
+    if (w.substr(0, 2) == "..") return 2;
+    return !w.empty() && w[0] == '.' ? 1 : 0;
+}
+
+// The first letter's byte in lower case, by the code point it stands for.
+unsigned char lowerByte(unsigned char b, int bias) {
+    if (b >= 'A' && b <= 'Z') return b + 32;
+    if (b < 0xC0) return b;
+    const long lower = static_cast<long>(lowerCodePoint(static_cast<char32_t>(b + bias))) - bias;
+    return lower >= 0xC0 && lower <= 0xFF ? static_cast<unsigned char>(lower) : b;
+}
+
+bool inWalk(std::string_view L) {
+    if (L.size() == 2) return L == "\xC3\xA4" || L == "\xC3\xA5" || L == "\xC3\xB6";
+    if (L.size() != 1) return false;
+    const auto c = static_cast<unsigned char>(L[0]);
+    return (c >= '1' && c <= '9') || (c >= 'a' && c <= 'z') || c == '{' || c == '|' ||
+           c == '}' || c == 0xE4 || c == 0xE5 || c == 0xF6 || c == 0xFC;
+}
+
+// The letter rule on a word whose first letter is small.
+std::string letterOf(std::string_view w, bool utfLex, int lex1Bias) {
     auto at = [&](size_t i) -> unsigned char {
         return i < w.size() ? static_cast<unsigned char>(w[i]) : 0;
     };
-    size_t off = 0;
-    if (w.substr(0, 2) == "..") off = 2;
-    else if (w[0] == '.') off = 1;
+    const size_t off = leadingDots(w);
     unsigned char c = at(off);
     const unsigned char d = at(off + 1);
     if (c == 0xC3) c = static_cast<unsigned char>(d + 0x40);
@@ -40,7 +62,36 @@ std::string FilBokstav(std::string_view w, bool utfLex, int lex1Bias) {
         else if (at(1) == 0xA5) L = "\xC3\xA5";
         else if (at(1) == 0xB6) L = "\xC3\xB6";
     }
-    if (L == "<" || L == ">") L = "?";
+    return L;
+}
+
+} // namespace
+
+std::string foldFirstLetter(std::string_view w, bool utfLex, int bias) {
+    const size_t off = leadingDots(w);
+    if (off >= w.size()) return std::string(w);
+    std::string out(w.substr(0, off));
+    const auto b = static_cast<unsigned char>(w[off]);
+    const bool utf8Latin1 = b == 0xC3 && off + 1 < w.size() &&
+                            (static_cast<unsigned char>(w[off + 1]) & 0xC0) == 0x80;
+    if (utfLex || utf8Latin1) {
+        // In the one-byte code a UTF-8 Latin-1 letter (0xC3 ...) is folded as UTF-8 too.
+        const size_t n = appendLowerChar(out, w, off);
+        out.append(w.substr(off + n));
+        return out;
+    }
+    out.push_back(static_cast<char>(lowerByte(b, bias)));
+    out.append(w.substr(off + 1));
+    return out;
+}
+
+std::string FilBokstav(std::string_view w, bool utfLex, int lex1Bias) {
+    if (w.empty()) return "?";
+    std::string L = letterOf(foldFirstLetter(w, utfLex, lex1Bias), utfLex, lex1Bias);
+    if (L == "<" || L == ">") return "?";
+    // A first letter that the rule maps to no letter of the walk has no file
+    // of its own: such words share the file of "{".
+    if (!inWalk(L)) L = "{";
     return L;
 }
 
@@ -53,23 +104,30 @@ unsigned char NastaBokstav(unsigned char b) {
     case 0xE4: return 0xE5;
     case 0xE5: return 0xF6;
     case 0xF6: return 0xFC;
-    default: return '{';
+    case 0xFC: return '{';
+    case '{': return '|';
+    case '|': return '}';
+    default: return '~';
     }
 }
 
 const std::vector<unsigned char>& letterSequence() {
     static const std::vector<unsigned char> seq = [] {
         std::vector<unsigned char> v;
-        for (unsigned char b = '1'; b != '{'; b = NastaBokstav(b)) v.push_back(b);
+        for (unsigned char b = '1'; b != '~'; b = NastaBokstav(b)) v.push_back(b);
         return v;
     }();
     return seq;
 }
 
-std::vector<unsigned char> skapaLexFilLetters() {
-    std::vector<unsigned char> v = letterSequence();
-    v.push_back('{');
-    return v;
+std::string letterName(std::string_view letter) { return KodToUtf8(letter, 0); }
+
+std::string letterFilePath(const std::string& folder, const std::string& sep,
+                           std::string_view letter, std::string_view kind) {
+    const std::string name = folder + sep + letterName(letter) + std::string(kind);
+    if (fileExists(name)) return name;
+    const std::string oneByte = folder + sep + Utf8ToKod(letter, 0) + std::string(kind);
+    return oneByte != name && fileExists(oneByte) ? oneByte : name;
 }
 
 std::string endMarkerLine(std::string_view letter) {
@@ -82,19 +140,27 @@ std::string letterFileTemplate(std::string_view letter) {
            "\n";
 }
 
-std::string comparisonForm(std::string_view line) {
+std::string comparisonForm(std::string_view line, bool utfLex) {
     std::string s(line);
-    if (s.size() >= 2) s[1] = 'A';
+    if (s.size() < 2) return s;
+    if (utfLex && static_cast<unsigned char>(s[1]) >= 0xC0) {
+        std::string out = ".";
+        const size_t n = appendLowerChar(out, line, 1);
+        out[1] = 'A';
+        out.append(line.substr(1 + n));
+        return out;
+    }
+    s[1] = 'A';
     return s;
 }
 
 void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod) {
-    AtomicBatch batch; // a new folder gets its 80 files with a single flush
-    for (unsigned char letter : skapaLexFilLetters()) {
+    AtomicBatch batch; // a new folder gets its files with a single flush
+    for (unsigned char letter : letterSequence()) {
         const unsigned char named = linuxMod ? Gemener(letter) : letter;
         const std::string L(1, static_cast<char>(named));
         for (const char* kind : {"com.lex", "alt.lex"}) {
-            const std::string name = folder + sep + L + kind;
+            const std::string name = letterFilePath(folder, sep, L, kind);
             if (!fileExists(name)) batch.add(bytePath(name), letterFileTemplate(L));
         }
     }

@@ -1,7 +1,7 @@
 // A lexicon is a folder of letter files: L + "alt.lex" for entries and
 // L + "com.lex" for comments, one pair per first letter. This header holds the
-// rule that maps a word to its letter, the walk over all letters and the
-// template of a new letter file.
+// rule that maps a word to its letter, the walk over all letters, the names
+// of letter files and the template of a new letter file.
 #pragma once
 
 #include <string>
@@ -10,20 +10,33 @@
 
 namespace vokabo {
 
+// The word with its first letter (after up to two leading full stops) in
+// lower case: by Unicode in a UTF-8 lexicon, by the code point the byte
+// stands for (byte + bias) in the one-byte code.
+std::string foldFirstLetter(std::string_view word, bool utfLex, int bias);
+
 // The letter of a word (internal code, or UTF-8 when utfLex): one character,
 // or two bytes for the UTF-8 letters ä, å, ö; "?" when nothing is to be
-// looked up (empty word, "<", ">").
+// looked up (empty word, "<", ">"). A capital gets the letter of its small
+// letter. Every letter it gives is one of letterSequence(): a first
+// character that the rule maps to no letter of the walk goes to "{".
 std::string FilBokstav(std::string_view word, bool utfLex, int lex1Bias);
 
-// The next letter of the walk 1-9, a-z, ä å ö ü (Latin-1 bytes); any other
-// letter is followed by '{', which ends a walk.
+// The next letter of the walk 1-9, a-z, ä å ö ü (Latin-1 bytes), { | };
+// the successor of '}' and of any other byte is '~', which ends a walk.
 unsigned char NastaBokstav(unsigned char letter);
 
-// The 39 letters of the walk, in order.
+// The 42 letters of the walk, in order: every letter FilBokstav can give.
 const std::vector<unsigned char>& letterSequence();
 
-// The 40 letters SkapaLexFil prepares: the walk and its end letter '{'.
-std::vector<unsigned char> skapaLexFilLetters();
+// The letter as file names write it: UTF-8 ("ä" for the byte 0xE4 as well).
+std::string letterName(std::string_view letter);
+
+// The letter file of letter L: folder + sep + L + kind ("alt.lex", ...).
+// The name is UTF-8 ("äalt.lex"); when only the one-byte name that a
+// lexicon made elsewhere has ("\xE4alt.lex") exists, that one.
+std::string letterFilePath(const std::string& folder, const std::string& sep,
+                           std::string_view letter, std::string_view kind);
 
 // The four lines of a new, empty letter file of letter L.
 std::string letterFileTemplate(std::string_view letter);
@@ -32,12 +45,15 @@ std::string letterFileTemplate(std::string_view letter);
 std::string endMarkerLine(std::string_view letter);
 inline constexpr std::string_view kEndMarkerText = "Filslutsindikering";
 
-// Headword lines compare with their first letter replaced by 'A', so that
-// case and accent of the first letter take no part in the order.
-std::string comparisonForm(std::string_view headwordLine);
+// Headword lines compare with their first letter in lower case and its first
+// byte replaced by 'A', so that the case of the first letter takes no part in
+// the order, nor, in the one-byte code, its accent. In a UTF-8 lexicon the
+// rest of a multi-byte first letter still counts.
+std::string comparisonForm(std::string_view headwordLine, bool utfLex);
 
-// Creates the comment file and then the entry file of each of the 40 letters
-// in folder, unless it exists. Throws FileError when a file cannot be made.
+// Creates the comment file and then the entry file of each letter of the
+// walk in folder, unless it exists under either name. New files get UTF-8
+// names. Throws FileError when a file cannot be made.
 void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod);
 
 } // namespace vokabo

@@ -3,6 +3,7 @@
 #include "lexicon/colour_codes.h"
 #include "lexicon/letter_files.h"
 #include "lexicon/sok_lex.h"
+#include "textcode/case_fold.h"
 #include "textcode/files.h"
 
 #include <algorithm>
@@ -34,10 +35,6 @@ std::string lowerLetter(std::string L) {
     return L;
 }
 
-std::string xForm(std::string s) {
-    if (s.size() >= 2) s[1] = 'X';
-    return s;
-}
 
 } // namespace
 
@@ -49,7 +46,8 @@ void Lookup::setEdit1(const std::string& utf8) {
 
 bool Lookup::exactX(const std::string& slot, const std::string& dotWord) const {
     if (code_.TvaByteMod) return slot == dotWord;
-    return xForm(slot) == xForm(dotWord);
+    // The headword matches with its first letter in any case, as it sorts.
+    return comparisonForm(slot, lex_.UtfLex) == comparisonForm(dotWord, lex_.UtfLex);
 }
 
 void Lookup::Edit1Change() {
@@ -75,9 +73,9 @@ void Lookup::Edit1Change() {
     for (int pass = 0; st_.SokIgen && pass < 40; ++pass) {
         st_.SokIgen = false;
         st_.SokBokstav = FilBokstav(st_.SokOrd, lex_.UtfLex, lex_.Lex1Bias);
-        const std::string base = lex_.LexDir + st_.LexTillagg + sep + st_.SokBokstav;
-        st_.SokFil = base + "alt.lex";
-        st_.KomFil = base + "com.lex";
+        const std::string folder = lex_.LexDir + st_.LexTillagg;
+        st_.SokFil = letterFilePath(folder, sep, st_.SokBokstav, "alt.lex");
+        st_.KomFil = letterFilePath(folder, sep, st_.SokBokstav, "com.lex");
         if (!st_.LexTillagg.empty()) st_.TillaggFunnen = true;
 
         if (st_.TillaggBokstav != 'z' && st_.LexTillagg != "utv" && fileExists(st_.SokFil)) {
@@ -87,21 +85,23 @@ void Lookup::Edit1Change() {
             st_.LexTillagg.clear();
         }
         st_.SistaLex = true;
-        const std::string tail = sep + st_.SokBokstav + "alt.lex";
-        if (st_.LexTillagg.size() == 1 && fileExists(lex_.LexDir + st_.LexTillagg + tail)) {
+        auto letterFileIn = [&](const std::string& suffix) {
+            return fileExists(letterFilePath(lex_.LexDir + suffix, sep, st_.SokBokstav, "alt.lex"));
+        };
+        if (st_.LexTillagg.size() == 1 && letterFileIn(st_.LexTillagg)) {
             st_.SistaLex = false;
             ++st_.TillaggAntal;
         }
         if (st_.SistaLex && st_.LexTillagg != "utv") {
             st_.LexTillagg = "utv";
-            if (fileExists(lex_.LexDir + "utv" + tail)) {
+            if (letterFileIn("utv")) {
                 st_.SistaLex = false;
                 st_.UtvFunnen = true;
                 ++st_.TillaggAntal;
             }
         }
         if (lex_.Lex1Lista && lex_.LexDir == lex_.Lex1Dir)
-            lex_.ListFil = lex_.LexDir + sep + st_.SokBokstav + "list.lex";
+            lex_.ListFil = letterFilePath(lex_.LexDir, sep, st_.SokBokstav, "list.lex");
         if (st_.SokOrd.empty()) break;
 
         if (lex_.LexDir != lex_.Lex1Dir || lex_.Lex1Ok) {
@@ -114,7 +114,9 @@ void Lookup::Edit1Change() {
                                         ? kClWindow : kYellow;
             }
             if (view_.Edit2 == "." + view_.Edit1) {
-                for (auto& b : view_.box) b.font = kBlack;
+                // A colour-coded box keeps the text colour of its code.
+                for (int k = 0; k < 3; ++k)
+                    if (!coded_[k]) view_.box[k].font = kBlack;
                 baseFont_ = kBlack;
             }
             KomSok();
@@ -132,13 +134,20 @@ void Lookup::SokLex() {
         st_.RadNrFil = st_.SokFil;
         st_.RadNrBytes = 0;
     }
-    const std::string key = lookupKey(st_.SokOrd);
+    const std::string key = lookupKey(st_.SokOrd, lex_.UtfLex);
+    ScanOptions opt;
+    opt.utfLex = lex_.UtfLex;
+    opt.bias = lex_.Lex1Bias;
+    const std::string& w = st_.SokOrd;
+    const bool oneLetter = lex_.UtfLex ? utf8CharLength(w, 0) == w.size() : w.size() == 1;
+    if (oneLetter && !w.empty() && w[0] != '.')
+        opt.oneLetter = foldFirstLetter(w, lex_.UtfLex, lex_.Lex1Bias);
     bool hadEntry = false;
-    bool have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry);
+    bool have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry, opt);
     if (!have) {
         st_.SokFil = Utf8ToKod(st_.SokFil, lexBias());
         if (countLines) st_.RadNrFil = st_.SokFil;
-        have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry);
+        have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry, opt);
     }
     if (have) {
         if (hadEntry) ++st_.entriesRead;
@@ -180,14 +189,14 @@ void Lookup::SokLex() {
             const std::string L = FilBokstav(st_.SokOrd, lex_.UtfLex, lex_.Lex1Bias);
             if (L != plainLetter(st_.SokOrd, lex_.Lex1Bias)) {
                 const std::string letter = lowerLetter(L);
-                const std::string again = lex_.LexDir + paths_.Sep + letter + "alt.lex";
+                const std::string again = letterFilePath(lex_.LexDir, paths_.Sep, letter, "alt.lex");
                 // Searching the file just searched again would only repeat
                 // its entry after itself in the result list.
                 if (again != searched) {
                     st_.LexTillagg.clear();
                     st_.SokBokstav = letter;
                     st_.SokFil = again;
-                    st_.KomFil = lex_.LexDir + paths_.Sep + letter + "com.lex";
+                    st_.KomFil = letterFilePath(lex_.LexDir, paths_.Sep, letter, "com.lex");
                     SokLex();
                 }
             }
@@ -232,9 +241,11 @@ void Lookup::showWindow() {
 void Lookup::applyColourCodes() {
     for (int k = 0; k < 3; ++k) {
         auto& b = view_.box[k];
+        coded_[k] = false;
         if (k == 0 ? utf8Length(b.text) <= 1 : (!b.visible || b.text.empty())) continue;
         const ColourCode cc = FargKodning(b.text);
         if (!cc.coded) continue;
+        coded_[k] = true;
         st_.FargKod = cc.background;
         b.background = cc.background;
         b.font = cc.font;

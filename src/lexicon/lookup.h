@@ -8,6 +8,7 @@
 #include "lexicon/lookup_state.h"
 #include "textcode/textcode.h"
 
+#include <array>
 #include <string>
 
 namespace vokabo {
@@ -57,6 +58,7 @@ private:
     const PathStyle& paths_; // the owner keeps it current
     std::string buf_; // letter file content, reused between look-ups
     Colour baseFont_ = kRed; // text colour of the boxes before colour codes
+    std::array<bool, 3> coded_{}; // the box shows a colour-coded alternative
 };
 
 } // namespace vokabo

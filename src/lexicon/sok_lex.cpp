@@ -65,26 +65,24 @@ bool isHeadword(std::string_view line) { return !line.empty() && line[0] == '.';
 
 } // namespace
 
-std::string lookupKey(std::string_view sokOrd) {
-    std::string key = ".";
-    key += sokOrd;
-    if (key.size() >= 2) key[1] = 'A';
-    else key = "A";
-    return key;
+std::string lookupKey(std::string_view sokOrd, bool utfLex) {
+    if (sokOrd.empty()) return "A";
+    return comparisonForm("." + std::string(sokOrd), utfLex);
 }
 
 namespace {
 
 // Vector units wider than SSE2 gave nothing here: the scan keeps up with
 // reading the file, and most blocks need no comparison at all.
-void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key) {
-    feedScan<PlainBlocks>(s, data, avail, eof, KeyComparer(key));
+void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string_view key,
+          bool utfLex) {
+    feedScan<PlainBlocks>(s, data, avail, eof, KeyComparer(key, utfLex));
 }
 
 // The result of a finished scan over content: the entry into the result
 // list, the line read last, and how far the file was read.
 bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st,
-                bool countLines) {
+                bool countLines, const ScanOptions& opt) {
     const char* data = content.data();
     const size_t n = content.size();
     auto lineAt = [&](size_t from, size_t to) { // without its LF or CR LF
@@ -103,9 +101,31 @@ bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st
         return i;
     };
     constexpr size_t kNone = ScanProgress::kNone;
-    const size_t current = s.current;
+    size_t current = s.current;
     // Read up to the headword line after the entry, or to the end.
-    const size_t readEnd = current != kNone && s.hand != kNone ? lineEnd(s.hand) : n;
+    size_t readEnd = current != kNone && s.hand != kNone ? lineEnd(s.hand) : n;
+    // A one-letter word takes the letter entry when a headword was merged into it.
+    std::string_view letter; // the letter entry's own line, left out of the result
+    if (!opt.oneLetter.empty() && current != kNone) {
+        size_t h = 0;
+        while (h < n && data[h] != '.') h = lineEnd(h);
+        const size_t body = h < n ? lineEnd(h) : n;
+        const std::string_view head = h < n ? lineAt(h, body) : std::string_view{};
+        if (head.size() >= 2 &&
+            foldFirstLetter(head.substr(1), opt.utfLex, opt.bias) == opt.oneLetter) {
+            bool translated = false;
+            size_t q = body;
+            for (; q < n && data[q] != '.'; q = lineEnd(q)) {
+                const std::string_view l = lineAt(q, lineEnd(q));
+                if (!l.empty() && l != head.substr(1)) translated = true;
+            }
+            if (translated) {
+                current = h;
+                readEnd = q < n ? lineEnd(q) : n;
+                letter = head.substr(1);
+            }
+        }
+    }
     if (countLines) st.RadNrBytes = readEnd;
     // The line read last: the headword after the entry, or the file's last line.
     st.LexRad.assign(readEnd > 0 ? lineAt(lineStartBefore(readEnd), readEnd) : std::string_view{});
@@ -118,6 +138,7 @@ bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st
     std::string_view line;
     int k = 1;
     while (cur.next(line) && !isHeadword(line)) {
+        if (!letter.empty() && line == letter) continue;
         ++k;
         if (st.AltStart + k < 102) {
             if (line.empty()) st.Alt[st.AltStart + k - 1] = "?";
@@ -138,14 +159,15 @@ bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st
 } // namespace
 
 bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
-                    bool countLines) {
+                    bool countLines, const ScanOptions& opt) {
     ScanProgress s;
-    feed(s, content.data(), content.size(), true, key);
-    return finishScan(content, s, st, countLines);
+    feed(s, content.data(), content.size(), true, key, opt.utfLex);
+    return finishScan(content, s, st, countLines, opt);
 }
 
 bool scanLetterStream(const ReadSome& readSome, size_t sizeHint, std::string& buf,
-                      std::string_view key, LookupState& st, bool countLines) {
+                      std::string_view key, LookupState& st, bool countLines,
+                      const ScanOptions& opt) {
     constexpr size_t kPiece = 64 * 1024;
     // buf only grows: filling new room with zeros costs as much as the scan.
     if (buf.size() < std::max(sizeHint + 1, kPiece)) buf.resize(std::max(sizeHint + 1, kPiece));
@@ -160,13 +182,13 @@ bool scanLetterStream(const ReadSome& readSome, size_t sizeHint, std::string& bu
     ScanProgress s;
     while (!s.done) {
         readMore();
-        feed(s, buf.data(), avail, eof, key);
+        feed(s, buf.data(), avail, eof, key, opt.utfLex);
     }
     // The headword line after the entry is read whole.
     while (!eof && s.current != ScanProgress::kNone && s.hand != ScanProgress::kNone &&
            !std::memchr(buf.data() + s.hand, '\n', avail - s.hand))
         readMore();
-    return finishScan(std::string_view(buf.data(), avail), s, st, countLines);
+    return finishScan(std::string_view(buf.data(), avail), s, st, countLines, opt);
 }
 
 int linesIn(std::string_view content, size_t bytes) {
@@ -276,11 +298,12 @@ bool readLetterFile(const std::string& path, std::string& buf) {
 }
 
 bool scanLetterFileAt(const std::string& path, std::string& buf, std::string_view key,
-                      LookupState& st, bool countLines, bool& hadEntry) {
+                      LookupState& st, bool countLines, bool& hadEntry,
+                      const ScanOptions& opt) {
     LetterFile f(path);
     if (!f.is()) return false;
     hadEntry = scanLetterStream([&f](char* dst, size_t max) { return f.readSome(dst, max); },
-                                f.size(), buf, key, st, countLines);
+                                f.size(), buf, key, st, countLines, opt);
     return true;
 }
 

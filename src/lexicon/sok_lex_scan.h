@@ -3,6 +3,9 @@
 // internal linkage.
 #pragma once
 
+#include "lexicon/letter_files.h"
+#include "textcode/case_fold.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,7 +46,9 @@ uint64_t headBitsScalar(const char* data, size_t n, size_t base) {
 // Blocks of 64 bytes. bits(p, afterLf): the headword lines among the 64
 // bytes at p, the byte before them being a LF when afterLf. anyUnsure(p, kb):
 // whether a headword line starts among them whose byte after the first letter
-// is not below kb (the key's); it reads from p - 1 to p + 66. Any other
+// is not below kb (the key's), or whose first letter's byte is not below
+// lead (in a UTF-8 lexicon a multi-byte first letter may be a capital, which
+// compares as its small letter); it reads from p - 1 to p + 66. Any other
 // headword is less than the key (its line ends there or that byte is lower),
 // so blocks without such a line need no comparison at all.
 struct PlainBlocks {
@@ -58,16 +63,19 @@ struct PlainBlocks {
         }
         return dots & ((lfs << 1) | afterLf);
     }
-    static bool anyUnsure(const char* p, unsigned char keyByte) {
+    static bool anyUnsure(const char* p, unsigned char keyByte, unsigned char lead) {
         const __m128i dot = _mm_set1_epi8('.'), lf = _mm_set1_epi8('\n');
         const __m128i kb = _mm_set1_epi8(static_cast<char>(keyByte));
+        const __m128i lb = _mm_set1_epi8(static_cast<char>(lead));
         __m128i any = _mm_setzero_si128();
         for (int k = 0; k < 4; ++k) {
             const char* q = p + 16 * k;
-            const __m128i w = load(q + 2);
+            const __m128i w = load(q + 2), f = load(q + 1);
             const __m128i head =
                 _mm_and_si128(_mm_cmpeq_epi8(load(q - 1), lf), _mm_cmpeq_epi8(load(q), dot));
-            any = _mm_or_si128(any, _mm_and_si128(head, _mm_cmpeq_epi8(_mm_max_epu8(w, kb), w)));
+            const __m128i unsure = _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(w, kb), w),
+                                                _mm_cmpeq_epi8(_mm_max_epu8(f, lb), f));
+            any = _mm_or_si128(any, _mm_and_si128(head, unsure));
         }
         return _mm_movemask_epi8(any) != 0;
     }
@@ -84,9 +92,11 @@ struct PlainBlocks {
         }
         return dots & ((lfs << 1) | afterLf);
     }
-    static bool anyUnsure(const char* p, unsigned char keyByte) {
+    static bool anyUnsure(const char* p, unsigned char keyByte, unsigned char lead) {
         for (int i = 0; i < 64; ++i)
-            if (p[i - 1] == '\n' && p[i] == '.' && static_cast<unsigned char>(p[i + 2]) >= keyByte)
+            if (p[i - 1] == '\n' && p[i] == '.' &&
+                (static_cast<unsigned char>(p[i + 2]) >= keyByte ||
+                 static_cast<unsigned char>(p[i + 1]) >= lead))
                 return true;
         return false;
     }
@@ -109,12 +119,23 @@ bool headwordLessAt(const char* data, size_t n, size_t p, std::string_view key) 
     }
 }
 
+// The headword line at p in comparison form (its first letter folded) is
+// less than the key: the slow way, for a capital that is more than one byte.
+bool foldedHeadwordLessAt(const char* data, size_t n, size_t p, std::string_view key) {
+    size_t end = p;
+    while (end < n && data[end] != '\n') ++end;
+    if (end > p && data[end - 1] == '\r') --end;
+    return comparisonForm(std::string_view(data + p, end - p), true).compare(key) < 0;
+}
+
 // The comparison of a headword with the key, eight bytes at a time. The key
 // is padded with zero bytes; as long as it holds no byte up to CR, a line
 // end inside the headword's eight bytes compares as the line's end would.
+// In a UTF-8 lexicon (utf8) a headword whose first letter is a capital of
+// more than one byte is compared in its folded form.
 class KeyComparer {
 public:
-    explicit KeyComparer(std::string_view key) : key_(key) {
+    explicit KeyComparer(std::string_view key, bool utf8 = false) : key_(key), utf8_(utf8) {
         fast_ = key.size() >= 2;
         for (unsigned char c : key) fast_ = fast_ && c > '\r';
         char pad[8] = {};
@@ -125,12 +146,16 @@ public:
     // The key's byte after the first letter; 0 when it has none (then no
     // headword is surely less).
     unsigned char keyByte() const { return keyByte_; }
+    // First bytes from which a headword needs a closer look whatever follows.
+    unsigned char leadByte() const { return utf8_ ? 0xC0 : 0xFF; }
     // The headword at p is less without a closer look: its line ends before
     // the byte after its first letter, or that byte is below the key's.
     bool surelyLess(const char* data, size_t n, size_t p) const {
-        return p + 2 < n && static_cast<unsigned char>(data[p + 2]) < keyByte_;
+        return p + 2 < n && static_cast<unsigned char>(data[p + 2]) < keyByte_ &&
+               !foldsFirst(data, n, p);
     }
     bool less(const char* data, size_t n, size_t p) const {
+        if (foldsFirst(data, n, p)) return foldedHeadwordLessAt(data, n, p, key_);
         // A first letter up to CR may be a line end: that case goes the slow way.
         if (fast_ && p + 10 <= n && static_cast<unsigned char>(data[p + 1]) > '\r') {
             const uint64_t head = bigEndian(data + p + 2);
@@ -140,6 +165,14 @@ public:
     }
 
 private:
+    // The headword at p begins with a capital of more than one byte.
+    bool foldsFirst(const char* data, size_t n, size_t p) const {
+        if (!utf8_ || p + 1 >= n || static_cast<unsigned char>(data[p + 1]) < 0xC0) return false;
+        char32_t cp;
+        size_t len;
+        return decodeUtf8(std::string_view(data + p + 1, n - p - 1), 0, cp, len) &&
+               lowerCodePoint(cp) != cp;
+    }
     static uint64_t bigEndian(const char* b) {
         uint64_t w;
         std::memcpy(&w, b, 8);
@@ -149,6 +182,7 @@ private:
     uint64_t word_ = 0;
     unsigned char keyByte_ = 0;
     bool fast_ = false;
+    bool utf8_ = false;
 };
 
 // Goes on with the scan over data[0, avail); eof when avail is the whole
@@ -191,7 +225,7 @@ void feedScan(ScanProgress& s, const char* data, size_t avail, bool eof, const K
             // A run of blocks whose headwords are all less than the key, as
             // the one in hand is: found with a few vector operations a block.
             size_t end = block;
-            while (end + 66 <= avail && !Blocks::anyUnsure(data + end, cmp.keyByte())) end += 64;
+            while (end + 66 <= avail && !Blocks::anyUnsure(data + end, cmp.keyByte(), cmp.leadByte())) end += 64;
             if (end > block) {
                 // Only the last two headwords of the run are still needed.
                 size_t top = kNone, second = kNone;

@@ -1,5 +1,6 @@
 #include "lextools/count_check.h"
 
+#include "lexicon/letter_files.h"
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
@@ -13,14 +14,16 @@ namespace vokabo {
 namespace {
 
 // The letters counted: every letter file SkapaLexFil makes, upper-case
-// without "/" paths (as the program has always named them), lower-case with.
+// without "/" paths (as the program has always named them, with "&" too),
+// lower-case with.
 std::vector<std::string> countLetters(bool linuxMod) {
     std::vector<std::string> v;
     for (char c = 'a'; c <= 'z'; ++c)
         v.emplace_back(1, linuxMod ? c : static_cast<char>(c - 'a' + 'A'));
     for (char c = '1'; c <= '9'; ++c) v.emplace_back(1, c);
     for (unsigned char c : {0xE4, 0xE5, 0xF6, 0xFC}) v.emplace_back(1, static_cast<char>(c));
-    v.emplace_back(linuxMod ? "{" : "&");
+    if (!linuxMod) v.emplace_back("&");
+    for (const char* c : {"{", "|", "}"}) v.emplace_back(c);
     return v;
 }
 
@@ -41,7 +44,7 @@ ToolResult RaknaOrd(const CountJob& job, const LineSink& out) {
     for (const auto& L : countLetters(job.linuxMod)) {
         long heads = 0, others = 0;
         bool emptyLine = false;
-        const std::string name = job.folder + job.sep + Utf8ToKod(L + "alt.lex", 0);
+        const std::string name = letterFilePath(job.folder, job.sep, L, "alt.lex");
         if (fileExists(name)) {
             std::ifstream in = openForReading(name);
             std::string line;
@@ -54,10 +57,10 @@ ToolResult RaknaOrd(const CountJob& job, const LineSink& out) {
             }
             if (in.bad()) throw FileError::cannotRead(bytePath(name));
         }
-        std::string text = L + "  Uppslagsord     " + std::to_string(heads) + "   Utord    " +
-                           std::to_string(others);
+        std::string text = letterName(L) + "  Uppslagsord     " + std::to_string(heads) +
+                           "   Utord    " + std::to_string(others);
         if (emptyLine) text += "  Inneh\xC3\xA5ller tomrad";
-        out(KodToUtf8(text, job.bias));
+        out(text);
         sumHead += heads;
         sumOther += others;
     }

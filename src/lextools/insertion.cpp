@@ -17,9 +17,9 @@ std::string unplacedNote(long count, std::string_view what) {
 
 namespace {
 
-std::unique_ptr<InsertionFile> loadIfExists(const std::string& path) {
+std::unique_ptr<InsertionFile> loadIfExists(const std::string& path, bool utfLex) {
     if (!fileExists(path)) return nullptr;
-    return std::make_unique<InsertionFile>(readFileLines(path));
+    return std::make_unique<InsertionFile>(readFileLines(path), utfLex);
 }
 
 } // namespace
@@ -52,7 +52,8 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
             if (hasTranslations) ++r.unplaced;
             continue;
         }
-        const std::string letter = FilBokstav(e.headword, job.utfLex, job.bias);
+        // One group per letter file, whichever form of its letter the rule gives.
+        const std::string letter = letterName(FilBokstav(e.headword, job.utfLex, job.bias));
         std::vector<std::string> fields;
         fields.reserve(2 + e.translations.size() + e.comments.size());
         fields.push_back(e.headword);
@@ -71,8 +72,8 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     for (const auto& letter : letters) {
         const std::string altPath = letterFilePath(job.folder, job.sep, letter, "alt.lex");
         const std::string comPath = letterFilePath(job.folder, job.sep, letter, "com.lex");
-        auto alt = loadIfExists(altPath);
-        auto com = loadIfExists(comPath);
+        auto alt = loadIfExists(altPath, job.utfLex);
+        auto com = loadIfExists(comPath, job.utfLex);
         const size_t altLast = buckets.count(letter);
         const size_t comLast = withComments[letter];
         size_t altSeen = 0, comSeen = 0;

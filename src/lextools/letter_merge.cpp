@@ -1,5 +1,7 @@
 #include "lextools/letter_merge.h"
 
+#include "lexicon/letter_files.h"
+#include "textcode/case_fold.h"
 #include "textcode/textcode.h"
 
 #include <algorithm>
@@ -10,9 +12,19 @@ namespace {
 bool isHeadLine(std::string_view s) { return s.size() >= 2 && s[0] == '.'; }
 bool startsWithDot(std::string_view s) { return !s.empty() && s[0] == '.'; }
 
-std::string_view keyOf(std::string_view headLine) { return headLine.substr(2); }
+// The order of a headword line (first letter folded and left out), and of a
+// new headword h written without its full stop.
+std::string orderOf(std::string_view headLine, bool utf) {
+    std::string form = comparisonForm(headLine, utf);
+    return form.size() > 2 ? form.substr(2) : std::string();
+}
+std::string orderOfWord(std::string_view h, bool utf) { return orderOf("." + std::string(h), utf); }
 
-std::string foldOf(std::string_view headLine) { return Gemener(TrimSkiljetecken(headLine)); }
+// A text with the case of every letter folded, as the equality test compares.
+std::string folded(std::string_view s, bool utf) { return utf ? lowerUtf8(s) : Gemener(s); }
+std::string foldOf(std::string_view headLine, bool utf) {
+    return folded(TrimSkiljetecken(headLine), utf);
+}
 
 // Appends a line unless it is empty or repeats the line before it.
 void emit(std::vector<std::string>& out, const std::string& line) {
@@ -49,30 +61,34 @@ bool isEndMarker(std::string_view s) {
     return false;
 }
 
-bool insertionComesFirst(std::string_view h, std::string_view L) {
+bool insertionComesFirst(std::string_view h, std::string_view L, bool utf) {
     if (isEndMarker(L)) return true;
     if (h.size() <= 1) return true;
-    const std::string_view kh = h.substr(1), kL = keyOf(L);
-    const int c = kh.compare(kL);
+    const std::string kh = orderOfWord(h, utf);
+    const int c = kh.compare(orderOf(L, utf));
     return c < 0 || (c == 0 && kh.size() >= 2);
 }
 
-bool insertionFound(std::string_view h, std::string_view L) {
+bool insertionFound(std::string_view h, std::string_view L, bool utf) {
     if (isEndMarker(L)) return false;
     if (L.size() == 2 && h.size() == 1) return true;
-    return Gemener(h) == foldOf(L);
+    return folded(h, utf) == foldOf(L, utf);
 }
 
-bool reversalComesFirst(std::string_view w, std::string_view L) {
+bool reversalComesFirst(std::string_view w, std::string_view L, bool utf) {
     if (w.size() < 2 || L.size() < 3) return false;
     if (isEndMarker(L)) return true;
-    return w.substr(1).compare(keyOf(L)) <= 0;
+    return orderOfWord(w, utf).compare(orderOf(L, utf)) <= 0;
+}
+
+std::string IndexedLetterFile::keyOf(std::string_view headLine) const {
+    return orderOf(headLine, utf_);
 }
 
 // ---------------------------------------------------------------- insertion
 
-InsertionFile::InsertionFile(std::vector<std::string> lines)
-    : IndexedLetterFile(std::move(lines)) {
+InsertionFile::InsertionFile(std::vector<std::string> lines, bool utfLex)
+    : IndexedLetterFile(std::move(lines), utfLex) {
     tryIndex();
 }
 
@@ -93,7 +109,7 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
     for (size_t i = 0; i + 1 < n; ++i) {
         const std::string& line = lines_[i];
         if (searching && isHeadLine(line)) {
-            if (insertionFound(h, line)) {
+            if (insertionFound(h, line, utf_)) {
                 searching = false;
                 placed = true;
                 emit(out, line);
@@ -106,7 +122,7 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
                 i = j - 1;
                 continue;
             }
-            if (insertionComesFirst(h, line)) {
+            if (insertionComesFirst(h, line, utf_)) {
                 searching = false;
                 if (allowNew && !h.empty()) {
                     placed = true;
@@ -122,7 +138,9 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
     return placed;
 }
 
-void InsertionFile::addFold(Index::iterator it) { folds_[foldOf(it->second.head)].push_back(it); }
+void InsertionFile::addFold(Index::iterator it) {
+    folds_[foldOf(it->second.head, utf_)].push_back(it);
+}
 
 // A file becomes an ordered index when it is clean (no empty lines, no line
 // repeating the one before), its headwords are in order and its end marker
@@ -131,7 +149,7 @@ void InsertionFile::tryIndex() {
     const size_t n = lines_.size();
     if (n < 2) return;
     size_t sentinel = n;
-    std::string_view prevKey;
+    std::string prevKey;
     bool seenHead = false;
     for (size_t i = 0; i + 1 < n; ++i) {
         const std::string& s = lines_[i];
@@ -153,7 +171,7 @@ void InsertionFile::tryIndex() {
 bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>& items,
                                  bool allowNew) {
     // The pass stops at the first headword that is h's entry or comes after h.
-    const std::string kh = h.size() > 1 ? h.substr(1) : std::string();
+    const std::string kh = h.size() > 1 ? orderOfWord(h, utf_) : std::string();
     Index::iterator at;
     if (h.size() <= 1) at = entries_.begin();
     else if (kh.size() >= 2) at = entries_.lower_bound(kh);
@@ -162,20 +180,20 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
     Index::iterator found = entries_.end();
     if (h.size() > 1) {
         // An entry of h that the pass meets before that place wins.
-        auto f = folds_.find(Gemener(h));
+        const std::string fh = folded(h, utf_);
+        auto f = folds_.find(fh);
         if (f != folds_.end()) {
             const std::string* best = nullptr;
             for (auto it : f->second)
-                if (!insertionComesFirst(h, it->second.head) && (!best || it->first < *best))
+                if (!insertionComesFirst(h, it->second.head, utf_) && (!best || it->first < *best))
                     best = &it->first;
             if (best) {
-                const std::string fh = Gemener(h);
                 for (auto it = entries_.lower_bound(*best); it != entries_.end(); ++it)
-                    if (foldOf(it->second.head) == fh) { found = it; break; }
+                    if (foldOf(it->second.head, utf_) == fh) { found = it; break; }
             }
         }
     }
-    if (found == entries_.end() && at != entries_.end() && insertionFound(h, at->second.head))
+    if (found == entries_.end() && at != entries_.end() && insertionFound(h, at->second.head, utf_))
         found = at;
 
     if (found != entries_.end()) {
@@ -187,7 +205,7 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
     if (!allowNew || h.empty()) return false;
     Entry e{"." + h, {}};
     appendItems(e.lines, items, e.head);
-    std::string key(keyOf(e.head));
+    std::string key = keyOf(e.head);
     addFold(entries_.emplace_hint(at, std::move(key), std::move(e)));
     return true;
 }
@@ -200,7 +218,7 @@ void IndexedLetterFile::buildIndex(size_t first, size_t sentinel,
     while (i < sentinel) {
         Entry e{std::move(lines_[i]), {}};
         for (++i; i < sentinel && !isHead(lines_[i]); ++i) e.lines.push_back(std::move(lines_[i]));
-        std::string key(keyOf(e.head));
+        std::string key = keyOf(e.head);
         entries_.emplace_hint(entries_.end(), std::move(key), std::move(e));
     }
     for (; i < n; ++i) suffix_.push_back(std::move(lines_[i]));
@@ -285,8 +303,8 @@ std::vector<std::string> reverseIntoEntry(const std::vector<std::string>& entry,
     return out;
 }
 
-ReversalFile::ReversalFile(std::vector<std::string> lines)
-    : IndexedLetterFile(std::move(lines)) {
+ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex)
+    : IndexedLetterFile(std::move(lines), utfLex) {
     tryIndex();
 }
 
@@ -296,14 +314,15 @@ PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     if (w.size() < 2) return r; // a one-letter word has no place
     r.placed = true;
     const std::string head = "." + w;
-    auto at = entries_.lower_bound(w.substr(1));
+    const std::string kw = orderOfWord(w, utf_);
+    auto at = entries_.lower_bound(kw);
     if (at != entries_.end() && at->second.head == head) {
         at->second.lines = reverseIntoEntry(at->second.lines, e, r.edit5);
         return r;
     }
     r.newHeadword = true;
     r.edit5 = "Nytt uppslagsord " + head;
-    entries_.emplace_hint(at, w.substr(1), Entry{head, {e}});
+    entries_.emplace_hint(at, kw, Entry{head, {e}});
     return r;
 }
 
@@ -323,7 +342,7 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
             for (++i; i < n && !startsWithDot(lines_[i]); ++i) out.push_back(lines_[i]);
             continue;
         }
-        if (searching && startsWithDot(line) && reversalComesFirst(w, line)) {
+        if (searching && startsWithDot(line) && reversalComesFirst(w, line, utf_)) {
             searching = false;
             r.placed = true;
             if (line != head || isEndMarker(line)) {
@@ -355,7 +374,7 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
 void ReversalFile::tryIndex() {
     const size_t n = lines_.size();
     size_t first = n, sentinel = n;
-    std::string_view prevKey;
+    std::string prevKey;
     for (size_t i = 0; i < n; ++i) {
         const std::string& s = lines_[i];
         if (!startsWithDot(s)) continue;

@@ -18,12 +18,14 @@ namespace vokabo {
 bool isEndMarker(std::string_view line);
 
 // The insertion's order: does the new headword h (no leading full stop) go
-// before the headword line L? Its equality test: is L the entry of h?
-bool insertionComesFirst(std::string_view h, std::string_view L);
-bool insertionFound(std::string_view h, std::string_view L);
+// before the headword line L? Its equality test: is L the entry of h? Both
+// compare as the look-up does (comparisonForm); utfLex: the words are UTF-8,
+// and the equality test folds the case of every letter as UTF-8 text.
+bool insertionComesFirst(std::string_view h, std::string_view L, bool utfLex = false);
+bool insertionFound(std::string_view h, std::string_view L, bool utfLex = false);
 
 // The reversal's order: does w go before the headword line L?
-bool reversalComesFirst(std::string_view w, std::string_view L);
+bool reversalComesFirst(std::string_view w, std::string_view L, bool utfLex = false);
 
 inline constexpr std::string_view kIngenOvers = "Ingen \xC3\xB6vers.";
 
@@ -36,7 +38,8 @@ public:
     bool indexed() const { return indexed_; }
 
 protected:
-    explicit IndexedLetterFile(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    IndexedLetterFile(std::vector<std::string> lines, bool utfLex)
+        : utf_(utfLex), lines_(std::move(lines)) {}
     struct Entry {
         std::string head;
         std::vector<std::string> lines;
@@ -46,7 +49,10 @@ protected:
     // each line from first to sentinel for which isHead holds starts an entry,
     // the rest is the suffix.
     void buildIndex(size_t first, size_t sentinel, bool (*isHead)(std::string_view));
+    // The order of a headword line: its comparison form after the first letter.
+    std::string keyOf(std::string_view headLine) const;
 
+    bool utf_ = false;
     bool indexed_ = false;
     std::vector<std::string> lines_; // the whole file while not indexed
     std::vector<std::string> prefix_, suffix_; // around the entries when indexed
@@ -56,7 +62,7 @@ protected:
 // A translation or comment file of the insertion.
 class InsertionFile : public IndexedLetterFile {
 public:
-    explicit InsertionFile(std::vector<std::string> lines);
+    explicit InsertionFile(std::vector<std::string> lines, bool utfLex = false);
     // Merges headword h with its items; a missing headword is entered only
     // when allowNew. Returns true when the entry found its place.
     bool merge(const std::string& h, std::vector<std::string> items, bool allowNew);
@@ -79,7 +85,7 @@ struct PairOutcome {
 // A target letter file of the reversal.
 class ReversalFile : public IndexedLetterFile {
 public:
-    explicit ReversalFile(std::vector<std::string> lines);
+    explicit ReversalFile(std::vector<std::string> lines, bool utfLex = false);
     // Merges the pair: w becomes a headword with e among its translations.
     PairOutcome merge(const std::string& w, const std::string& e);
 

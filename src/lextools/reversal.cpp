@@ -14,14 +14,6 @@
 namespace vokabo {
 namespace {
 
-// The letters reversed: a-z, then ä å ö ü.
-std::vector<unsigned char> reversalLetters() {
-    std::vector<unsigned char> v;
-    for (unsigned char c : letterSequence())
-        if (!(c >= '1' && c <= '9')) v.push_back(c);
-    return v;
-}
-
 // A translation line of the source: empty lines and lines that begin with a
 // control byte or space are passed over, trailing ones are cut.
 bool translationLine(std::string& line) {
@@ -41,7 +33,8 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     SkapaLexFil(job.target, job.sep, job.linuxMod);
     SpillBuckets buckets;
     size_t seq = 0;
-    const auto letters = reversalLetters();
+    // Every letter file: in a UTF-8 lexicon the digit files hold letters too.
+    const auto& letters = letterSequence();
     for (size_t li = 0; li < letters.size(); ++li) {
         report(static_cast<int>(50.0 * li / letters.size() + 0.5));
         const std::string name =
@@ -70,7 +63,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             }
             if (more) {
                 for (const auto& t : translations) {
-                    buckets.add(FilBokstav(t, job.utfLex, job.bias),
+                    buckets.add(letterName(FilBokstav(t, job.utfLex, job.bias)),
                                 {t, h, std::to_string(seq++)});
                 }
             }
@@ -93,7 +86,8 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     for (const auto& letter : targets) {
         const std::string path = letterFilePath(job.target, job.sep, letter, "alt.lex");
         std::unique_ptr<ReversalFile> file;
-        if (fileExists(path)) file = std::make_unique<ReversalFile>(readFileLines(path));
+        if (fileExists(path))
+            file = std::make_unique<ReversalFile>(readFileLines(path), job.utfLex);
         const size_t last = buckets.count(letter);
         size_t seen = 0;
         std::string backup;

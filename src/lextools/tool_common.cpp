@@ -26,14 +26,10 @@ std::vector<std::string> readFileLines(const std::string& path) {
     return lines;
 }
 
-std::string letterFilePath(const std::string& folder, const std::string& sep,
-                           std::string_view letter, std::string_view kind) {
-    return folder + sep + Utf8ToKod(letter, 0) + std::string(kind);
-}
-
 std::string backupPath(const std::string& path) {
     std::string b = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0);
-    return b + "bak";
+    const size_t name = b.find_last_of("/\\") + 1; // 0 without a folder
+    return b.substr(0, name) + KodToUtf8(std::string_view(b).substr(name), 0) + "bak";
 }
 
 void writeWithBackup(AtomicBatch& batch, const std::string& path, const std::string& backupText,

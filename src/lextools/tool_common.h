@@ -40,11 +40,9 @@ struct ToolResult {
 std::ifstream openForReading(const std::string& path);
 std::vector<std::string> readFileLines(const std::string& path);
 
-// folder + sep + letter + kind ("alt.lex", "com.lex"), the letter written
-// in the one-byte code as file names are.
-std::string letterFilePath(const std::string& folder, const std::string& sep,
-                           std::string_view letter, std::string_view kind);
-// The backup beside a letter file: its last three characters become "bak".
+// The backup beside a letter file: its last three characters become "bak",
+// and a one-byte letter in its name is written in UTF-8, as every name the
+// tools create is.
 std::string backupPath(const std::string& path);
 
 class AtomicBatch;

@@ -1,5 +1,7 @@
 #include "textcode/files.h"
 
+#include "textcode/textcode.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,14 @@ FileError FileError::cannotCreate(const std::filesystem::path& p, const std::str
 }
 FileError FileError::cannotRead(const std::filesystem::path& p) {
     return FileError("Unable to read file \"" + p.string() + "\"");
+}
+
+std::string nameOnDisk(std::string_view name, int bias) {
+    std::error_code ec;
+    if (std::filesystem::exists(bytePath(name), ec)) return std::string(name);
+    std::string oneByte = Utf8ToKod(name, bias);
+    if (oneByte != name && std::filesystem::exists(bytePath(oneByte), ec)) return oneByte;
+    return std::string(name);
 }
 
 bool fileExists(const std::filesystem::path& p) {

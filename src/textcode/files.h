@@ -26,6 +26,12 @@ inline std::filesystem::path bytePath(std::string_view name) {
     return std::filesystem::path(std::string(name));
 }
 
+// The name under which a file or folder is found: the name as given (UTF-8,
+// as the program creates every name) when something exists under it, else
+// its one-byte form (Utf8ToKod with bias) when a file made elsewhere has
+// that, else the name as given.
+std::string nameOnDisk(std::string_view name, int bias = 0);
+
 // True for an existing file that is not a folder.
 bool fileExists(const std::filesystem::path& p);
 inline bool fileExists(const std::string& name) { return fileExists(bytePath(name)); }

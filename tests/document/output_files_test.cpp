@@ -63,19 +63,21 @@ TEST(OutputFiles, MirrorGetsLfLinesAndAnsiLoadConverts) {
     EXPECT_EQ(raw[0], "r\xe4ksm\xf6rg\xe5s");
 }
 
-TEST(OutputFiles, AnsiSaveWritesOneByteNamesAndContent) {
+TEST(OutputFiles, AnsiSaveKeepsTheUtf8NameAndOneByteNamesAreStillFound) {
     TempDir d;
     CodeSettings s;
     const std::vector<std::string> lines = {"Hej på dig", "", "€ och 中"};
-    const std::string name = d / "svår.txt";
+    const std::string name = d / "åäö_ansi.txt";
     SaveUtfilAnsi(name, lines, s);
-    // The file lies under its one-byte name, not its UTF-8 name.
-    EXPECT_FALSE(fileExists(name));
-    const std::string stored = d / "sv\xe5r.txt";
-    ASSERT_TRUE(fileExists(stored));
-    EXPECT_EQ(readFile(stored), "Hej p\xe5 dig\n\n" + Utf8ToKod("€ och 中", s) + "\n");
-    // The load finds it again through the same conversion; Latin-1 text comes back.
+    // The name stays UTF-8, as on this platform; the content is one-byte.
+    ASSERT_TRUE(fileExists(name));
+    EXPECT_FALSE(fileExists(d / "\xe5\xe4\xf6_ansi.txt"));
+    EXPECT_EQ(readFile(name), "Hej p\xe5 dig\n\n" + Utf8ToKod("€ och 中", s) + "\n");
     EXPECT_EQ(LoadViaMirror(name, true, s, d / "m.htm")[0], lines[0]);
+
+    // A file saved elsewhere under its one-byte name is found by the same name.
+    writeFileAtomic(d / "sv\xe5r.txt", "gr\xe5\n");
+    EXPECT_EQ(LoadViaMirror(d / "svår.txt", true, s, d / "m.htm")[0], "grå");
 }
 
 TEST(OutputFiles, Utf8SaveEndsEveryLineWithLf) {

@@ -1,5 +1,6 @@
 // The fast scan against a plain line-by-line scan kept here as the
 // reference, on generated letter files with the awkward bits real files have.
+#include "lexicon/letter_files.h"
 #include "lexicon/sok_lex.h"
 #include "lexicon/sok_lex_scan.h" // the portable copy of the scan, whatever the processor
 
@@ -21,7 +22,7 @@ struct Plain {
 
 // Reads line by line: header up to the first "." line, then entries until the
 // end of the file or an entry (after the first) not less than the key.
-Plain plainScan(const std::string& content, const std::string& key) {
+Plain plainScan(const std::string& content, const std::string& key, bool utf = false) {
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < content.size()) {
@@ -32,10 +33,7 @@ Plain plainScan(const std::string& content, const std::string& key) {
         pos = nl == std::string::npos ? content.size() : nl + 1;
     }
     auto isHead = [](const std::string& l) { return !l.empty() && l[0] == '.'; };
-    auto form = [](std::string l) {
-        if (l.size() >= 2) l[1] = 'A';
-        return l;
-    };
+    auto form = [&](const std::string& l) { return comparisonForm(l, utf); };
     Plain r;
     size_t i = 0;
     while (i < lines.size() && !isHead(lines[i])) ++i;
@@ -196,6 +194,53 @@ TEST(ScanDifferential, LongRunsMatchThePlainScanWholeAndInPieces) {
             ASSERT_EQ(pieces.RadNrBytes, st.RadNrBytes) << file << "|" << word << "|" << piece;
             ASSERT_EQ(pieces.LexRad, st.LexRad) << file << "|" << word << "|" << piece;
             ASSERT_LE(at, st.RadNrBytes + 64 + piece) << file << "|" << word << "|" << piece;
+        }
+    }
+}
+
+// UTF-8 letter files in which headwords begin with capitals and small
+// letters of one, two and three bytes, sorted as the insertion sorts them,
+// with long runs between them.
+std::string utf8SortedFile(std::mt19937& rng) {
+    std::uniform_int_distribution<int> pick(0, 99), len(0, 4), ch(0, 4), longLine(60, 200);
+    const std::vector<std::string> firsts = {"\xC3\xA4", "\xC3\x84", "\xD0\x94", "\xD0\xB4",
+                                             "a", "A", "\xE2\x84\xAA", "\xC3\xA4"};
+    const std::vector<std::string> rest = {"a", "b", "\xC3\xA4", "\xC3\x84", "\xD0\xB4"};
+    std::vector<std::pair<std::string, std::string>> heads; // form, line
+    for (int e = 4 + pick(rng) * 3; e > 0; --e) {
+        std::string w = "." + firsts[static_cast<size_t>(pick(rng)) % firsts.size()];
+        for (int n = len(rng); n > 0; --n) w += rest[static_cast<size_t>(ch(rng))];
+        heads.emplace_back(comparisonForm(w, true), w);
+    }
+    std::stable_sort(heads.begin(), heads.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string f = ".\xE4\n\xE4\n";
+    for (const auto& h : heads) {
+        f += h.second + "\n";
+        for (int k = pick(rng) % 3; k > 0; --k)
+            f += (pick(rng) < 30 ? std::string(longLine(rng), 'x') : "alt") + "\n";
+    }
+    f += ".\xE4\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n";
+    return f;
+}
+
+TEST(ScanDifferential, Utf8CapitalsCompareAsTheirSmallLetters) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 400; ++round) {
+        const std::string file = utf8SortedFile(rng);
+        for (const char* word : {"\xC3\xA4", "\xC3\x84" "a", "\xC3\xA4" "b", "\xC3\x84\xC3\xA4",
+                                 "\xD0\x94" "a", "\xD0\xB4\xD0\xB4", "ab", "Ab", "\xE2\x84\xAA" "b",
+                                 "kb"}) {
+            const std::string key = lookupKey(word, true);
+            ScanOptions opt;
+            opt.utfLex = true;
+            LookupState st;
+            const bool found = scanLetterFile(file, key, st, true, opt);
+            const Plain p = plainScan(file, key, true);
+            ASSERT_EQ(found, p.found) << file << "|" << word;
+            ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
+            ASSERT_EQ(std::vector<std::string>(st.Alt.begin(), st.Alt.begin() + st.AltAntal), p.alt)
+                << file << "|" << word;
         }
     }
 }

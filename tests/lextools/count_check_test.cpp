@@ -27,18 +27,20 @@ TEST(RaknaOrd, CountsEveryLetterFileAndMarksEmptyLines) {
     job.folder = lex;
     job.linuxMod = false;
     auto out = collect([&](const LineSink& s) { RaknaOrd(job, s); });
-    ASSERT_EQ(out.size(), 41u);
+    ASSERT_EQ(out.size(), 44u);
     EXPECT_EQ(out[0], "A  Uppslagsord     3   Utord    6");
     EXPECT_EQ(out.back(), "Summa  Uppslagsord     4   Utord    7");
 
     // With "/" paths every letter file is counted, digits and Swedish letters too.
     job.linuxMod = true;
+    tmp.write("lex/}alt.lex", ".\xD0\xBD\xD0\xB5\xD1\x82\nno\n");
     out = collect([&](const LineSink& s) { RaknaOrd(job, s); });
-    ASSERT_EQ(out.size(), 41u);
+    ASSERT_EQ(out.size(), 43u);
     EXPECT_EQ(out[0], "a  Uppslagsord     2   Utord    3  Inneh\xC3\xA5ller tomrad");
     EXPECT_EQ(out[1], "b  Uppslagsord     1   Utord    2");
     EXPECT_EQ(out[35], "\xC3\xA4  Uppslagsord     1   Utord    1");
-    EXPECT_EQ(out.back(), "Summa  Uppslagsord     4   Utord    6");
+    EXPECT_EQ(out[41], "}  Uppslagsord     1   Utord    1");
+    EXPECT_EQ(out.back(), "Summa  Uppslagsord     5   Utord    7");
 }
 
 TEST(TextKontroll, ListsUnknownWords) {

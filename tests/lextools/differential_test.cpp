@@ -37,7 +37,8 @@ struct Gen {
     // and prefix one another.
     std::string word(int maxLen = 5) {
         static const std::vector<std::string> firstsOne = {"h", "H", "a", "\xE4", "\xC4", "\xE9", "s", "-"};
-        static const std::vector<std::string> firstsUtf = {"h", "H", "a", "\xC3\xA4", "\xC3\xA9", "s", "\xD0\xB4"};
+        static const std::vector<std::string> firstsUtf = {"h", "H", "a", "\xC3\xA4", "\xC3\x84", "\xC3\xA9",
+                                                           "s", "\xD0\xB4", "\xD0\x94", "\xD0\xBC"};
         static const std::vector<std::string> restOne = {"a", "b", "u", "s", "A", "\xE5", "\xF6", ".", ","};
         static const std::vector<std::string> restUtf = {"a", "b", "u", "s", "A", "\xC3\xA5", "\xC3\xB6", "."};
         const auto& firsts = utf ? firstsUtf : firstsOne;

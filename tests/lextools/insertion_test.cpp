@@ -89,7 +89,7 @@ TEST(Insertion, IntoEmptyFolderMakesAllFilesAndEntries) {
     size_t files = 0;
     for (auto& e : std::filesystem::directory_iterator(lex.folder))
         files += e.path().extension() == ".lex";
-    EXPECT_EQ(files, 80u);
+    EXPECT_EQ(files, 84u);
     EXPECT_EQ(lex.file("halt.lex"), ".h\nh\n.hus\nhouse\nhome\n.h" + kEnd + "\nFilslutsindikering\n");
     EXPECT_EQ(lex.file("hcom.lex"), ".h\nh\n.hus\nbuilding\n.h" + kEnd + "\nFilslutsindikering\n");
     // The backup holds the file before the last entry that touched it.
@@ -138,12 +138,15 @@ TEST(Insertion, StopsWithItsMessages) {
 
 TEST(Insertion, CountsEntriesWithoutAPlace) {
     Lex lex;
-    // "-" and "0" have no letter file; a file without end marker has no place.
+    // A file without end marker has no place. Words whose first character
+    // has no letter of its own ("-", "0") share the file of "{".
     lex.tmp.write("lex/kalt.lex", ".k\nk\n");
-    auto r = lex.insert("-ord / word\n0ord / zero\nkatt / cat\nhus / house\n");
-    EXPECT_EQ(r.unplaced, 3);
-    EXPECT_NE(r.status.find("3 poster"), std::string::npos);
+    auto r = lex.insert("-ism / ism\n0ord / zero\nkatt / cat\nhus / house\n");
+    EXPECT_EQ(r.unplaced, 1);
+    EXPECT_NE(r.status.find("1 poster"), std::string::npos);
     EXPECT_EQ(lex.file("kalt.lex"), ".k\nk\n");
+    EXPECT_EQ(lex.file("{alt.lex"), ".{\n{\n.-ism\nism\n.0ord\nzero\n.{" + kEnd +
+                                        "\nFilslutsindikering\n");
 }
 
 TEST(Insertion, APipeInPlaceOfALetterFileIsAFileErrorNotAHang) {
@@ -160,8 +163,20 @@ TEST(Insertion, UtfLexiconFilesLettersByTheirLookupLetter) {
     InsertionJob job;
     job.utfLex = true;
     lex.insert("\xC3\xA4gg / egg\n\xC3\xA9t\xC3\xA9 / summer\n", job);
-    EXPECT_NE(lex.file("\xE4" "alt.lex").find(".\xC3\xA4gg\negg\n"), std::string::npos);
+    EXPECT_NE(lex.file("\xC3\xA4" "alt.lex").find(".\xC3\xA4gg\negg\n"), std::string::npos);
     EXPECT_NE(lex.file("aalt.lex").find(".\xC3\xA9t\xC3\xA9\nsummer\n"), std::string::npos);
+    // A capital goes where its small letter goes and merges with its entry;
+    // м, н have files of their own.
+    lex.insert("\xC3\x84gg / Egg\n\xC3\x96sterrike / Austria\n\xC3\xB6ga / eye\n"
+               "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 / Moscow\n"
+               "\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0 / mum\n\xD0\xBD\xD0\xB5\xD1\x82 / no\n", job);
+    EXPECT_NE(lex.file("\xC3\xA4" "alt.lex").find(".\xC3\xA4gg\negg\nEgg\n"), std::string::npos);
+    EXPECT_NE(lex.file("\xC3\xB6" "alt.lex").find(".\xC3\xB6ga\neye\n.\xC3\x96sterrike\nAustria\n"),
+              std::string::npos);
+    EXPECT_NE(lex.file("|alt.lex").find(".\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0\nmum\n"
+                                        ".\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\nMoscow\n"),
+              std::string::npos);
+    EXPECT_NE(lex.file("}alt.lex").find(".\xD0\xBD\xD0\xB5\xD1\x82\nno\n"), std::string::npos);
 }
 
 TEST(LetterMerge, OrderRulesAndEndMarker) {

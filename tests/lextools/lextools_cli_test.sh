@@ -32,7 +32,7 @@ expect "reversed entry" $'.dog\nhund' "$(grep -A1 '^\.dog$' "$dir/en/dalt.lex")"
 expect "to-list" ".hus / house / home \\ building" \
   "$("$bin" to-list --comments "$dir/sv" | grep '^\.hus ')"
 expect "list-reverse" $'house / hus\nhome / hus\ndog / hund' "$("$bin" list-reverse "$dir/list.txt")"
-expect "count" "Summa  Uppslagsord     82   Utord    83" "$("$bin" count "$dir/sv" | tail -1)"
+expect "count" "Summa  Uppslagsord     86   Utord    87" "$("$bin" count "$dir/sv" | tail -1)"
 
 printf 'en hund och en katt\n' > "$dir/text.txt"
 expect "check" $'och\nkatt' "$("$bin" check --once "$dir/sv" "$dir/text.txt")"

@@ -4,6 +4,7 @@
 #include "lextools/letter_merge.h"
 #include "lextools/tool_common.h"
 #include "lextools/word_list.h"
+#include "textcode/case_fold.h"
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
@@ -19,8 +20,15 @@ namespace fs = std::filesystem;
 // 1-based byte access, as the comparisons are written.
 unsigned char at1(const std::string& s, size_t i) { return static_cast<unsigned char>(s[i - 1]); }
 
-bool insertFirst(const std::string& h, const std::string& L) {
-    if (isEndMarker(L)) return true;
+// The comparisons below read the first letter of both words as equal: they
+// are given the comparison forms, in which it is folded and replaced.
+std::string wordForm(const std::string& h, bool utf) {
+    return comparisonForm("." + h, utf).substr(1);
+}
+
+bool insertFirst(const std::string& h0, const std::string& L0, bool utf) {
+    if (isEndMarker(L0)) return true;
+    const std::string h = wordForm(h0, utf), L = comparisonForm(L0, utf);
     const size_t hn = h.size(), Ln = L.size();
     bool first = false;
     if (Ln > 2 && hn > 1 && at1(h, 2) < at1(L, 3)) first = true;
@@ -33,13 +41,15 @@ bool insertFirst(const std::string& h, const std::string& L) {
     return first;
 }
 
-bool insertFound(const std::string& h, const std::string& L) {
+bool insertFound(const std::string& h, const std::string& L, bool utf) {
     if (isEndMarker(L)) return false;
-    return Gemener(h) == Gemener(TrimSkiljetecken(L)) || (L.size() == 2 && h.size() == 1);
+    auto fold = [&](const std::string& x) { return utf ? lowerUtf8(x) : Gemener(x); };
+    return fold(h) == fold(TrimSkiljetecken(L)) || (L.size() == 2 && h.size() == 1);
 }
 
-bool reverseFirst(const std::string& w, const std::string& L) {
-    if (L.size() >= 3 && isEndMarker(L)) return w.size() >= 2;
+bool reverseFirst(const std::string& w0, const std::string& L0, bool utf) {
+    if (L0.size() >= 3 && isEndMarker(L0)) return w0.size() >= 2;
+    const std::string w = wordForm(w0, utf), L = comparisonForm(L0, utf);
     const size_t wn = w.size(), Ln = L.size();
     const size_t limit = std::min(wn + 1, Ln);
     size_t j = 3;
@@ -72,7 +82,7 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 bool mergeOne(const std::string& path, const std::string& h, std::vector<std::string> elems,
-              bool allowNew) {
+              bool allowNew, bool utf) {
     std::vector<std::string> in;
     if (!toBackup(path, in)) return false;
     std::vector<std::string> out;
@@ -87,8 +97,8 @@ bool mergeOne(const std::string& path, const std::string& h, std::vector<std::st
     while (in.size() >= 1 && i + 1 < in.size()) {
         const std::string line = in[i];
         if (searching && isHead(line)) {
-            const bool found = insertFound(h, line);
-            if (found || insertFirst(h, line)) {
+            const bool found = insertFound(h, line, utf);
+            if (found || insertFirst(h, line, utf)) {
                 searching = false;
                 if (!found) {
                     if (allowNew && !h.empty()) {
@@ -124,7 +134,8 @@ bool mergeOne(const std::string& path, const std::string& h, std::vector<std::st
 
 bool startsDot(const std::string& s) { return !s.empty() && s[0] == '.'; }
 
-PairOutcome reverseOne(const std::string& path, const std::string& w, const std::string& e) {
+PairOutcome reverseOne(const std::string& path, const std::string& w, const std::string& e,
+                       bool utf) {
     PairOutcome r;
     std::vector<std::string> in;
     if (!toBackup(path, in)) return r;
@@ -137,7 +148,7 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
             for (++i; i < in.size() && !startsDot(in[i]); ++i) out.push_back(in[i]);
             continue;
         }
-        if (searching && startsDot(line) && reverseFirst(w, line)) {
+        if (searching && startsDot(line) && reverseFirst(w, line, utf)) {
             searching = false;
             r.placed = true;
             if (line == "." + w && !isEndMarker(line)) {
@@ -176,10 +187,11 @@ Outcome insertList(const std::string& listFile, const std::string& folder, bool 
         }
         const std::string L = FilBokstav(e.headword, utfLex, bias);
         const bool placed =
-            mergeOne(letterFilePath(folder, "/", L, "alt.lex"), e.headword, e.translations, hasT);
+            mergeOne(letterFilePath(folder, "/", L, "alt.lex"), e.headword, e.translations, hasT,
+                     utfLex);
         if (hasT && !placed) ++r.unplaced;
         if (!e.comments.empty())
-            mergeOne(letterFilePath(folder, "/", L, "com.lex"), e.headword, e.comments, hasT);
+            mergeOne(letterFilePath(folder, "/", L, "com.lex"), e.headword, e.comments, hasT, utfLex);
     }
     return r;
 }
@@ -189,7 +201,6 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
     Outcome r;
     SkapaLexFil(target, "/", true);
     for (unsigned char c : letterSequence()) {
-        if (c >= '1' && c <= '9') continue;
         const std::string name =
             letterFilePath(source, "/", std::string(1, static_cast<char>(c)), "alt.lex");
         if (!fileExists(name)) continue;
@@ -217,7 +228,7 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
                         ++r.unplaced;
                         continue;
                     }
-                    const PairOutcome o = reverseOne(path, t, h);
+                    const PairOutcome o = reverseOne(path, t, h, utfLex);
                     if (o.edit5 == "Uppslagsordet och ordet fanns") r.editPAlt1.clear();
                     if (!o.placed && t.size() >= 2) ++r.unplaced;
                     if (!o.edit5.empty()) r.edit5 = o.edit5;

@@ -1,4 +1,5 @@
 #include "textcode/textcode.h"
+#include "textcode/case_fold.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -110,4 +111,15 @@ TEST(TrimSkiljetecken, Cases) {
     EXPECT_EQ(TrimSkiljetecken(""), "");
     EXPECT_EQ(TrimSkiljetecken("a"), "a");
     EXPECT_EQ(TrimSkiljetecken(";:/ord/"), "ord");
+}
+
+TEST(CaseFold, LowersEveryScript) {
+    EXPECT_EQ(vokabo::lowerUtf8("\xC3\x85" "KA \xC3\x96GA \xD0\x94\xD0\x9E\xD0\x9C \xCE\xA3\xCE\xA0"),
+              "\xC3\xA5ka \xC3\xB6ga \xD0\xB4\xD0\xBE\xD0\xBC \xCF\x83\xCF\x80");
+    auto lower = [](char32_t c) { return static_cast<unsigned>(vokabo::lowerCodePoint(c)); };
+    EXPECT_EQ(lower(0x0130), unsigned{'i'}); // İ
+    EXPECT_EQ(lower(0x10400), 0x10428u);     // Deseret, four bytes
+    EXPECT_EQ(lower(0x00D7), 0x00D7u);       // × is no letter
+    // Broken sequences stay as they are.
+    EXPECT_EQ(vokabo::lowerUtf8("A\xC3" "B\xE4\x80"), "a\xC3" "b\xE4\x80");
 }
