@@ -52,7 +52,7 @@ bool has(const std::string& dir, const PathStyle& paths, const char* name) {
 OpenLex1Result openLexicon1(LexiconState& lex, const std::string& editPLex1,
                             const PathStyle& paths) {
     OpenLex1Result r;
-    const std::string path = Utf8ToKod(editPLex1, 0);
+    const std::string path = nameOnDisk(editPLex1);
     lex.Lex1Dir = extractFileDir(path);
     if (extractFileExt(path) != ".lex") {
         lex.Lex1Dir = path;
@@ -98,7 +98,7 @@ void pickPhraseTables(LexiconState& lex, const PathStyle& paths) {
 OpenLex2Result openLexicon2(LexiconState& lex, const std::string& editP2Lex1,
                             const PathStyle& paths) {
     OpenLex2Result r;
-    const std::string path = Utf8ToKod(editP2Lex1, 0);
+    const std::string path = nameOnDisk(editP2Lex1);
     lex.Lex2Dir = extractFileDir(path);
     if (extractFileExt(path) != ".lex") lex.Lex2Dir = path;
     r.label.caption = KodToUtf8(lex.Lex2Dir, 0);
@@ -113,7 +113,7 @@ OpenLex2Result openLexicon2(LexiconState& lex, const std::string& editP2Lex1,
 
 LexLabel browseLexicon1(LexiconState& lex, const std::string& fileName, bool picked) {
     if (picked) {
-        lex.Lex1Dir = extractFileDir(Utf8ToKod(fileName, 0));
+        lex.Lex1Dir = extractFileDir(nameOnDisk(fileName));
         lex.LexDir = lex.Lex1Dir;
     }
     LexLabel l;

@@ -30,10 +30,11 @@ void DocumentUiTest::ansiRoundTrip() {
     f.key(Qt::Key_Return);
     f.typeText("åäö ÅÄÖ é");
     const QString written = f.text();
-    const std::string file = f.path("brev.txt").string();
+    // The name keeps its UTF-8 form, so that the open dialog lists it.
+    const std::string file = f.path("åäö_ansi.txt").string();
     f.dialogs.saveAnswers.push_back(QString::fromStdString(file));
     f.trigger("SaveOfUtfil1");
-    QCOMPARE(f.readFile("brev.txt"),
+    QCOMPARE(f.readFile("åäö_ansi.txt"),
              std::string("R\xe4ksm\xf6rg\xe5s\n\xe5\xe4\xf6 \xc5\xc4\xd6 \xe9\n"));
     QVERIFY(!f.form->doc.UtfilChanged);
     QVERIFY(f.form->doc.UtfilAnsi);
@@ -49,7 +50,7 @@ void DocumentUiTest::ansiRoundTrip() {
     QVERIFY(f.form->doc.UtfilAnsi);
     QCOMPARE(f.form->doc.UtfilDir, f.dir.string());
     QCOMPARE(f.form->fontPanel().FontCharset, 0);
-    QCOMPARE(f.readFile("VokaboTrans2Qvaolett.htm"), f.readFile("brev.txt"));
+    QCOMPARE(f.readFile("VokaboTrans2Qvaolett.htm"), f.readFile("åäö_ansi.txt"));
 }
 
 void DocumentUiTest::utf8LoadOfAnExistingName() {

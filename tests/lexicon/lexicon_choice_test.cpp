@@ -62,6 +62,26 @@ TEST(OpenLexicon, FolderOrFileAndLabelColours) {
     EXPECT_EQ(r2.label.font, kGreen);
 }
 
+// Folder names are UTF-8 as given; one made elsewhere under its one-byte
+// name is still found.
+TEST(OpenLexicon, Utf8AndOneByteFolderNames) {
+    test::TempDir dir;
+    dir.write("lex/sv\xC3\xA4/aalt.lex", "x\n");
+    dir.write("lex/gr\xE5/aalt.lex", "x\n");
+    LexiconState lex;
+    PathStyle paths;
+    auto r = openLexicon1(lex, dir / "lex/sv\xC3\xA4/aalt.lex", paths);
+    EXPECT_EQ(lex.Lex1Dir, dir / "lex/sv\xC3\xA4");
+    EXPECT_TRUE(lex.Lex1Ok);
+    EXPECT_EQ(r.label.caption, dir / "lex/sv\xC3\xA4");
+    r = openLexicon1(lex, dir / "lex/gr\xC3\xA5", paths);
+    EXPECT_EQ(lex.Lex1Dir, dir / "lex/gr\xE5");
+    EXPECT_TRUE(lex.Lex1Ok);
+    EXPECT_EQ(r.label.caption, dir / "lex/gr\xC3\xA5");
+    openLexicon2(lex, dir / "lex/sv\xC3\xA4", paths);
+    EXPECT_EQ(lex.Lex2Dir, dir / "lex/sv\xC3\xA4");
+}
+
 TEST(OpenLexicon, CharacterTableQuestionAndCodeLine) {
     test::TempDir dir;
     const std::string block = "Kodtext\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";

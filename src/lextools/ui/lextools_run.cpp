@@ -311,7 +311,7 @@ void LexToolsUi::ButtonTx2Click() {
     ResultView view;
     Lookup core(lex, st, view, code, f_.app);
     CheckJob job;
-    job.file = Utf8ToKod(name, f_.code.Bias);
+    job.file = nameOnDisk(name, f_.code.Bias);
     job.once = checkTx1_->isChecked();
     job.toUtf8 = checkTx2_->isChecked();
     job.bias = f_.code.Bias;

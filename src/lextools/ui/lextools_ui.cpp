@@ -10,6 +10,7 @@
 
 #include "app/components.h"
 #include "app/tform1.h"
+#include "textcode/files.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "textcode/textcode.h"
 
@@ -234,7 +235,8 @@ void LexToolsUi::buildMergePanel() {
 }
 
 std::string LexToolsUi::fileName(const QString& utf8) const {
-    return Utf8ToKod(utf8.toUtf8().toStdString(), f_.code.Bias);
+    // Names are UTF-8 as typed; a file made elsewhere under its one-byte name is found too.
+    return nameOnDisk(utf8.toUtf8().toStdString(), f_.code.Bias);
 }
 
 void LexToolsUi::appendOutput(const QStringList& lines) {
