@@ -25,15 +25,13 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         const char* name;
         QRect g;
     };
-    // Panels: help texts, keyboards, mouse grid, byte tools, HTML reader and
+    // Panels: help texts, keyboards, mouse grid, HTML reader and
     // browser, pictures, spelled speech and the command line.
     const P panels[] = {
         {"PanelBruks", {2, 100, 650, 400}},     {"PanelTBTang1", {1, 140, 788, 116}},
         {"PanelTang1", {800, 300, 200, 100}},   {"PanelTB1Val", {1144, 360, 208, 283}},
         {"PanelTB2Val", {1158, 376, 206, 264}}, {"PanelMus", {350, 0, 430, 140}},
-        {"PanelHack", {1, 1, 800, 592}},        {"PanelKlipp", {1, 1, 333, 82}},
-        {"PanelMix", {1, 1, 500, 437}},         {"PanelByHex", {8, 5, 234, 98}},
-        {"PanelVarning", {0, 0, 772, 114}},     {"PanelAlert", {240, 2, 549, 104}},
+        {"PanelVarning", {0, 0, 772, 114}},
         {"PanelBild", {576, 0, 180, 120}},      {"PanelBild2", {0, 0, 950, 600}},
         {"PanelSp", {0, 0, 775, 128}},          {"PanelCmd", {240, 2, 416, 68}},
         {"PanelBrN", {240, 2, 400, 80}},        {"PanelBrows2", {240, 2, 400, 80}},
@@ -45,7 +43,6 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
     const P memos[] = {
         {"MemoHProg", {2, 100, 650, 400}}, {"SynEditKinteck", {800, 1, 150, 570}},
         {"MemoArab", {0, 129, 950, 320}},  {"Memo8", {8, 4, 150, 90}},
-        {"MemoWW", {8, 4, 150, 90}},
     };
     for (const P& p : memos)
         hiddenBox<QPlainTextEdit>(f, p.name, p.g);
@@ -54,11 +51,8 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
     kinteck_ = f.component<QPlainTextEdit>(QStringLiteral("SynEditKinteck"));
     rightToLeft_ = f.component<QPlainTextEdit>(QStringLiteral("MemoArab"));
     rightToLeft_->setLayoutDirection(Qt::RightToLeft);
-    wordWrap_ = f.component<QPlainTextEdit>(QStringLiteral("MemoWW"));
-    wordWrap_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     transient_[0] = f.component<QFrame>(QStringLiteral("PanelVarning"));
     transient_[1] = f.component<QFrame>(QStringLiteral("PanelBrows2"));
-    transient_[2] = f.component<QFrame>(QStringLiteral("PanelAlert"));
 
     const P lists[] = {
         {"MemoStav", {8, 4, 150, 90}},
@@ -87,11 +81,6 @@ void PendingPanels::startUp() {
 
 void PendingPanels::outputChanged() {
     const OutputBox* box = f_.SynEdit2();
-    if (!wordWrap_->isHidden()) {
-        wordWrap_->setFont(box->font());
-        wordWrap_->setGeometry(box->x(), box->y(), box->width() / 2, box->height());
-        wordWrap_->setPlainText(box->toPlainText());
-    }
     if (!rightToLeft_->isHidden()) rightToLeft_->setPlainText(box->toPlainText());
 }
 

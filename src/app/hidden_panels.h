@@ -30,10 +30,9 @@ class PendingPanels : public Feature {
     QFrame* keyboard_ = nullptr;      // PanelTBTang1, under the Output box
     QFrame* htmlViewer_ = nullptr;    // IpHtmlPanel1
     QPlainTextEdit* kinteck_ = nullptr; // SynEditKinteck, at the right edge
-    QPlainTextEdit* wordWrap_ = nullptr; // MemoWW, the wrapped copy of the text
     QPlainTextEdit* rightToLeft_ = nullptr; // MemoArab
     QLineEdit* updateStrip_ = nullptr; // EditUppdat, under the Output box
-    QFrame* transient_[3] = {};       // PanelVarning, PanelBrows2, PanelAlert
+    QFrame* transient_[2] = {};       // PanelVarning, PanelBrows2
 };
 
 } // namespace vokabo

@@ -9,7 +9,9 @@
 
 #include "app/font_panel.h"
 #include "app/hidden_panels.h"
+#include "document/ui/byte_tools_ui.h"
 #include "document/ui/document_ui.h"
+#include "document/ui/word_wrap_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "lextools/ui/lextools_ui.h"
 
@@ -45,6 +47,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     fontPanel_ = registerFeature(std::make_unique<FontPanel>(*this));
     document_ = registerFeature(std::make_unique<DocumentUi>(*this));
     lexTools_ = registerFeature(std::make_unique<LexToolsUi>(*this, *lexicon_));
+    registerFeature(std::make_unique<ByteToolsUi>(*this));
+    registerFeature(std::make_unique<WordWrapUi>(*this));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

@@ -73,6 +73,8 @@ public:
     // headword box (UTF-8; an empty headword leaves the box as it is).
     void showToolResult(const std::string& box1, const std::string& headword);
     void clearResultBoxes();
+    // Search mode (SokBytMod): on while the Output box's find dialog is open.
+    void setSearchMode(bool on) { st.SokBytMod = on; }
 
     // Copies the look-up's view into the widgets.
     void syncView();

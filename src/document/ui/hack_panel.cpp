@@ -1,0 +1,99 @@
+// The hacker picture (PanelHack): a range of a file as hex digits and
+// characters in two boxes, edited and saved as a new file.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "document/byte_files.h"
+#include "document/ui/byte_tools_ui.h"
+
+namespace vokabo {
+
+void ByteToolsUi::buildHackPanel() {
+    QFrame* p = panelHack_ = f_.addPanel(QStringLiteral("PanelHack"), QRect(1, 1, 800, 592));
+    auto label = [p](const char* name, const QString& text, int x, int y) {
+        auto* l = makeComponent<QLabel>(p, QString::fromLatin1(name), QRect(x, y, 10, 18), text);
+        l->adjustSize();
+        return l;
+    };
+    label("LabelPH1", QStringLiteral("Visar innehållet i diskfilen:"), 8, 6);
+    labelPH2_ = label("LabelPH2", {}, 260, 6);
+    label("LabelPH3", QStringLiteral("Från bytenr x16"), 8, 34);
+    editPH1_ = makeComponent<QLineEdit>(p, QStringLiteral("EditPH1"), QRect(140, 30, 70, 24), QStringLiteral("0"));
+    label("LabelPH4", QStringLiteral("Till  bytenr x16"), 222, 34);
+    editPH2_ = makeComponent<QLineEdit>(p, QStringLiteral("EditPH2"), QRect(360, 30, 70, 24), QStringLiteral("25"));
+    run_ = makeComponent<QPushButton>(p, QStringLiteral("ButtonPH5"), QRect(440, 29, 60, 26), QStringLiteral("KÖR"));
+    saveAs_ = makeComponent<QPushButton>(p, QStringLiteral("ButtonPH3"), QRect(506, 29, 100, 26),
+                                         QStringLiteral("Spara som"));
+    auto* newFile = makeComponent<QPushButton>(p, QStringLiteral("ButtonPH4"), QRect(612, 29, 80, 26),
+                                               QStringLiteral("Ny Fil"));
+    auto* close = makeComponent<QPushButton>(p, QStringLiteral("ButtonPH1"), QRect(698, 29, 80, 26),
+                                             QStringLiteral("Stäng"));
+    memoPH1_ = makeComponent<QPlainTextEdit>(p, QStringLiteral("MemoPH1"), QRect(1, 64, 530, 425));
+    memoPH2_ = makeComponent<QPlainTextEdit>(p, QStringLiteral("MemoPH2"), QRect(544, 61, 250, 425));
+    for (QPlainTextEdit* m : {memoPH1_, memoPH2_}) {
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+    QObject::connect(run_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH5Click(); }));
+    QObject::connect(saveAs_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH3Click(); }));
+    QObject::connect(newFile, &QPushButton::clicked, p, f_.guard([this] { Hack1Click(); }));
+    QObject::connect(close, &QPushButton::clicked, p, [p] { p->hide(); });
+    // The picture no longer shows the range in the fields.
+    for (QLineEdit* e : {editPH1_, editPH2_})
+        QObject::connect(e, &QLineEdit::textChanged, p, [this] {
+            run_->setEnabled(true);
+            saveAs_->setEnabled(false);
+        });
+}
+
+void ByteToolsUi::Hack1Click() {
+    std::string& hackFil = f_.doc.HackFil;
+    if (auto name = f_.dialogs().openFile(&f_, {{}, {}, QString::fromStdString(hackFil), {}}))
+        hackFil = name->toStdString();
+    panelHack_->show();
+    panelHack_->raise();
+    TForm1::setLabelCaption(labelPH2_, QString::fromStdString(hackFil));
+    VisaHackerbild();
+}
+
+void ByteToolsUi::VisaHackerbild() {
+    memoPH1_->clear();
+    memoPH2_->clear();
+    saveAs_->setEnabled(false);
+    const std::string& hackFil = f_.doc.HackFil;
+    if (hackFil.empty()) return;
+    const auto first = parseWholeNumber(editPH1_->text().toStdString());
+    const auto last = parseWholeNumber(editPH2_->text().toStdString());
+    if (!first || !last)
+        throw FileError("\"Från\" och \"Till\" ska vara heltal: radnummer om 16 byte.");
+    const HackPicture pic = vokabo::VisaHackerbild(hackFil, *first, *last, f_.app.LinuxMod);
+    memoPH1_->setPlainText(QString::fromUtf8(pic.hex));
+    memoPH2_->setPlainText(QString::fromUtf8(pic.chars));
+    s_.hackFrom = pic.from;
+    s_.hackEnd = pic.end;
+    saveAs_->setEnabled(true);
+}
+
+void ByteToolsUi::ButtonPH5Click() {
+    VisaHackerbild();
+}
+
+void ByteToolsUi::ButtonPH3Click() {
+    auto name = f_.dialogs().saveFile(&f_, {QStringLiteral("Spara som"), {},
+                                            QString::fromStdString(s_.HackSparaFil), {}});
+    if (!name) return;
+    s_.HackSparaFil = name->toStdString();
+    SparaHackerbild(f_.doc.HackFil, s_.HackSparaFil, s_.hackFrom, s_.hackEnd,
+                    memoPH1_->toPlainText().toStdString());
+    f_.doc.HackFil = s_.HackSparaFil;
+    TForm1::setLabelCaption(labelPH2_, QString::fromStdString(f_.doc.HackFil));
+    ButtonPH5Click();
+}
+
+} // namespace vokabo

@@ -1,0 +1,266 @@
+#include "document/ui/word_wrap_ui.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "document/line_ends.h"
+#include "lexicon/ui/lexicon_ui.h"
+
+namespace vokabo {
+
+namespace {
+
+// A cursor's selection as plain text, line ends as LF.
+QString plainSelection(const QTextCursor& c) {
+    QString t = c.selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+std::vector<std::string> splitLines(const QString& text) {
+    std::vector<std::string> out;
+    for (const QString& l : text.split(QLatin1Char('\n'))) out.push_back(l.toStdString());
+    return out;
+}
+
+QString joinLines(const std::vector<std::string>& lines) {
+    QStringList q;
+    q.reserve(qsizetype(lines.size()));
+    for (const std::string& l : lines) q << QString::fromStdString(l);
+    return q.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
+    memoWW_ = makeComponent<QPlainTextEdit>(form.client(), QStringLiteral("MemoWW"), QRect(8, 4, 150, 90));
+    memoWW_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoWW_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoWW_->hide();
+
+    panelSInfo_ = form.addPanel(QStringLiteral("PanelSINFO"), QRect(368, 1, 378, 74));
+    const char* notes[] = {"Tills vidare fungerar inte Backward, Whole word only",
+                           "Case sensitive och  Search entire file"};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = makeComponent<QLabel>(panelSInfo_, QStringLiteral("LabelSINFO%1").arg(i + 1),
+                                        QRect(8, 10 + 26 * i, 366, 22), QString::fromLatin1(notes[i]));
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(p);
+    }
+    find_[0] = buildFindDialog("FindDialog2", QStringLiteral("Sök i Utfilruta"), 0);
+    find_[1] = buildFindDialog("FindDialog3", QStringLiteral("Sök i Ordlista"), 1);
+
+    OutputBox* box = form.SynEdit2();
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this, box](int pos, int removed, int added) {
+                mirror(box->document(), memoWW_->document(), pos, removed, added);
+            });
+    connect(memoWW_->document(), &QTextDocument::contentsChange, this,
+            [this, box](int pos, int removed, int added) {
+                mirror(memoWW_->document(), box->document(), pos, removed, added);
+            });
+
+    form.onAction(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
+    form.onAction(QStringLiteral("abortradslut1"), [this] { abortradslut1Click(); });
+    form.onAction(QStringLiteral("addradslut1"), [this] { addradslut1Click(); });
+    form.onAction(QStringLiteral("Find2"), [this] { Find2Click(); });
+    // The editing items act on the Output box as its own keys do.
+    form.onAction(QStringLiteral("Cut1"), [box] { box->cut(); });
+    form.onAction(QStringLiteral("Copy1"), [box] { box->copy(); });
+    form.onAction(QStringLiteral("Paste1"), [box] { box->paste(); });
+    form.onAction(QStringLiteral("SelectAll1"), [box] { box->selectAll(); });
+    if (auto* b = form.component<QPushButton>(QStringLiteral("ButtonFindList")))
+        connect(b, &QPushButton::clicked, this, form.guard([this] { ButtonFindListClick(); }));
+}
+
+QDialog* WordWrapUi::buildFindDialog(const char* name, const QString& title, int index) {
+    auto* d = new QDialog(&f_);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setWindowTitle(title);
+    d->setModal(false);
+    d->resize(360, 96);
+    findText_[index] = makeComponent<QLineEdit>(d, QStringLiteral("FindText"), QRect(8, 8, 344, 26));
+    auto* next = makeComponent<QPushButton>(d, QStringLiteral("FindNext"), QRect(8, 40, 110, 28),
+                                            QStringLiteral("Sök nästa"));
+    next->setDefault(true);
+    auto* close = makeComponent<QPushButton>(d, QStringLiteral("FindClose"), QRect(126, 40, 90, 28),
+                                             QStringLiteral("Stäng"));
+    findStatus_[index] = makeComponent<QLabel>(d, QStringLiteral("FindStatus"), QRect(8, 72, 344, 20));
+    connect(next, &QPushButton::clicked, this, f_.guard([this, index] { findNext(index); }));
+    connect(close, &QPushButton::clicked, d, &QDialog::reject);
+    if (index == 0) connect(d, &QDialog::finished, this, f_.guard([this] { FindDialog2Close(); }));
+    return d;
+}
+
+void WordWrapUi::outputLaidOut(const QRect& box) {
+    if (memoWW_->isHidden()) return;
+    memoWW_->setGeometry(box.x(), box.y(), box.width() / 2, box.height());
+}
+
+void WordWrapUi::mirror(QTextDocument* from, QTextDocument* to, int pos, int removed, int added) {
+    if (syncing_ || memoWW_->isHidden()) return;
+    syncing_ = true;
+    struct Reset {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{syncing_};
+    // A change that replaces the whole text reports the closing paragraph
+    // mark as well; positions are clamped to the text.
+    const int fromEnd = from->characterCount() - 1, toEnd = to->characterCount() - 1;
+    pos = std::clamp(pos, 0, std::min(fromEnd, toEnd));
+    removed = std::clamp(removed, 0, toEnd - pos);
+    added = std::clamp(added, 0, fromEnd - pos);
+    QTextCursor src(from), dst(to);
+    src.setPosition(pos);
+    src.setPosition(pos + added, QTextCursor::KeepAnchor);
+    dst.setPosition(pos);
+    dst.setPosition(pos + removed, QTextCursor::KeepAnchor);
+    const QString text = plainSelection(src);
+    // A change of formats alone (the highlighter) leaves the text as it is.
+    if (removed == added && plainSelection(dst) == text) return;
+    // The Output box's change handling focuses the box; typing in the view goes on there.
+    const bool viewFocused = memoWW_->hasFocus();
+    dst.insertText(text);
+    if (to->characterCount() != from->characterCount()) {
+        // Out of step for any reason: one whole copy puts it right.
+        QTextCursor all(to);
+        all.select(QTextCursor::Document);
+        all.insertText(from->toPlainText());
+    }
+    if (viewFocused) memoWW_->setFocus();
+}
+
+void WordWrapUi::WordWrap1Click() {
+    const bool open = memoWW_->isHidden();
+    f_.action(QStringLiteral("WordWrap1"))
+        ->setText(open ? QStringLiteral("Stäng WordWrap") : QStringLiteral("Oppna WordWrap"));
+    f_.action(QStringLiteral("abortradslut1"))->setEnabled(open);
+    f_.action(QStringLiteral("addradslut1"))->setEnabled(open);
+    if (!open) {
+        memoWW_->hide();
+        return;
+    }
+    OutputBox* box = f_.SynEdit2();
+    memoWW_->setFont(box->font());
+    memoWW_->setGeometry(box->x(), box->y(), box->width() / 2, box->height());
+    {
+        syncing_ = true;
+        memoWW_->setPlainText(box->toPlainText());
+        syncing_ = false;
+    }
+    memoWW_->show();
+    memoWW_->raise();
+}
+
+// Replaces a box's whole text as one undoable edit and keeps its caret.
+void WordWrapUi::replaceWhole(QPlainTextEdit* box, const QString& text) {
+    const int caret = box->textCursor().position();
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+    QTextCursor c = box->textCursor();
+    c.setPosition(std::min(caret, box->document()->characterCount() - 1));
+    box->setTextCursor(c);
+}
+
+// The view takes the new text, then the Output box takes it once.
+void WordWrapUi::applyToView(const QString& text) {
+    if (text == memoWW_->toPlainText()) return;
+    syncing_ = true;
+    replaceWhole(memoWW_, text);
+    syncing_ = false;
+    replaceWhole(f_.SynEdit2(), text); // raises the Output box's change handling once
+}
+
+void WordWrapUi::abortradslut1Click() {
+    if (memoWW_->isHidden()) return;
+    applyToView(joinLines(RadslutBort(splitLines(memoWW_->toPlainText()))));
+}
+
+void WordWrapUi::addradslut1Click() {
+    if (memoWW_->isHidden()) return;
+    // The displayed lines of each line of the view, as the view wraps them now.
+    std::vector<std::vector<std::string>> view;
+    QAbstractTextDocumentLayout* layout = memoWW_->document()->documentLayout();
+    for (QTextBlock b = memoWW_->document()->begin(); b.isValid(); b = b.next()) {
+        layout->blockBoundingRect(b); // lays the block out if it is not yet
+        std::vector<std::string> pieces;
+        const QString text = b.text();
+        QTextLayout* tl = b.layout();
+        if (!tl || tl->lineCount() == 0) {
+            pieces.push_back(text.toStdString());
+        } else {
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const int end = i + 1 < tl->lineCount() ? tl->lineAt(i + 1).textStart() : text.size();
+                pieces.push_back(text.mid(line.textStart(), end - line.textStart()).toStdString());
+            }
+        }
+        view.push_back(std::move(pieces));
+    }
+    applyToView(joinLines(RadslutIn(view)));
+}
+
+void WordWrapUi::Find2Click() {
+    if (f_.lex.Lex2Sok) f_.lexicon().Lex2offClick();
+    f_.lexicon().setSearchMode(true);
+    panelSInfo_->show();
+    panelSInfo_->raise();
+    findStatus_[0]->clear();
+    find_[0]->show();
+    find_[0]->raise();
+}
+
+void WordWrapUi::FindDialog2Close() {
+    panelSInfo_->hide();
+    f_.lexicon().setSearchMode(false);
+}
+
+void WordWrapUi::ButtonFindListClick() {
+    findStatus_[1]->clear();
+    find_[1]->show();
+    find_[1]->raise();
+}
+
+void WordWrapUi::findNext(int dialog) {
+    QPlainTextEdit* target = dialog == 0 ? static_cast<QPlainTextEdit*>(f_.SynEdit2())
+                                         : f_.lexicon().SynEdit3();
+    if (dialog == 1)
+        if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+    const QString what = findText_[dialog]->text();
+    const QString text = target->toPlainText();
+    const QTextCursor cur = target->textCursor();
+    const auto at = findForward(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                    std::size_t(text.size())),
+                                std::u16string_view(reinterpret_cast<const char16_t*>(what.utf16()),
+                                                    std::size_t(what.size())),
+                                std::size_t(cur.selectionEnd()));
+    if (!at) {
+        findStatus_[dialog]->setText(QStringLiteral("\"%1\" finns inte längre fram i texten.").arg(what));
+        return;
+    }
+    findStatus_[dialog]->clear();
+    QTextCursor c(target->document());
+    c.setPosition(int(*at));
+    c.setPosition(int(*at) + what.size(), QTextCursor::KeepAnchor);
+    target->setTextCursor(c);
+    target->setFocus();
+}
+
+} // namespace vokabo
