@@ -195,10 +195,10 @@ void BM_TextCheck(benchmark::State& state) {
 
 BENCHMARK(BM_ToListWithComments)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TextCheck)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_InsertFast)->Arg(4000)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InsertFast)->Arg(4000)->Arg(16000)->Arg(100000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InsertPerEntry)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SortList)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReverseFast)->Arg(4000)->Arg(16000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReverseFast)->Arg(4000)->Arg(16000)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReversePerPair)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SortList)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

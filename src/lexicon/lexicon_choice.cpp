@@ -3,7 +3,7 @@
 #include "lexicon/colour_codes.h"
 #include "textcode/files.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace vokabo {
 
@@ -16,6 +16,12 @@ std::vector<std::string> lexlistaLines(std::istream& in) {
         else if (line == "Lista") inList = true;
     }
     return out;
+}
+
+std::vector<std::string> lexlistaLines(const std::string& path) {
+    if (!fileExists(path)) return {};
+    std::istringstream in(readSmallFile(bytePath(path), kSettingsFileMax));
+    return lexlistaLines(in);
 }
 
 std::vector<std::string> lexlistaNames(const std::vector<std::string>& lines) {
@@ -135,43 +141,24 @@ bool Lex2offClick(LexiconState& lex) {
     return lex.Lex2Aktiv;
 }
 
-CodeBlock readCodeBlock(std::istream& in) {
-    CodeBlock b;
-    b.found = true;
-    std::string line;
-    bool inBlock = false;
-    int n = 0;
-    while (readLine(in, line)) {
-        if (!inBlock) {
-            inBlock = line == "Kodtext";
-            continue;
-        }
-        ++n;
-        if (n == 11) { b.KodTyp = line; b.hasKodTyp = true; }
-        if (n == 13) { b.keyboard = line; b.hasKeyboard = true; break; }
-    }
-    return b;
-}
-
 void applyCodeLine(LexiconState& lex, const std::string& k) {
     if (lex.LexDir == lex.Lex1Dir) lex.Lex1Bias = 0;
     if (lex.LexDir == lex.Lex2Dir) lex.Lex2Bias = 0;
-    auto setBias = [&](int b) { lex.TeckBias = lex.Lex1Bias = lex.Lex2Bias = b; };
-    if (k == "204" || k == ".204") { setBias(848); lex.UtfLex = false; }
-    if (k == "161" || k == ".161") { setBias(720); lex.UtfLex = false; }
-    if (k == "255" || k == ".255" || k == "UTF" || k == ".UTF") lex.UtfLex = true;
-    lex.PunktLex = !k.empty() && k[0] == '.';
+    const CodeKind kind = codeKindOf(k);
+    if (kind.bias != 0) {
+        lex.TeckBias = lex.Lex1Bias = lex.Lex2Bias = kind.bias;
+        lex.UtfLex = false;
+    }
+    if (kind.utf) lex.UtfLex = true;
+    lex.PunktLex = kind.punkt;
 }
 
 CodeBlock ButtonPTab1Click(LexiconState& lex, CodeSettings& code, const PathStyle& paths) {
     lex.UtfLex = false;
     code.TvaByteMod = code.AllaByteMod = false;
     const std::string path = paths.LinuxMod ? lex.TeckFil : Utf8ToKod(lex.TeckFil, 0);
-    CodeBlock b;
-    if (!fileExists(path)) return b;
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
-    b = readCodeBlock(in);
+    const CodeBlock b = readCodeBlock(path);
+    if (!b.found) return b;
     if (b.hasKodTyp) lex.KodTyp = b.KodTyp;
     applyCodeLine(lex, lex.KodTyp);
     return b;

@@ -6,6 +6,7 @@
 #include "lexicon/lexicon_state.h"
 #include "lexicon/lookup.h"
 #include "lexicon/lookup_state.h"
+#include "textcode/code_block.h"
 #include "textcode/textcode.h"
 
 #include <istream>
@@ -18,6 +19,9 @@ namespace vokabo {
 
 // The lines after the line "Lista" (all of them, short ones too).
 std::vector<std::string> lexlistaLines(std::istream& in);
+// Reads the file (a pipe, a device or a file above 1 MB is refused with
+// FileError); a missing file gives no lines.
+std::vector<std::string> lexlistaLines(const std::string& path);
 // The display names of the list boxes: lines longer than two characters.
 std::vector<std::string> lexlistaNames(const std::vector<std::string>& lines);
 
@@ -64,14 +68,7 @@ bool Lex2offClick(LexiconState& lex);
 
 // ---- The character table's code line
 
-struct CodeBlock {
-    bool found = false;    // the file exists
-    bool hasKodTyp = false;
-    std::string KodTyp;    // line 11 after "Kodtext"
-    bool hasKeyboard = false;
-    std::string keyboard; // line 13
-};
-CodeBlock readCodeBlock(std::istream& in);
+// The code block itself is read by readCodeBlock (textcode/code_block.h).
 
 // Applies a code line: resets the bias of the lexicon looked up, then the
 // code-kind rules and PunktLex.

@@ -4,11 +4,13 @@
 #include "textcode/textcode.h"
 
 #include <climits>
-#include <fstream>
+#include <sstream>
 
 namespace vokabo {
 
 namespace {
+
+constexpr long long kCodePointMax = 0x10FFFF;
 
 // A decimal integer as the run-time converts it: optional sign, digits only.
 bool toInt(const std::string& s, long& out) {
@@ -70,8 +72,10 @@ std::vector<SettingsAction> LasInst(std::istream& in) {
         }
         if (line == "TangbordBias") {
             next();
-            if (line.size() > 1)
-                acts.push_back({SettingsAction::TangbordBias, static_cast<long>(HexToInt(line)), {}});
+            // A bias beyond the last code point is no bias: it is ignored.
+            const long long bias = HexToInt(line);
+            if (line.size() > 1 && bias <= kCodePointMax)
+                acts.push_back({SettingsAction::TangbordBias, static_cast<long>(bias), {}});
         }
     }
     return acts;
@@ -79,8 +83,7 @@ std::vector<SettingsAction> LasInst(std::istream& in) {
 
 std::vector<SettingsAction> LasInst(const std::string& path) {
     if (!fileExists(path)) return {};
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
+    std::istringstream in(readSmallFile(bytePath(path), kSettingsFileMax));
     return LasInst(in);
 }
 

@@ -17,7 +17,8 @@ struct SettingsAction {
 };
 
 std::vector<SettingsAction> LasInst(std::istream& in);
-// Reads the file when it exists; no file gives no actions.
+// Reads the file when it exists; no file gives no actions. A pipe, a device
+// or a file above 1 MB is refused with FileError.
 std::vector<SettingsAction> LasInst(const std::string& path);
 
 } // namespace vokabo

@@ -4,6 +4,7 @@
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <string_view>
@@ -132,7 +133,7 @@ long wholeNumber(std::string_view text) {
 
 ToolResult ListSammanlaggning(const MergeJob& job, const LineSink& out) {
     ToolResult r;
-    const long W = wholeNumber(job.width);
+    const long W = std::min(wholeNumber(job.width), kMergeWidthMax);
     if (!fileExists(job.file1) || !fileExists(job.file2)) return ToolResult::stop();
     std::ifstream a = openForReading(job.file1);
     std::ifstream b = openForReading(job.file2);

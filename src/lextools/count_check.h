@@ -39,9 +39,12 @@ ToolResult TextKontroll(const CheckJob& job, const LookupFn& lookup, const LineS
 
 struct MergeJob {
     std::string file1, file2;
-    std::string width = "40"; // text of the width field
+    std::string width = "40"; // text of the width field, 0 to kMergeWidthMax
     std::string sep = " /";
 };
+
+// The widest first column the merge pads to; a wider field counts as this.
+inline constexpr long kMergeWidthMax = 1000;
 
 ToolResult ListSammanlaggning(const MergeJob& job, const LineSink& out);
 

@@ -34,10 +34,14 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
         r.stopped = true;
         r.status = kSepMessageInsert;
     }
+    const LexiconLock lock(job.folder);
+    if (!lock.held()) return ToolResult::stop(lexiconBusyMessage(job.folder));
+    removeKilledRunLeftovers(job.folder);
     SkapaLexFil(job.folder, job.sep, job.linuxMod);
     if (r.stopped) return r;
     if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);
+    if (!looksLikeText(in)) return ToolResult::stop(std::string(kSourceNotText));
     const long total = countLines(in);
 
     // Group the entries by letter file, keeping their order.

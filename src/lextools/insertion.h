@@ -25,6 +25,7 @@ struct InsertionJob {
 inline constexpr std::string_view kSepMessageInsert =
     "Vid insortering f\xC3\xA5r textskiljande tecken bara vara ett tecken plus mellanslag.";
 inline constexpr std::string_view kSourceMissing = "K\xC3\xA4llfilen finns inte";
+inline constexpr std::string_view kSourceNotText = "K\xC3\xA4llfilen \xC3\xA4r ingen textfil";
 
 ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress = {});
 

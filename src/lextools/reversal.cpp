@@ -30,6 +30,9 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     auto report = [&](int p) {
         if (progress) progress(p);
     };
+    const LexiconLock lock(job.target);
+    if (!lock.held()) return ToolResult::stop(lexiconBusyMessage(job.target));
+    removeKilledRunLeftovers(job.target);
     SkapaLexFil(job.target, job.sep, job.linuxMod);
     SpillBuckets buckets;
     size_t seq = 0;
@@ -47,7 +50,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
         while (readLine(in, line))
             if (!line.empty() && line[0] == '.') { any = true; break; }
         if (!any) {
-            r.messages.push_back("Filen: " + name + "har inget uppslagsord");
+            r.messages.push_back("Filen: " + displayName(name) + "har inget uppslagsord");
             continue;
         }
         std::string h;
@@ -185,6 +188,7 @@ ToolResult Listomvandning(const ListReverseJob& job, const LineSink& out,
     if (!seps) return ToolResult::stop(std::string(kSepMessageListReverse));
     if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);
+    if (!looksLikeText(in)) return ToolResult::stop(std::string(kSourceNotText));
     const long total = countLines(in);
     ListReader reader(in, *seps);
     ListEntry e;

@@ -1,5 +1,6 @@
 #include "lextools/tool_common.h"
 
+#include "textcode/code_block.h"
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
@@ -8,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vokabo {
 
@@ -42,42 +46,97 @@ LexiconCode readLexiconCode(const std::string& folder, const std::string& sep) {
     LexiconCode code;
     std::string table = folder + sep + "teck.tab";
     if (!fileExists(table)) table = folder + sep + "teckx.tab";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(bytePath(table), ec)) return code;
-    std::ifstream in(bytePath(table), std::ios::binary);
-    std::string line;
-    bool inBlock = false;
-    int after = 0;
-    while (readLine(in, line)) {
-        if (!inBlock) {
-            inBlock = line == "Kodtext";
-            continue;
-        }
-        if (++after < 11) continue;
-        code.found = true;
-        const std::string kind = !line.empty() && line[0] == '.' ? line.substr(1) : line;
-        if (kind == "204") code.bias = 848;
-        else if (kind == "161") code.bias = 720;
-        else if (kind == "255" || kind == "UTF") code.utfLex = true;
-        break;
-    }
+    const CodeBlock block = readCodeBlock(table);
+    if (!block.hasKodTyp) return code;
+    const CodeKind kind = codeKindOf(block.KodTyp);
+    code.found = true;
+    code.bias = kind.bias;
+    code.utfLex = kind.utf;
     return code;
 }
 
-SpillBuckets::SpillBuckets() = default;
-
-SpillBuckets::~SpillBuckets() {
-    for (auto& [letter, b] : buckets_)
-        if (b.file) std::fclose(b.file);
-    if (!dir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+LexiconLock::LexiconLock(const std::string& folder) {
+    fd_ = ::open(bytePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        held_ = true;
+        return;
     }
+    held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+LexiconLock::~LexiconLock() {
+    if (fd_ >= 0) ::close(fd_); // closing the folder releases its lock
+}
+
+std::string lexiconBusyMessage(const std::string& folder) {
+    return "Lexikonet " + displayName(folder) +
+           " anv\xC3\xA4nds av en annan k\xC3\xB6rning. F\xC3\xB6rs\xC3\xB6k igen n\xC3\xA4r den \xC3\xA4r klar.";
 }
 
 namespace {
 
-constexpr size_t kBufferedMax = 32u << 20; // bytes held in memory before spilling
+// The writer's process number of "name.tmp~PID" or "name.tmp~PID.N"; empty
+// for any other name.
+std::string_view leftoverPid(std::string_view name) {
+    const size_t at = name.rfind(".tmp~");
+    if (at == std::string_view::npos || at == 0) return {};
+    std::string_view rest = name.substr(at + 5);
+    const size_t dot = rest.find('.');
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 10 &&
+               d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view pid = rest.substr(0, dot);
+    if (!digits(pid)) return {};
+    if (dot != std::string_view::npos && !digits(rest.substr(dot + 1))) return {};
+    return pid;
+}
+
+} // namespace
+
+int removeKilledRunLeftovers(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(bytePath(folder), ec), end;
+    const std::string mine = std::to_string(::getpid());
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string_view pid = leftoverPid(name);
+        if (pid.empty() || pid == mine) continue;
+        std::error_code st;
+        if (!it->is_regular_file(st) || st) continue;
+        if (std::filesystem::remove(it->path(), st)) ++removed;
+    }
+    return removed;
+}
+
+SpillBuckets::SpillBuckets(size_t bufferedMax) : bufferedMax_(bufferedMax) {}
+
+SpillBuckets::~SpillBuckets() {
+    for (auto& [letter, b] : buckets_)
+        if (b.file) std::fclose(b.file);
+}
+
+namespace {
+
+// A read-write file in the temporary folder that is already unlinked.
+std::FILE* anonymousFile() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) { // a file system without O_TMPFILE
+        std::string pattern = (dir / "vokabo-spill-XXXXXX").string();
+        fd = ::mkstemp(pattern.data());
+        if (fd >= 0) ::unlink(pattern.c_str());
+    }
+    if (fd < 0) throw FileError::cannotCreate(dir, std::strerror(errno));
+    std::FILE* f = ::fdopen(fd, "w+b");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        throw FileError::cannotCreate(dir, std::strerror(err));
+    }
+    return f;
+}
 
 void putU32(std::string& out, uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
 
@@ -88,16 +147,19 @@ bool getU32(const std::string& in, size_t& pos, uint32_t& v) {
     return true;
 }
 
+// Reads one whole record at pos; an incomplete one leaves pos where it was.
 bool readRecord(const std::string& in, size_t& pos, std::vector<std::string>& fields) {
+    size_t at = pos;
     uint32_t n = 0;
-    if (!getU32(in, pos, n)) return false;
+    if (!getU32(in, at, n)) return false;
     fields.resize(n);
     for (auto& s : fields) {
         uint32_t len = 0;
-        if (!getU32(in, pos, len) || pos + len > in.size()) return false;
-        s.assign(in, pos, len);
-        pos += len;
+        if (!getU32(in, at, len) || len > in.size() - at) return false;
+        s.assign(in, at, len);
+        at += len;
     }
+    pos = at;
     return true;
 }
 
@@ -113,27 +175,16 @@ void SpillBuckets::add(const std::string& letter, const std::vector<std::string>
     }
     ++b.count;
     buffered_ += b.buffer.size() - before;
-    if (buffered_ > kBufferedMax) spill();
+    if (buffered_ > bufferedMax_) spill();
 }
 
 void SpillBuckets::spill() {
-    if (dir_.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vokabo-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw FileError::cannotCreate(bytePath(pattern), std::strerror(errno));
-        dir_ = pattern;
-    }
-    size_t index = 0;
     for (auto& [letter, b] : buckets_) {
-        ++index;
         if (b.buffer.empty()) continue;
-        if (!b.file) {
-            b.path = (dir_ / std::to_string(index)).string();
-            b.file = std::fopen(b.path.c_str(), "w+b");
-            if (!b.file) throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
-        }
+        if (!b.file) b.file = anonymousFile();
         if (std::fwrite(b.buffer.data(), 1, b.buffer.size(), b.file) != b.buffer.size())
-            throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
+            throw FileError::cannotCreate(std::filesystem::temp_directory_path(),
+                                          std::strerror(errno));
         b.inFile = b.count;
         b.buffer.clear();
         b.buffer.shrink_to_fit();
@@ -174,7 +225,7 @@ void SpillBuckets::read(const std::string& letter,
             chunk.erase(0, pos);
             pos = 0;
             const size_t got = std::fread(buf, 1, sizeof buf, b.file);
-            if (got == 0) throw FileError::cannotRead(bytePath(b.path));
+            if (got == 0) throw FileError::cannotRead(std::filesystem::temp_directory_path());
             chunk.append(buf, got);
         }
         std::fclose(b.file);

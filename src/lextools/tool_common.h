@@ -52,8 +52,9 @@ class AtomicBatch;
 void writeWithBackup(AtomicBatch& batch, const std::string& path, const std::string& backupText,
                      const std::string& text);
 
-// The code line of a lexicon folder's character table ("teck.tab", else
-// "teckx.tab"): the eleventh line after "Kodtext".
+// The code kind of a lexicon folder's character table ("teck.tab", else
+// "teckx.tab"); found when the table has a code line. Throws FileError for
+// a table that is no plain file or is too large.
 struct LexiconCode {
     bool found = false;
     int bias = 0;
@@ -61,11 +62,38 @@ struct LexiconCode {
 };
 LexiconCode readLexiconCode(const std::string& folder, const std::string& sep);
 
+// The lock of a lexicon folder, held for as long as the object lives, so
+// that two tools never rewrite one lexicon at the same time (the window's and
+// the command line's alike). A folder that cannot be opened has nothing to
+// guard and counts as locked.
+class LexiconLock {
+public:
+    explicit LexiconLock(const std::string& folder);
+    ~LexiconLock();
+    LexiconLock(const LexiconLock&) = delete;
+    LexiconLock& operator=(const LexiconLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// The status text of a run that found its lexicon locked.
+std::string lexiconBusyMessage(const std::string& folder);
+
+// Removes the temporary files that killed runs left beside the letter files
+// ("name.tmp~PID" and "name.tmp~PID.N"); run under the folder's lock, when no
+// other tool writes there. Returns how many were removed.
+int removeKilledRunLeftovers(const std::string& folder);
+
 // Records grouped by a letter, kept in memory up to a fixed amount and in
-// temporary files beyond it, until read back.
+// temporary files beyond it, until read back. The temporary files have no
+// name on disk, so a killed run leaves nothing behind.
 class SpillBuckets {
 public:
-    SpillBuckets();
+    static constexpr size_t kDefaultBufferedMax = 32u << 20; // bytes held before spilling
+    explicit SpillBuckets(size_t bufferedMax = kDefaultBufferedMax);
     ~SpillBuckets();
     SpillBuckets(const SpillBuckets&) = delete;
     SpillBuckets& operator=(const SpillBuckets&) = delete;
@@ -81,13 +109,12 @@ private:
     struct Bucket {
         std::FILE* file = nullptr;
         size_t count = 0, inFile = 0; // records in all, and of them in the file
-        std::string path;
         std::string buffer; // records not yet written to the file
     };
     void spill();
-    std::filesystem::path dir_;
     std::map<std::string, Bucket> buckets_;
     size_t buffered_ = 0;
+    size_t bufferedMax_;
 };
 
 } // namespace vokabo

@@ -106,3 +106,22 @@ long countLines(std::istream& in) {
 }
 
 } // namespace vokabo
+
+namespace vokabo {
+
+bool looksLikeText(std::istream& in) {
+    char buf[1 << 16];
+    in.read(buf, sizeof buf);
+    const std::streamsize n = in.gcount();
+    in.clear();
+    in.seekg(0);
+    std::streamsize control = 0;
+    for (std::streamsize i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buf[i]);
+        if (c == 0) return false;
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F) ++control;
+    }
+    return control * 100 <= n;
+}
+
+} // namespace vokabo

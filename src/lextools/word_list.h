@@ -49,6 +49,11 @@ private:
     long linesRead_ = 0;
 };
 
+// True when the start of the stream looks like text: no NUL byte, and at most
+// one control byte in a hundred besides tab, line feed, carriage return and
+// form feed. A program or an image is no list. The stream is rewound.
+bool looksLikeText(std::istream& in);
+
 // Counts the lines of a stream (for the progress bar), then rewinds it.
 long countLines(std::istream& in);
 

@@ -3,23 +3,97 @@
 #include "textcode/textcode.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vokabo {
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at i, or 0.
+size_t utf8SequenceAt(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = at(i);
+    if (b < 0x80) return 1;
+    size_t n;
+    uint32_t cp;
+    if (b >= 0xC2 && b <= 0xDF) { n = 2; cp = b & 0x1F; }
+    else if (b >= 0xE0 && b <= 0xEF) { n = 3; cp = b & 0x0F; }
+    else if (b >= 0xF0 && b <= 0xF4) { n = 4; cp = b & 0x07; }
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (at(i + k) & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+} // namespace
+
+std::string displayName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size();) {
+        if (const size_t n = utf8SequenceAt(name, i)) {
+            out.append(name.substr(i, n));
+            i += n;
+            continue;
+        }
+        const unsigned char b = static_cast<unsigned char>(name[i++]);
+        out.push_back(static_cast<char>(0xC0 | b >> 6));
+        out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+    }
+    return out;
+}
+
 FileError FileError::cannotOpen(const std::filesystem::path& p) {
-    return FileError("Unable to open file \"" + p.string() + "\"");
+    return FileError("Unable to open file \"" + displayName(p.string()) + "\"");
 }
 FileError FileError::cannotCreate(const std::filesystem::path& p, const std::string& why) {
-    return FileError("Unable to create file \"" + p.string() + "\": " + why);
+    return FileError("Unable to create file \"" + displayName(p.string()) + "\": " + why);
 }
 FileError FileError::cannotRead(const std::filesystem::path& p) {
-    return FileError("Unable to read file \"" + p.string() + "\"");
+    return FileError("Unable to read file \"" + displayName(p.string()) + "\"");
+}
+
+FileError FileError::tooLarge(const std::filesystem::path& p) {
+    return FileError("Unable to read file \"" + displayName(p.string()) + "\": " +
+                     std::strerror(EFBIG));
+}
+
+std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes) {
+    // Opened without blocking, so that a pipe cannot hold the program up.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError::cannotOpen(p);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw FileError::cannotOpen(p);
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) throw FileError::tooLarge(p);
+    std::string out;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw FileError::cannotRead(p);
+        }
+        if (got == 0) break;
+        if (out.size() + static_cast<size_t>(got) > maxBytes) throw FileError::tooLarge(p);
+        out.append(buf, static_cast<size_t>(got));
+    }
+    return out;
 }
 
 std::string nameOnDisk(std::string_view name, int bias) {
@@ -69,26 +143,67 @@ std::vector<std::string> readLines(const std::filesystem::path& p) {
     return readLines(in);
 }
 
-void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
-    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
-    std::filesystem::path tmp = p;
-    tmp += ".tmp~" + std::to_string(::getpid());
+namespace {
+
+// Where a write to p lands and the mode it keeps: a symbolic link is written
+// through to the file it names, and a read-only file is refused.
+struct WriteTarget {
+    std::filesystem::path path;
+    mode_t mode = 0;
+    bool exists = false;
+};
+
+WriteTarget writeTarget(const std::filesystem::path& p) {
+    WriteTarget t{p};
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
+        t.path = std::filesystem::weakly_canonical(p, ec);
+        if (ec) throw FileError::cannotCreate(p, ec.message());
+    }
+    struct stat st {};
+    if (::stat(t.path.c_str(), &st) != 0) return t;
+    if (S_ISDIR(st.st_mode)) throw FileError::cannotCreate(p, "Is a directory");
+    // The write bits decide, for root too: a 0444 file is meant to stay as it is.
+    if ((st.st_mode & 0222) == 0 || ::access(t.path.c_str(), W_OK) != 0)
+        throw FileError::cannotCreate(p, std::strerror(EACCES));
+    t.mode = st.st_mode & 07777;
+    t.exists = true;
+    return t;
+}
+
+// Writes content to tmp with the target's mode; returns 0 or the error.
+int writeTemp(const std::filesystem::path& tmp, std::string_view content, const WriteTarget& t,
+              bool sync) {
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
+    if (!f) return errno;
     bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     int err = ok ? 0 : errno;
+    if (ok && t.exists && ::fchmod(::fileno(f), t.mode) != 0) { ok = false; err = errno; }
     if (std::fflush(f) != 0 && ok) { ok = false; err = errno; }
-    if (ok && ::fsync(::fileno(f)) != 0 && errno != EINVAL) { ok = false; err = errno; }
+    if (ok && sync && ::fsync(::fileno(f)) != 0 && errno != EINVAL) { ok = false; err = errno; }
     if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(tmp, p, ec);
-        if (!ec) return;
-        err = ec.value();
-    }
+    if (ok) return 0;
     std::error_code ignore;
     std::filesystem::remove(tmp, ignore);
-    throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+    return err ? err : EIO;
+}
+
+} // namespace
+
+void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
+    const WriteTarget t = writeTarget(p);
+    std::filesystem::path tmp = t.path;
+    tmp += ".tmp~" + std::to_string(::getpid());
+    int err = writeTemp(tmp, content, t, true);
+    if (err == 0) {
+        std::error_code ec;
+        std::filesystem::rename(tmp, t.path, ec);
+        if (!ec) return;
+        err = ec.value();
+        std::error_code ignore;
+        std::filesystem::remove(tmp, ignore);
+    }
+    throw FileError::cannotCreate(p, std::strerror(err));
 }
 
 AtomicBatch::~AtomicBatch() {
@@ -97,20 +212,12 @@ AtomicBatch::~AtomicBatch() {
 }
 
 void AtomicBatch::add(const std::filesystem::path& p, std::string_view content) {
-    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
-    std::filesystem::path tmp = p;
+    const WriteTarget t = writeTarget(p);
+    std::filesystem::path tmp = t.path;
     tmp += ".tmp~" + std::to_string(::getpid()) + "." + std::to_string(pending_.size());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    int err = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
-    if (!ok) {
-        std::error_code ignore;
-        std::filesystem::remove(tmp, ignore);
-        throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
-    }
-    pending_.emplace_back(tmp, p);
+    if (const int err = writeTemp(tmp, content, t, false))
+        throw FileError::cannotCreate(p, std::strerror(err));
+    pending_.emplace_back(tmp, t.path);
 }
 
 void AtomicBatch::commit() {

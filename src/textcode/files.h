@@ -19,7 +19,18 @@ public:
     static FileError cannotOpen(const std::filesystem::path& p);
     static FileError cannotCreate(const std::filesystem::path& p, const std::string& why);
     static FileError cannotRead(const std::filesystem::path& p);
+    static FileError tooLarge(const std::filesystem::path& p);
 };
+
+// Size limits of the files read whole: the settings file, the lexicon list
+// and a character table's code block; whole character tables.
+inline constexpr size_t kSettingsFileMax = 1u << 20;
+inline constexpr size_t kCharacterTableMax = 16u << 20;
+
+// Reads a small file whole. Anything but a plain file (a pipe, a device) is
+// refused without waiting on it, and so is a file larger than maxBytes.
+// Throws FileError.
+std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes);
 
 // A path made of byte names, as the program stores them.
 inline std::filesystem::path bytePath(std::string_view name) {
@@ -31,6 +42,10 @@ inline std::filesystem::path bytePath(std::string_view name) {
 // its one-byte form (Utf8ToKod with bias) when a file made elsewhere has
 // that, else the name as given.
 std::string nameOnDisk(std::string_view name, int bias = 0);
+
+// A byte name as messages show it: UTF-8 stays as it is, other bytes are
+// taken as one-byte (Latin-1) characters.
+std::string displayName(std::string_view byteName);
 
 // True for an existing file that is not a folder.
 bool fileExists(const std::filesystem::path& p);

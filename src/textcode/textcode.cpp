@@ -1,5 +1,7 @@
 #include "textcode/textcode.h"
 
+#include <limits>
+
 namespace vokabo {
 namespace {
 
@@ -142,6 +144,8 @@ long long HexToInt(std::string_view text) {
         else if (ch >= 'A' && ch <= 'F') v = ch - 'A' + 10;
         else if (ch >= 'a' && ch <= 'f') v = ch - 'a' + 10;
         else continue;
+        if (result > (std::numeric_limits<long long>::max() - v) / 16)
+            return std::numeric_limits<long long>::max(); // too many digits: the largest number
         result = result * 16 + v;
     }
     return result;

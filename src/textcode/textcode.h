@@ -25,6 +25,7 @@ std::string KodToUtf8(std::string_view internal, const CodeSettings& s);
 std::string KodToUtf8(std::string_view internal, int bias);
 
 // Hexadecimal digits, most significant first; other characters are skipped.
+// A number too large for long long gives its largest value.
 long long HexToInt(std::string_view text);
 
 // Lower-cases A-Z and the internal bytes 0xC0-0xDD by adding 0x20.

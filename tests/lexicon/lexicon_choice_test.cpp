@@ -2,10 +2,13 @@
 #include "lexicon/settings_file.h"
 
 #include "temp_lexicon.h"
+#include "textcode/files.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vokabo {
 namespace {
@@ -169,6 +172,36 @@ TEST(LasInst, KeysValuesAndBadLines) {
     EXPECT_EQ(a[0].number, 0x3a0);
     EXPECT_EQ(a[1].number, 700);
     EXPECT_TRUE(LasInst(std::string("/nonexistent/vokabo.ini")).empty());
+}
+
+// Every reader of a settings-like file refuses a pipe and a device at once,
+// instead of waiting on it or filling the memory, and a file above its limit.
+TEST(SmallFileReaders, RefusePipesDevicesAndLargeFiles) {
+    test::TempDir dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big", "Kodtext\n" + std::string(kSettingsFileMax, 'x'));
+    const std::function<void(const std::string&)> readers[] = {
+        [](const std::string& p) { LasInst(p); },
+        [](const std::string& p) { lexlistaLines(p); },
+        [](const std::string& p) { readCodeBlock(p); },
+    };
+    for (const auto& read : readers) {
+        for (const std::string& p : {fifo, std::string("/dev/zero"), big})
+            EXPECT_THROW(read(p), FileError) << p;
+    }
+    // At the limit the file is read.
+    dir.write("ok.ini", "Form1.Left\n10\n" + std::string(kSettingsFileMax - 14, '\n'));
+    EXPECT_EQ(LasInst(dir / "ok.ini").size(), 1u);
+}
+
+// A keyboard bias of more hex digits than a number holds is no bias.
+TEST(LasInst, AnOverlongKeyboardBiasIsIgnored) {
+    for (const char* value : {"ffffffffffffffff", "10000000000000000000", "110000"})
+        EXPECT_TRUE(settings(std::string("TangbordBias\n") + value + "\n").empty()) << value;
+    const auto a = settings("TangbordBias\n10ffff\n");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].number, 0x10FFFF);
 }
 
 } // namespace

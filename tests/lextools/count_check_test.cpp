@@ -93,5 +93,23 @@ TEST(ListSammanlaggning, JoinsLinesIntoColumns) {
     EXPECT_TRUE(ListSammanlaggning(job, [](std::string_view) {}).stopped);
 }
 
+// A width past the limit pads to the limit instead of overflowing or taking
+// the memory; a negative width pads nothing.
+TEST(ListSammanlaggning, BoundsTheWidth) {
+    TempFolder tmp;
+    MergeJob job;
+    job.file1 = tmp.write("a.txt", "hus\n");
+    job.file2 = tmp.write("b.txt", "house\n");
+    const std::pair<const char*, size_t> widths[] = {
+        {"9223372036854775807", kMergeWidthMax + 1}, {"4000000000", kMergeWidthMax + 1},
+        {"99999999999999999999", 3}, {"-9223372036854775807", 3}, {"1000", 1001}};
+    for (auto [width, first] : widths) {
+        job.width = width;
+        auto out = collect([&](const LineSink& s) { ListSammanlaggning(job, s); });
+        ASSERT_EQ(out.size(), 1u) << width;
+        EXPECT_EQ(out[0].size(), first + 7) << width; // " /house"
+    }
+}
+
 } // namespace
 } // namespace vokabo

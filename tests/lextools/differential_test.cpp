@@ -1,6 +1,7 @@
 // The shipped tools against the plain per-entry process: generated lists and
 // lexicons, then every letter file, comment file and backup compared.
 #include "lextools/insertion.h"
+#include "lextools/letter_merge.h"
 #include "lextools/reversal.h"
 #include "reference_tools.h"
 #include "temp_folder.h"
@@ -111,6 +112,30 @@ void expectSameInsertion(unsigned seed, bool utf, int lines) {
 
 TEST(Differential, InsertionMatchesThePerEntryProcess) {
     for (unsigned seed = 1; seed <= 12; ++seed) expectSameInsertion(seed, seed > 6, 150);
+}
+
+// A headword shaped like an end marker (".lk" + three ÿ) is an entry like any
+// other; only "." + one letter + three ÿ ends a file.
+TEST(Differential, AHeadwordShapedLikeAnEndMarkerIsPlacedAsThePerEntryProcessPlacesIt) {
+    const std::string y3 = "\xC3\xBF\xC3\xBF\xC3\xBF";
+    EXPECT_FALSE(isEndMarker(".lk" + y3));
+    EXPECT_FALSE(isEndMarker(".l\xFF" + y3));
+    EXPECT_TRUE(isEndMarker(".l" + y3));
+    EXPECT_TRUE(isEndMarker(".\xC3\xB6" + y3));
+    EXPECT_TRUE(isEndMarker(".l\xFF\xFF\xFF"));
+    TempFolder tmp;
+    const std::string fast = tmp.sub("fast"), plain = tmp.sub("plain");
+    const std::string list = tmp.write(
+        "list.txt", "lz / one\nlk" + y3 + " / two\nlm / three\nla / four\nlk" + y3 + " / five\n");
+    InsertionJob job;
+    job.listFile = list;
+    job.folder = fast;
+    Insortering(job);
+    reference::insertList(list, plain, false, 0);
+    EXPECT_EQ(slurp(fast + "/lalt.lex"), slurp(plain + "/lalt.lex"));
+    EXPECT_NE(slurp(plain + "/lalt.lex").find(".lk" + y3 + "\ntwo\nfive\n.lm\nthree\n.lz\n"),
+              std::string::npos)
+        << slurp(plain + "/lalt.lex");
 }
 
 void expectSameReversal(unsigned seed, bool utf) {

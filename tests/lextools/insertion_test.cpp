@@ -1,6 +1,7 @@
 #include "lexicon/letter_files.h"
 #include "lextools/insertion.h"
 #include "lextools/letter_merge.h"
+#include "lextools/reversal.h"
 #include "lextools/word_list.h"
 #include "textcode/files.h"
 #include "temp_folder.h"
@@ -177,6 +178,51 @@ TEST(Insertion, UtfLexiconFilesLettersByTheirLookupLetter) {
                                         ".\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\nMoscow\n"),
               std::string::npos);
     EXPECT_NE(lex.file("}alt.lex").find(".\xD0\xBD\xD0\xB5\xD1\x82\nno\n"), std::string::npos);
+}
+
+// A program or an image is no list: nothing of it reaches the letter files.
+TEST(Insertion, ABinaryFileIsNoList) {
+    Lex lex;
+    std::string binary = "\x7F" "ELF\x02\x01\x01";
+    binary += std::string(40, '\0') + "hus / house\n";
+    const ToolResult r = lex.insert(binary);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.status, kSourceNotText);
+    EXPECT_EQ(lex.file("halt.lex").find("hus"), std::string::npos);
+    ListReverseJob job;
+    job.listFile = lex.tmp.str() + "/list.txt";
+    int lines = 0;
+    const ToolResult w = Listomvandning(job, [&](std::string_view) { ++lines; });
+    EXPECT_EQ(w.status, kSourceNotText);
+    EXPECT_EQ(lines, 0);
+    // Text with accents, tabs and CR LF is a list.
+    EXPECT_FALSE(lex.insert("h\xC3\xA4st\t/ horse\r\nhus / house\f\n").stopped);
+}
+
+// A read-only letter file stops the run with its name and nothing changes;
+// a letter file that is a link gets the entry in the file it points to.
+TEST(Insertion, KeepsReadOnlyLetterFilesAndWritesThroughLinks) {
+    Lex lex;
+    lex.insert("hus / house\n");
+    const std::string halt = lex.folder + "/halt.lex";
+    const std::string before = lex.file("halt.lex"), bak = lex.file("halt.bak");
+    ::chmod(halt.c_str(), 0444);
+    try {
+        lex.insert("hund / dog\n");
+        ADD_FAILURE() << "a read-only letter file was replaced";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(halt), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lex.file("halt.lex"), before);
+    EXPECT_EQ(lex.file("halt.bak"), bak);
+    ::chmod(halt.c_str(), 0644);
+
+    const std::string shared = lex.tmp.sub("shared") + "/halt.lex";
+    std::filesystem::rename(halt, shared);
+    std::filesystem::create_symlink(shared, halt);
+    lex.insert("hund / dog\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(halt));
+    EXPECT_NE(slurp(shared).find(".hund\ndog\n.hus\nhouse\n"), std::string::npos) << slurp(shared);
 }
 
 TEST(LetterMerge, OrderRulesAndEndMarker) {

@@ -43,4 +43,32 @@ expect "merge" "hus   -house" "$("$bin" merge --width 4 --sep ' -' "$dir/a.txt" 
 expect "help status" 0 $?
 "$bin" insert "$dir/list.txt" 2> /dev/null
 expect "usage status" 2 $?
+# Numbers are bounded, "--" ends the options, names in messages are UTF-8.
+"$bin" merge --width 9223372036854775807 "$dir/a.txt" "$dir/b.txt" > /dev/null 2> "$dir/err"
+expect "huge width status" 2 $?
+expect "huge width message" "vokabo-lex: --width ska vara ett heltal från 0 till 1000" "$(cat "$dir/err")"
+cp "$dir/list.txt" "$dir/-list.txt"
+(cd "$dir" && "$bin" insert -- -list.txt sv2 2> "$dir/err")
+expect "dash name status" 0 $?
+expect "dash name entry" ".hund" "$(grep -m1 '^\.hund$' "$dir/sv2/halt.lex")"
+"$bin" check "$dir/sv" "$dir/$(printf 'f\xfcr.txt')" > /dev/null 2> "$dir/err"
+expect "one-byte name message" "vokabo-lex: $dir/für.txt finns inte" "$(head -1 "$dir/err")"
+
+# Two runs on one lexicon at once: the second stops at once and names the
+# lexicon; nothing is lost, and the lexicon is free again afterwards.
+awk 'BEGIN { for (i = 0; i < 50000; i++) printf "a%06d / t%d\n", i, i }' > "$dir/big1.txt"
+awk 'BEGIN { for (i = 0; i < 50000; i++) printf "b%06d / u%d\n", i, i }' > "$dir/big2.txt"
+mkdir "$dir/both"
+"$bin" insert "$dir/big1.txt" "$dir/both" 2> "$dir/err1" & first=$!
+for _ in $(seq 100); do [ -f "$dir/both/aalt.lex" ] && break; sleep 0.05; done
+"$bin" insert "$dir/big2.txt" "$dir/both" 2> "$dir/err2"; second=$?
+wait $first; expect "first run status" 0 $?
+if [ $second -ne 0 ]; then
+  expect "busy message" "Lexikonet $dir/both används av en annan körning. Försök igen när den är klar." \
+    "$(cat "$dir/err2")"
+  "$bin" insert "$dir/big2.txt" "$dir/both" 2> "$dir/err2"
+  expect "second run again" 0 $?
+fi
+expect "entries after both runs" 100000 "$(cat "$dir"/both/aalt.lex "$dir"/both/balt.lex | grep -c '^\.[ab][0-9]')"
+
 exit $fail

@@ -10,6 +10,7 @@
 
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
+#include "lextools/tool_common.h"
 #include "lextools/ui/lextools_ui.h"
 
 using namespace vokabo;
@@ -34,6 +35,7 @@ class LexToolsUiTest : public QObject {
 private slots:
     void insertionFromThePanel();
     void separatorMessageStaysInTheStatusLine();
+    void aLexiconInUseIsNamedInTheStatusLine();
     void reversalTellsOutputBoxAndEdit5();
     void lexiconToListAndListReversal();
     void countCheckAndMerge();
@@ -94,6 +96,25 @@ void LexToolsUiTest::separatorMessageStaysInTheStatusLine() {
     QVERIFY(!f.shown("PanelSam1"));
     QVERIFY(!f.shown("Edit3"));
     QVERIFY(!f.shown("ProgressBar1"));
+}
+
+void LexToolsUiTest::aLexiconInUseIsNamedInTheStatusLine() {
+    FormFixture f;
+    f.writeFile("lista.txt", "katt / cat\n");
+    std::filesystem::create_directories(f.path("lex/ny"));
+    const LexiconLock otherRun(f.path("lex/ny").string());
+    QVERIFY(otherRun.held());
+    f.trigger("Insortering1");
+    setField(f, "EditPSam1", QStringLiteral("lista.txt"));
+    setField(f, "EditPSam3", QStringLiteral("lex/ny"));
+    f.click("ButtonPSam4");
+    QVERIFY(f.shown("Edit3"));
+    const QString status = f.get<QLineEdit>("Edit3")->text();
+    QVERIFY2(status.startsWith(QStringLiteral("Lexikonet ")) &&
+                 status.contains(QStringLiteral("lex/ny")) &&
+                 status.contains(QStringLiteral("används av en annan körning")),
+             qPrintable(status));
+    QVERIFY(!std::filesystem::exists(f.path("lex/ny/kalt.lex")));
 }
 
 void LexToolsUiTest::reversalTellsOutputBoxAndEdit5() {

@@ -98,6 +98,10 @@ TEST(HexToInt, Cases) {
     EXPECT_EQ(HexToInt("FF"), 255);
     EXPECT_EQ(HexToInt(""), 0);
     EXPECT_EQ(HexToInt("4E00"), 0x4E00);
+    // Too many digits give the largest number instead of overflowing.
+    EXPECT_EQ(HexToInt("7fffffffffffffff"), 0x7fffffffffffffffLL);
+    EXPECT_EQ(HexToInt("8000000000000000"), 0x7fffffffffffffffLL);
+    EXPECT_EQ(HexToInt("ffffffffffffffffffff"), 0x7fffffffffffffffLL);
 }
 
 TEST(Gemener, LowersAsciiAndUpperLatin1Range) {

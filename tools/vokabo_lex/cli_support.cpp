@@ -10,9 +10,14 @@ namespace vokabo::cli {
 Parsed parseArgs(const Args& args, const std::set<std::string>& valueOptions,
                  const std::set<std::string>& flagOptions) {
     Parsed p;
+    bool optionsEnd = false; // after "--" every argument is a name
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+        if (optionsEnd) {
+            p.positional.push_back(a);
+        } else if (a == "--") {
+            optionsEnd = true;
+        } else if (a == "--help" || a == "-h") {
             p.help = true;
         } else if (valueOptions.count(a)) {
             if (i + 1 >= args.size()) {

@@ -67,7 +67,7 @@ const char* kMergeHelp =
     "Anv\xC3\xA4ndning: vokabo-lex merge [--width W] [--sep S] LISTA1 LISTA2\n"
     "Listsammanl\xC3\xA4ggning: l\xC3\xA4gger rad f\xC3\xB6r rad ihop tv\xC3\xA5 listor i tv\xC3\xA5 "
     "kolumner.\n"
-    "  --width W  f\xC3\xB6rsta listans bredd i antal tecken (standard 40)\n"
+    "  --width W  f\xC3\xB6rsta listans bredd i antal tecken, 0 till 1000 (standard 40)\n"
     "  --sep S    listskiljande tecken (standard \" /\")\n";
 
 // A target folder named on the command line is made when missing.
@@ -180,7 +180,7 @@ int runCheck(const Args& args) {
                 return LookupAnswer{a.edit2, a.exaktNagon};
             },
             stdoutSink());
-        if (r.stopped) std::cerr << "vokabo-lex: " << job.file << " finns inte\n";
+        if (r.stopped) std::cerr << "vokabo-lex: " << displayName(job.file) << " finns inte\n";
         return finish(r);
     });
 }
@@ -192,7 +192,15 @@ int runMerge(const Args& args) {
         MergeJob job;
         job.file1 = p.positional[0];
         job.file2 = p.positional[1];
-        if (p.values.count("--width")) job.width = p.values.at("--width");
+        if (p.values.count("--width")) {
+            job.width = p.values.at("--width");
+            const long w = wholeNumber(job.width);
+            if (w < 0 || w > kMergeWidthMax || (w == 0 && job.width != "0")) {
+                std::cerr << "vokabo-lex: --width ska vara ett heltal fr\xC3\xA5n 0 till "
+                          << kMergeWidthMax << "\n";
+                return 2;
+            }
+        }
         if (p.values.count("--sep")) job.sep = p.values.at("--sep");
         const ToolResult r = ListSammanlaggning(job, stdoutSink());
         if (r.stopped) std::cerr << "vokabo-lex: en av listorna finns inte\n";

@@ -255,9 +255,7 @@ void LexiconUi::Lex2offClick() {
 void LexiconUi::LasLexlista(int n) {
     const std::string& file = f_.lex.LexlistaFil;
     if (!fileExists(file)) return;
-    std::ifstream in(bytePath(file), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(file));
-    const std::vector<std::string> lines = lexlistaLines(in);
+    const std::vector<std::string> lines = lexlistaLines(file);
     if (n == 0) {
         for (QListWidget* list : {list1_, list2_}) {
             list->clear();
