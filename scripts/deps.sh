@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   dict-freedict-swe-eng dict-freedict-eng-swe
+  clang libclang-rt-14-dev
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi

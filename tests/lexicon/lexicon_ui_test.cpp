@@ -69,6 +69,7 @@ private slots:
     void wideAlternativeWidensThePanel();
     void utf8LexiconKeepsItsCodeFromStartUp();
     void unreadableLetterFileShowsTheErrorBox();
+    void pipesInPlaceOfSettingsAndTableAreErrorsAtOnce();
     void browseOkAndTheCharacterTableQuestion();
     void shortcutKeysNeverReachTheLookUp();
     void changesElsewhereMoveOrEndTheTypedRange_data();
@@ -244,6 +245,23 @@ void LexiconUiTest::unreadableLetterFileShowsTheErrorBox() {
     QCOMPARE(f.text(), QStringLiteral(",,")); // the failed handler typed nothing
     f.typeText(" x"); // the program goes on
     QCOMPARE(f.text(), QStringLiteral(" x"));
+}
+
+void LexiconUiTest::pipesInPlaceOfSettingsAndTableAreErrorsAtOnce() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        for (const char* name : {"Tillb/vokabo.ini", "lex/sven/teckx.tab"}) {
+            std::filesystem::create_directories((dir / name).parent_path());
+            std::filesystem::remove(dir / name);
+            ::mkfifo((dir / name).c_str(), 0600); // teckx.tab alone runs when opened
+        }
+    }));
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QVERIFY(f.dialogs.errors.join(' ').contains(QStringLiteral("teckx.tab")));
+    QVERIFY(f.dialogs.errors.join(' ').contains(QStringLiteral("vokabo.ini")));
+    f.form->FormActivate(); // the refused settings file is not shown again
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    f.typeText(",,hus"); // the window goes on
+    QCOMPARE(boxes(f).first(), QStringLiteral("house"));
 }
 
 void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {

@@ -289,7 +289,14 @@ void LexiconUi::LasLexlista(int n) {
 
 void LexiconUi::LasInst() {
     const std::string& sep = paths().Sep;
-    const auto actions = vokabo::LasInst(f_.app.ProgDir + sep + "Tillb" + sep + "vokabo.ini");
+    if (settingsRefused_) return;
+    std::vector<SettingsAction> actions;
+    try {
+        actions = vokabo::LasInst(f_.app.ProgDir + sep + "Tillb" + sep + "vokabo.ini");
+    } catch (const FileError&) {
+        settingsRefused_ = true;
+        throw;
+    }
     for (const SettingsAction& a : actions) {
         const int v = static_cast<int>(a.number);
         switch (a.kind) {

@@ -103,6 +103,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A settings file that was refused (a pipe, a device, too large) is shown
+    // once, not at every activation that the error box itself brings about.
+    bool settingsRefused_ = false;
     std::optional<QString> browseForLexicon(const QString& title, const std::string& dir,
                                             const QString& last);
     void buildLookupWidgets();

@@ -1,0 +1,30 @@
+// Splits a fuzzer's input into parts at a separator byte sequence, so that
+// one input can stand for several files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo::fuzz {
+
+inline std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count) {
+    std::string_view in(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> out;
+    while (out.size() + 1 < count) {
+        const size_t at = in.find("\n====\n");
+        if (at == std::string_view::npos) break;
+        out.emplace_back(in.substr(0, at));
+        in.remove_prefix(at + 6);
+    }
+    out.emplace_back(in);
+    out.resize(count);
+    return out;
+}
+
+// Stops the run with the input kept, as a crash would.
+[[noreturn]] void fail(const char* what);
+
+} // namespace vokabo::fuzz
