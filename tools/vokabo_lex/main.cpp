@@ -30,7 +30,8 @@ static void printHelp(std::ostream& out) {
     out << "Användning: vokabo-lex KOMMANDO [ARGUMENT...]\n\n"
            "Vokabos lexikonverktyg på kommandoraden.\n\nKommandon:\n";
     for (const auto& c : vokabo::cli::commands()) out << "  " << c.usage << "\n";
-    out << "\n  vokabo-lex KOMMANDO --help visar mer om ett kommando.\n";
+    out << "\n  vokabo-lex KOMMANDO --help visar mer om ett kommando.\n"
+           "  Efter -- l\xC3\xA4ses varje argument som ett namn, \xC3\xA4ven om det b\xC3\xB6rjar med -.\n";
 }
 
 int main(int argc, char** argv) {
