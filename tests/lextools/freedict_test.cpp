@@ -11,6 +11,15 @@ TEST(FreeDict, ReadsArticlesAndIndexNumbers) {
     EXPECT_EQ(decodeNumber("A"), 0);
     EXPECT_EQ(decodeNumber("BA"), 64);
     EXPECT_EQ(decodeNumber("Sy0"), (18 * 64 + 50) * 64 + 52);
+    // Numbers beyond any dictionary are no numbers, instead of overflowing.
+    EXPECT_EQ(decodeNumber("BAAAAAAA"), 1LL << 42);
+    EXPECT_EQ(decodeNumber("BAAAAAAAA"), 1LL << 48);
+    EXPECT_EQ(decodeNumber("BAAAAAAAB"), -1);
+    EXPECT_EQ(decodeNumber("////////////////"), -1);
+    std::istringstream huge("w\t////////\t////////\nv\tA\t////////////\n");
+    const Conversion c = convert(huge, "w\nword\n");
+    EXPECT_EQ(c.articles, 2);
+    EXPECT_EQ(c.skipped, 2);
 
     Article a = parseArticle("Europa /\xCB\x88" "e\xCB\x90r/\n1. Europa\n2. Europe, Old World\n");
     EXPECT_EQ(a.headword, "Europa");

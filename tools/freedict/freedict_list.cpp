@@ -39,6 +39,9 @@ bool listable(const std::string& s, const ListSeps& seps) {
 
 } // namespace
 
+// Offsets and lengths stay far below this, so that their sum cannot overflow.
+constexpr long long kNumberMax = 1LL << 48;
+
 long long decodeNumber(const std::string& digits) {
     static const std::string alphabet =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -47,6 +50,7 @@ long long decodeNumber(const std::string& digits) {
         const auto p = alphabet.find(c);
         if (p == std::string::npos) return -1;
         v = v * 64 + static_cast<long long>(p);
+        if (v > kNumberMax) return -1; // no dictionary is that large
     }
     return v;
 }

@@ -16,7 +16,8 @@ struct Article {
     std::vector<std::string> translations;
 };
 
-// The number written in dictd's base-64 digits.
+// The number written in dictd's base-64 digits; -1 for a character that is
+// no digit or a number above 2^48.
 long long decodeNumber(const std::string& digits);
 
 // One article's text: "word /pron/" on the first line, then one line per
