@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (r.editPAlt1 != ref.editPAlt1) fuzz::fail("editPAlt1");
     for (const auto& e : std::filesystem::directory_iterator(plain)) {
         const std::string name = e.path().filename().string();
-        if (fuzz::slurp(fast + "/" + name) != fuzz::slurp(e.path().string()))
-            fuzz::fail(("file " + name).c_str());
+        const std::string a = fuzz::slurp(fast + "/" + name), b = fuzz::slurp(e.path().string());
+        if (a != b) fuzz::fail(("file " + name + "\n--- fast:\n" + a + "\n--- per entry:\n" + b).c_str());
     }
     return 0;
 }
