@@ -17,9 +17,17 @@ std::string unplacedNote(long count, std::string_view what) {
 
 namespace {
 
-std::unique_ptr<InsertionFile> loadIfExists(const std::string& path, bool utfLex) {
+std::unique_ptr<InsertionFile> loadIfExists(const std::string& path, bool utfLex,
+                                            std::string& bytes) {
     if (!fileExists(path)) return nullptr;
-    return std::make_unique<InsertionFile>(readFileLines(path), utfLex);
+    return std::make_unique<InsertionFile>(readFileLines(path, bytes), utfLex);
+}
+
+// The backup is the file before the last merge: as read, when that merge is
+// the first; the bytes are let go after the first merge.
+void takeBackup(size_t seen, size_t last, std::string& original, const IndexedLetterFile& file,
+                std::string& backup) {
+    if (seen == last) backup = seen == 1 ? std::move(original) : file.text();
 }
 
 } // namespace
@@ -76,8 +84,9 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     for (const auto& letter : letters) {
         const std::string altPath = letterFilePath(job.folder, job.sep, letter, "alt.lex");
         const std::string comPath = letterFilePath(job.folder, job.sep, letter, "com.lex");
-        auto alt = loadIfExists(altPath, job.utfLex);
-        auto com = loadIfExists(comPath, job.utfLex);
+        std::string altOriginal, comOriginal;
+        auto alt = loadIfExists(altPath, job.utfLex, altOriginal);
+        auto com = loadIfExists(comPath, job.utfLex, comOriginal);
         const size_t altLast = buckets.count(letter);
         const size_t comLast = withComments[letter];
         size_t altSeen = 0, comSeen = 0;
@@ -89,13 +98,15 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
             std::vector<std::string> comments(f.begin() + 2 + nt, f.end());
             bool placed = false;
             if (alt) {
-                if (++altSeen == altLast) altBackup = alt->text();
+                takeBackup(++altSeen, altLast, altOriginal, *alt, altBackup);
                 placed = alt->merge(h, std::move(trans), nt > 0);
+                if (altSeen == 1) std::string().swap(altOriginal);
             }
             if (nt > 0 && !placed) ++r.unplaced;
             if (com && !comments.empty()) {
-                if (++comSeen == comLast) comBackup = com->text();
+                takeBackup(++comSeen, comLast, comOriginal, *com, comBackup);
                 com->merge(h, std::move(comments), nt > 0);
+                if (comSeen == 1) std::string().swap(comOriginal);
             }
         });
         if (alt) writeWithBackup(batch, altPath, altBackup, alt->text());

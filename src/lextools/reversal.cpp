@@ -89,8 +89,9 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     for (const auto& letter : targets) {
         const std::string path = letterFilePath(job.target, job.sep, letter, "alt.lex");
         std::unique_ptr<ReversalFile> file;
+        std::string original; // the backup when the first merge is the last
         if (fileExists(path))
-            file = std::make_unique<ReversalFile>(readFileLines(path), job.utfLex);
+            file = std::make_unique<ReversalFile>(readFileLines(path, original), job.utfLex);
         const size_t last = buckets.count(letter);
         size_t seen = 0;
         std::string backup;
@@ -100,8 +101,9 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
                 if (std::stoul(f[2]) + 1 == seq) r.editPAlt1 = f[1];
                 return;
             }
-            if (++seen == last) backup = file->text();
+            if (++seen == last) backup = seen == 1 ? std::move(original) : file->text();
             const PairOutcome o = file->merge(f[0], f[1]);
+            if (seen == 1) std::string().swap(original);
             const size_t s = std::stoul(f[2]);
             if (s + 1 == seq) r.editPAlt1 = o.edit5 == "Uppslagsordet och ordet fanns" ? "" : f[1];
             if (!o.placed && f[0].size() >= 2) ++r.unplaced; // one-letter words are never entered

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -27,6 +28,22 @@ std::vector<std::string> readFileLines(const std::string& path) {
     std::ifstream in = openForReading(path);
     std::vector<std::string> lines = readLines(in);
     if (in.bad()) throw FileError::cannotRead(bytePath(path));
+    return lines;
+}
+
+std::vector<std::string> readFileLines(const std::string& path, std::string& bytes) {
+    std::ifstream in = openForReading(path);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) throw FileError::cannotRead(bytePath(path));
+    std::vector<std::string> lines;
+    std::string_view rest = bytes;
+    while (!rest.empty()) { // as readLine: LF ends a line, a CR before it goes
+        const size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
     return lines;
 }
 

@@ -39,6 +39,11 @@ struct ToolResult {
 // is refused with the file error instead of blocking the run.
 std::ifstream openForReading(const std::string& path);
 std::vector<std::string> readFileLines(const std::string& path);
+// Reads a file's bytes (refusing what openForReading refuses) and its lines
+// as readLines gives them. A run keeps the bytes as the backup when the
+// run's first merge into the file is also its last, so that the backup is
+// the file as it stood, to the byte.
+std::vector<std::string> readFileLines(const std::string& path, std::string& bytes);
 
 // The backup beside a letter file: its last three characters become "bak",
 // and a one-byte letter in its name is written in UTF-8, as every name the

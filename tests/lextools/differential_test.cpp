@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -136,6 +137,48 @@ TEST(Differential, AHeadwordShapedLikeAnEndMarkerIsPlacedAsThePerEntryProcessPla
     EXPECT_NE(slurp(plain + "/lalt.lex").find(".lk" + y3 + "\ntwo\nfive\n.lm\nthree\n.lz\n"),
               std::string::npos)
         << slurp(plain + "/lalt.lex");
+}
+
+// Found by fuzzing: a letter file whose last line has no LF, or whose lines
+// end with CR LF, is backed up as it stood, as the per-entry process renames
+// it, when the run merges into it once; after more merges the backup is the
+// rewritten file.
+TEST(Differential, TheBackupOfAFileMergedOnceIsTheFileAsItStood) {
+    const std::string end = ".h\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering";
+    const std::string files[] = {".h\nh\n.hus\nx\n" + end, ".h\r\nh\r\n.hus\r\nx\r\n" + end + "\r\n",
+                                 ".h\nh\nho.hu\n\ne"};
+    const std::string lists[] = {"hund / dog\n", "hund / dog\nhus / house\n", "h== \\ c\n"};
+    for (const auto& file : files) {
+        for (const auto& list : lists) {
+            TempFolder tmp;
+            const std::string fast = tmp.sub("fast"), plain = tmp.sub("plain");
+            for (const auto& dir : {fast, plain}) {
+                std::ofstream(dir + "/halt.lex", std::ios::binary) << file;
+                std::ofstream(dir + "/hcom.lex", std::ios::binary) << file;
+            }
+            InsertionJob job;
+            job.listFile = tmp.write("list.txt", list);
+            job.folder = fast;
+            Insortering(job);
+            reference::insertList(job.listFile, plain, false, 0);
+            for (const char* name : {"halt.lex", "halt.bak", "hcom.lex", "hcom.bak"})
+                EXPECT_EQ(slurp(fast + "/" + name), slurp(plain + "/" + name)) << name << "|" << list;
+        }
+        for (const char* source : {".a\na\n.apa\nhus\n.b\n", ".a\na\n.apa\nhus\nhund\n.b\n"}) {
+            TempFolder tmp;
+            const std::string src = tmp.sub("src"), fast = tmp.sub("fast"), plain = tmp.sub("plain");
+            tmp.write("src/aalt.lex", source);
+            for (const auto& dir : {fast, plain})
+                std::ofstream(dir + "/halt.lex", std::ios::binary) << file;
+            ReversalJob job;
+            job.source = src;
+            job.target = fast;
+            Lexikonomvandning(job, [](std::string_view) {});
+            reference::reverseLexicon(src, plain, false, 0);
+            for (const char* name : {"halt.lex", "halt.bak"})
+                EXPECT_EQ(slurp(fast + "/" + name), slurp(plain + "/" + name)) << name << "|" << source;
+        }
+    }
 }
 
 void expectSameReversal(unsigned seed, bool utf) {
