@@ -120,7 +120,7 @@ void SpillBuckets::spill() {
     if (dir_.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vokabo-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
-            throw FileError::cannotCreate(bytePath(pattern), std::strerror(errno));
+            throw FileError::cannotCreate(bytePath(pattern), errno);
         dir_ = pattern;
     }
     size_t index = 0;
@@ -130,10 +130,10 @@ void SpillBuckets::spill() {
         if (!b.file) {
             b.path = (dir_ / std::to_string(index)).string();
             b.file = std::fopen(b.path.c_str(), "w+b");
-            if (!b.file) throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
+            if (!b.file) throw FileError::cannotCreate(bytePath(b.path), errno);
         }
         if (std::fwrite(b.buffer.data(), 1, b.buffer.size(), b.file) != b.buffer.size())
-            throw FileError::cannotCreate(bytePath(b.path), std::strerror(errno));
+            throw FileError::cannotCreate(bytePath(b.path), errno);
         b.inFile = b.count;
         b.buffer.clear();
         b.buffer.shrink_to_fit();

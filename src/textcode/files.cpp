@@ -12,14 +12,64 @@
 
 namespace vokabo {
 
-FileError FileError::cannotOpen(const std::filesystem::path& p) {
-    return FileError("Unable to open file \"" + p.string() + "\"");
+namespace {
+
+// A file name as a user can read it: valid UTF-8 stays, any other byte (a
+// one-byte name made elsewhere) is taken as Latin-1.
+std::string readableName(const std::filesystem::path& p) {
+    const std::string& s = p.native();
+    std::string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool valid = n > 0 && i + n <= s.size();
+        for (size_t k = 1; valid && k < n; ++k)
+            valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (valid) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+            ++i;
+        }
+    }
+    return out;
 }
-FileError FileError::cannotCreate(const std::filesystem::path& p, const std::string& why) {
-    return FileError("Unable to create file \"" + p.string() + "\": " + why);
+
+} // namespace
+
+std::string swedishReason(int err) {
+    switch (err) {
+    case ENOENT: return "filen eller mappen finns inte";
+    case EACCES:
+    case EPERM: return "du saknar behörighet";
+    case EISDIR: return "namnet är en mapp";
+    case ENOTDIR: return "en del av sökvägen är ingen mapp";
+    case ENOSPC: return "disken är full";
+    case EDQUOT: return "diskkvoten är slut";
+    case EROFS: return "filsystemet är skrivskyddat";
+    case ENAMETOOLONG: return "namnet är för långt";
+    case EEXIST: return "filen finns redan";
+    case EMFILE:
+    case ENFILE: return "för många öppna filer";
+    case EXDEV: return "filen kan inte flyttas till ett annat filsystem";
+    case EIO: return "läs- eller skrivfel";
+    default: return "systemfel " + std::to_string(err);
+    }
+}
+
+FileError FileError::cannotOpen(const std::filesystem::path& p) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte öppnas.");
+}
+FileError FileError::cannotCreate(const std::filesystem::path& p, int err) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte skapas: " + swedishReason(err) +
+                     ".");
 }
 FileError FileError::cannotRead(const std::filesystem::path& p) {
-    return FileError("Unable to read file \"" + p.string() + "\"");
+    return FileError("Filen \"" + readableName(p) + "\" kan inte läsas.");
 }
 
 std::string nameOnDisk(std::string_view name, int bias) {
@@ -70,11 +120,11 @@ std::vector<std::string> readLines(const std::filesystem::path& p) {
 }
 
 void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
-    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
+    if (dirExists(p)) throw FileError::cannotCreate(p, EISDIR);
     std::filesystem::path tmp = p;
     tmp += ".tmp~" + std::to_string(::getpid());
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
+    if (!f) throw FileError::cannotCreate(p, errno);
     bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     int err = ok ? 0 : errno;
     if (std::fflush(f) != 0 && ok) { ok = false; err = errno; }
@@ -88,7 +138,7 @@ void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
     }
     std::error_code ignore;
     std::filesystem::remove(tmp, ignore);
-    throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+    throw FileError::cannotCreate(p, err ? err : EIO);
 }
 
 AtomicBatch::~AtomicBatch() {
@@ -97,18 +147,18 @@ AtomicBatch::~AtomicBatch() {
 }
 
 void AtomicBatch::add(const std::filesystem::path& p, std::string_view content) {
-    if (dirExists(p)) throw FileError::cannotCreate(p, "Is a directory");
+    if (dirExists(p)) throw FileError::cannotCreate(p, EISDIR);
     std::filesystem::path tmp = p;
     tmp += ".tmp~" + std::to_string(::getpid()) + "." + std::to_string(pending_.size());
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError::cannotCreate(p, std::strerror(errno));
+    if (!f) throw FileError::cannotCreate(p, errno);
     bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     int err = ok ? 0 : errno;
     if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
     if (!ok) {
         std::error_code ignore;
         std::filesystem::remove(tmp, ignore);
-        throw FileError::cannotCreate(p, std::strerror(err ? err : EIO));
+        throw FileError::cannotCreate(p, err ? err : EIO);
     }
     pending_.emplace_back(tmp, p);
 }
@@ -127,7 +177,7 @@ void AtomicBatch::commit() {
         if (ec) {
             const auto target = pending_[i].second;
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i));
-            throw FileError::cannotCreate(target, ec.message());
+            throw FileError::cannotCreate(target, ec.value());
         }
     }
     pending_.clear();

@@ -11,15 +11,20 @@
 
 namespace vokabo {
 
-// An unforeseen file error, carrying the run-time's message. The shell shows
-// it in the standard error box and the program goes on.
+// An unforeseen file error. Its message is a Swedish sentence that names the
+// file (and, for a failed create, the reason); the shell shows it in the
+// standard error box and the program goes on.
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     static FileError cannotOpen(const std::filesystem::path& p);
-    static FileError cannotCreate(const std::filesystem::path& p, const std::string& why);
+    // err is the errno value of the failure.
+    static FileError cannotCreate(const std::filesystem::path& p, int err);
     static FileError cannotRead(const std::filesystem::path& p);
 };
+
+// The reason for an errno value, in Swedish.
+std::string swedishReason(int err);
 
 // A path made of byte names, as the program stores them.
 inline std::filesystem::path bytePath(std::string_view name) {
