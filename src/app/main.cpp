@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/dialogs.h"
+#include "app/swedish_qt.h"
 #include "app/tform1.h"
 
 namespace {
@@ -28,6 +29,7 @@ class VokaboApplication : public QApplication {
 
 int main(int argc, char** argv) {
     VokaboApplication app(argc, argv);
+    vokabo::installSwedishTranslations(app);
     vokabo::QtDialogs dialogs;
     vokabo::TForm1 form(dialogs);
     app.dialogs = &dialogs;
