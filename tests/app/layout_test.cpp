@@ -35,6 +35,13 @@ void checkContainer(QWidget* parent, QStringList& faults) {
             shown << w;
     const QRect inside = parent->contentsRect();
     for (QWidget* w : shown) {
+        // A status line shows its whole message.
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly()) {
+            const int need = e->fontMetrics().horizontalAdvance(e->text()) + 8;
+            if (need > e->width())
+                faults << QStringLiteral("%1: message %2 px wide in %3 px")
+                              .arg(nameOf(e)).arg(need).arg(e->width());
+        }
         auto* l = qobject_cast<QLabel*>(w);
         if (!l || l->text().isEmpty()) continue;
         const QFontMetrics fm(l->font());
@@ -167,7 +174,8 @@ void LayoutTest::nothingClipsOrOverlaps() {
         for (const QString& e : f.dialogs.errors) faults << QStringLiteral("%1: error box %2").arg(s.name, e);
         f.dialogs.errors.clear();
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 
 void LayoutTest::reversalMessageGoesWithTheNextChange() {
