@@ -92,7 +92,7 @@ QStringList faultsOf(FormFixture& f) {
 // Hides the panels a scene opened; the window's own (the result panel) stay.
 void hidePanels(FormFixture& f) {
     for (QObject* o : f.form->client()->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && isPanel(w) && w != f.form->PanelAlt1())
+        if (auto* w = qobject_cast<QWidget*>(o); w && isPanel(w) && w->objectName() != QLatin1String("PanelAlt1"))
             w->hide();
 }
 
