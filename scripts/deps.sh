@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core desktop-file-utils
   dict-freedict-swe-eng dict-freedict-eng-swe
 )
 # Optional extras for looking at the window without a desktop.
