@@ -4,6 +4,7 @@
 // overlaps another component, nothing shown over a panel covers its labels,
 // and the menu bar keeps every menu in sight.
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -44,6 +45,9 @@ void checkContainer(QWidget* parent, QStringList& faults) {
         }
         auto* l = qobject_cast<QLabel*>(w);
         if (!l || l->text().isEmpty()) continue;
+        // Captions follow the window's size: none stays small.
+        if (QFontInfo(l->font()).pixelSize() < QFontInfo(w->window()->font()).pixelSize())
+            faults << QStringLiteral("%1: smaller than the window's font").arg(nameOf(l));
         const QFontMetrics fm(l->font());
         const int textWidth = fm.horizontalAdvance(l->text().split(QLatin1Char('\n')).first());
         if (!l->wordWrap() && textWidth > l->contentsRect().width())

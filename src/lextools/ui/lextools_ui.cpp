@@ -50,7 +50,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     l->setObjectName(QString::fromLatin1(name));
     l->move(x, y);
     if (bold) {
-        QFont font = l->font();
+        // Only the weight is the label's own: size and face follow the window.
+        QFont font;
         font.setBold(true);
         l->setFont(font);
     }
@@ -226,7 +227,11 @@ void LexToolsUi::buildMergePanel() {
     editListWidth_ = edit(p, "EditPSamList3", QStringLiteral("40"), QRect(310, 193, 60, 22));
     labelPSamList7_ = label(p, "LabelPSamList7",
                             QStringLiteral("Du måste ange filnamn för två listor."), 10, 226);
-    labelPSamList7_->setStyleSheet(QStringLiteral("color: red"));
+    // Red through the palette: a style sheet would keep the label's font
+    // from following the window's.
+    QPalette red = labelPSamList7_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    labelPSamList7_->setPalette(red);
     labelPSamList7_->hide();
     // The warning keeps the left of the bottom row; the buttons keep the right.
     auto* cancel = button(p, "ButtonPSamList3", QStringLiteral("Avbryt"), QRect(340, 224, 90, 26));
