@@ -25,7 +25,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 times=() rss=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  (cd "$work" && exec "$exe" >/dev/null 2>&1) &
+  (cd "$work" && VOKABO_HOME="$work" exec "$exe" >/dev/null 2>&1) &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" --name Vokabo >/dev/null 2>&1; do sleep 0.005; done
   end=$(date +%s%N)

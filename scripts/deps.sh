@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vokabo need.
-# As root it runs apt-get for whatever is missing; otherwise it prints the
-# exact command to run and fails.
+# As root it runs apt-get for whatever is missing. As a normal user it runs
+# apt-get through sudo (one sudo call, so the password is asked once) and the
+# build goes on as the user; without sudo it prints the command to run and fails.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core desktop-file-utils
   dict-freedict-swe-eng dict-freedict-eng-swe
   clang libclang-rt-14-dev
 )
@@ -22,12 +23,19 @@ for p in "${PACKAGES[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+install='apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"'
+line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive sh -c "$install" sh "${missing[@]}"
+elif command -v sudo >/dev/null 2>&1; then
+  echo "Vokabo installerar saknade Debian-paket med sudo: ${missing[*]}" >&2
+  if ! sudo env DEBIAN_FRONTEND=noninteractive sh -c "$install" sh "${missing[@]}"; then
+    echo "Installationen med sudo misslyckades. Kör som root:" >&2
+    echo "  $line" >&2
+    exit 1
+  fi
 else
-  echo "Vokabo saknar Debian-paket. Kör som root:" >&2
-  echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  echo "Vokabo saknar Debian-paket, och sudo finns inte. Kör som root:" >&2
+  echo "  $line" >&2
   exit 1
 fi

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "app/font_fit.h"
 #include "app/tform1.h"
 
 namespace vokabo {
@@ -15,6 +16,8 @@ namespace {
 
 // The character set as the platform takes it: ISO 10646 (4) for Unicode.
 constexpr int kDefaultCharset = 1;
+// The largest size of the text boxes; a size read from the box is bounded.
+constexpr int kMaxTextPointSize = 72;
 
 int platformCharset(int fontCharset) {
     return fontCharset == 255 ? 4 : fontCharset;
@@ -23,7 +26,7 @@ int platformCharset(int fontCharset) {
 int strToInt(const QString& text) {
     bool ok = false;
     int n = text.trimmed().toInt(&ok);
-    if (!ok) throw std::runtime_error("\"" + text.toStdString() + "\" is an invalid integer");
+    if (!ok) throw std::runtime_error("\"" + text.toStdString() + "\" är inget giltigt heltal.");
     return n;
 }
 
@@ -45,12 +48,12 @@ FontPanel::FontPanel(TForm1& form) : f_(form) {
     };
     const L labels[] = {
         {"LabelPF1", 6, 6, "Du kan ändra  Utfilrutans font men val av"},
-        {"LabelPF2", 6, 21, "en font som inte har hela Unicode kan"},
-        {"LabelPF3", 6, 36, "ge egendomligt resultat. Fontval sparas "},
-        {"LabelFP8", 6, 51, "inte när du sparar filen."},
+        {"LabelPF2", 6, 22, "en font som inte har hela Unicode kan"},
+        {"LabelPF3", 6, 38, "ge egendomligt resultat. Fontval sparas "},
+        {"LabelFP8", 6, 54, "inte när du sparar filen."},
         {"LabelPF4", 6, 80, "FontNamn"},
         {"LabelPF5", 6, 110, "Storlek"},
-        {"LabelPF6", 6, 138, "Charset nummer UNICODE= 4 eller 255"},
+        {"LabelPF6", 6, 137, "Charset nummer UNICODE= 4 eller 255"},
         {"LabelPF9", 6, 153, "ANSI =  ANSI_CHARSET eller 0"},
         {"LabelPF7", 6, 210, "Stil"},
     };
@@ -126,26 +129,29 @@ void FontPanel::ButtonPF2Click() {
     const QString name = edits_[0]->text();
     const QString style = edits_[3]->text();
 
-    auto fontFor = [&](const QFont& base, bool withStyle) {
+    auto fontFor = [&](const QFont& base, bool withStyle, int maxSize) {
         QFont font = base;
         font.setFamily(name);
-        if (size > 0) font.setPointSize(size);
+        if (size > 0) font.setPointSize(std::min(size, maxSize));
         font.setBold(withStyle && (style == QLatin1String("fsBold") ||
                                    style == QLatin1String("fsBold,fsItalic")));
         font.setItalic(withStyle && (style == QLatin1String("fsItalic") ||
                                      style == QLatin1String("fsBold,fsItalic")));
         return font;
     };
-    auto apply = [&](QWidget* w, bool withStyle) {
+    auto apply = [&](QWidget* w, bool withStyle, int maxSize) {
         if (!w) return;
-        w->setFont(fontFor(w->font(), withStyle));
+        w->setFont(fontFor(w->font(), withStyle, maxSize));
         w->setProperty("fontCharset", charset);
     };
-    apply(&f_, true);
+    // The window's captions and one-line boxes grow up to the size at which
+    // the window can still be laid out; the text boxes take any size.
+    apply(&f_, true, kMaxWindowPointSize);
     for (const char* n : {"SynEdit2", "SynEdit3", "SynEdit6", "SynEditKinteck", "MemoWW"})
-        apply(f_.component(QString::fromLatin1(n)), true);
+        apply(f_.component(QString::fromLatin1(n)), true, kMaxTextPointSize);
     for (const char* n : {"Edit1", "Edit2", "EditPAlt1", "EditPAlt2", "EditPAlt3"})
-        apply(f_.component(QString::fromLatin1(n)), false);
+        apply(f_.component(QString::fromLatin1(n)), false, kMaxWindowPointSize);
+    fitToFont(f_);
     panel_->hide();
     f_.SynEdit2()->setFocus();
 }

@@ -1,8 +1,18 @@
-// The vokabo program: one window on the current directory as program folder.
+// The vokabo program: one window on the program folder ($VOKABO_HOME or the
+// user's data folder, filled from the installed data at the first start),
+// whatever folder it is started from. A file named on the command line (as
+// the desktop's "Öppna med" names it) is loaded into the Output box.
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/dialogs.h"
+#include "app/swedish_qt.h"
+#include "app/program_folder.h"
 #include "app/tform1.h"
+#include "document/ui/document_ui.h"
 
 namespace {
 
@@ -26,12 +36,50 @@ class VokaboApplication : public QApplication {
 
 } // namespace
 
+// Moves into the program folder, filling it at the first start, and puts the
+// program into the desktop's application menu. Returns the file to open.
+std::string settle(vokabo::Dialogs& dialogs) {
+    namespace fs = std::filesystem;
+    std::string file;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        std::error_code ec;
+        file = fs::absolute(fs::path(args.at(1).toStdString()), ec).string();
+    }
+    const char* home = std::getenv("HOME");
+    const fs::path folder =
+        vokabo::programFolder(std::getenv("VOKABO_HOME"), std::getenv("XDG_DATA_HOME"), home);
+    const fs::path exe = QCoreApplication::applicationFilePath().toStdString();
+    try {
+        // The installed data, else the data of the source tree the program was built from.
+        vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA),
+                                           fs::path(VOKABO_BUILD_DATA), fs::path(VOKABO_SOURCE_DATA)});
+        fs::current_path(folder);
+        QFile icon(QStringLiteral(":/vokabo.svg"));
+        if (icon.open(QIODevice::ReadOnly)) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const fs::path userData = xdg && *xdg ? fs::path(xdg)
+                                                  : fs::path(home ? home : "/tmp") / ".local" / "share";
+            vokabo::writeUserDesktopEntry(userData, exe, icon.readAll().toStdString());
+        }
+    } catch (const std::exception& e) {
+        dialogs.errorBox(nullptr, QStringLiteral("Programmappen %1 kunde inte göras i ordning: %2")
+                                      .arg(QString::fromStdString(folder.string()), QString::fromUtf8(e.what())));
+    }
+    return file;
+}
+
 int main(int argc, char** argv) {
     VokaboApplication app(argc, argv);
+    vokabo::installSwedishTranslations(app);
+    app.setWindowIcon(QIcon(QStringLiteral(":/vokabo.svg")));
+    app.setDesktopFileName(QStringLiteral("vokabo"));
     vokabo::QtDialogs dialogs;
+    const std::string file = settle(dialogs);
     vokabo::TForm1 form(dialogs);
     app.dialogs = &dialogs;
     app.form = &form;
     form.show();
+    if (!file.empty()) form.runGuarded([&] { form.document().loadUtf8File(file); });
     return app.exec();
 }

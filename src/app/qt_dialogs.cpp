@@ -1,6 +1,6 @@
 #include "app/dialogs.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -8,29 +8,42 @@
 
 namespace vokabo {
 
-static QString startPath(const FileDialogRequest& r) {
-    if (r.folder.isEmpty()) return r.fileName;
-    if (r.fileName.isEmpty()) return r.folder;
-    return QDir(r.folder).filePath(QFileInfo(r.fileName).fileName());
+namespace {
+
+// Qt's own file dialog, not the desktop's, so that every label is Swedish
+// whatever the desktop's language; the labels are set here, not left to a
+// catalogue.
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
+    QFileDialog d(parent, r.title, r.folder, r.filter);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.fileName.isEmpty())
+        d.selectFile(r.folder.isEmpty() ? r.fileName : QFileInfo(r.fileName).fileName());
+    d.setLabelText(QFileDialog::LookIn, QStringLiteral("Leta i:"));
+    d.setLabelText(QFileDialog::FileName, QStringLiteral("Filnamn:"));
+    d.setLabelText(QFileDialog::FileType, QStringLiteral("Filtyp:"));
+    d.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Spara") : QStringLiteral("Öppna"));
+    d.setLabelText(QFileDialog::Reject, QStringLiteral("Avbryt"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first();
 }
 
+} // namespace
+
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r) {
-    QString name = QFileDialog::getOpenFileName(parent, r.title, startPath(r), r.filter);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+    return runFileDialog(parent, r, false);
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r) {
-    QString name = QFileDialog::getSaveFileName(parent, r.title, startPath(r), r.filter);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+    return runFileDialog(parent, r, true);
 }
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok) return std::nullopt;
-    return f;
+    QFontDialog d(initial, parent);
+    d.setOption(QFontDialog::DontUseNativeDialog);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.selectedFont();
 }
 
 void QtDialogs::errorBox(QWidget* parent, const QString& message) {

@@ -82,8 +82,12 @@ void TForm1::layoutOutputBox() {
         reservedHeight += f->reservedHeight();
         reservedWidth += f->reservedWidth();
     }
-    const int h = width() < 775 ? height() - 180 - reservedHeight - 2
-                                : height() - 140 - reservedHeight - 12;
+    int h = width() < 775 ? height() - 180 - reservedHeight - 2
+                          : height() - 140 - reservedHeight - 12;
+    // A larger font moves the box down from its design top (129) and makes
+    // the menu bar taller: the box still ends inside the window.
+    h -= synEdit2_->y() - 129;
+    if (scale.sy > 1 && isVisible()) h = std::min(h, client_->height() - synEdit2_->y() - 2);
     const int w = reservedWidth > 0 ? width() - reservedWidth : width() - 5;
     synEdit2_->resize(w, std::max(h, 20));
     for (Feature* f : features_) f->outputLaidOut(synEdit2_->geometry());

@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/feature.h"
+#include "app/font_fit.h"
 #include "app/output_box.h"
 #include "document/document_state.h"
 #include "lexicon/lexicon_state.h"
@@ -43,6 +44,7 @@ class TForm1 : public QMainWindow {
     CodeSettings code;
     DocumentState doc;
     QFont TextFont; // the window's font at start-up
+    WindowScale scale; // design pixels to pixels at the window's font (font_fit.h)
 
     Dialogs& dialogs() const { return dialogs_; }
 

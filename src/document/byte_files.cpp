@@ -25,11 +25,11 @@ int hexDigit(char c) {
 } // namespace
 
 AtomicOutput::AtomicOutput(const std::filesystem::path& target) : target_(target) {
-    if (dirExists(target)) throw FileError::cannotCreate(target, "Is a directory");
+    if (dirExists(target)) throw FileError::cannotCreate(target, EISDIR);
     tmp_ = target;
     tmp_ += ".tmp~" + std::to_string(::getpid());
     f_ = std::fopen(tmp_.c_str(), "wb");
-    if (!f_) throw FileError::cannotCreate(target, std::strerror(errno));
+    if (!f_) throw FileError::cannotCreate(target, errno);
 }
 
 AtomicOutput::~AtomicOutput() {
@@ -42,7 +42,7 @@ AtomicOutput::~AtomicOutput() {
 void AtomicOutput::write(std::string_view bytes) {
     if (bytes.empty()) return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
-        throw FileError::cannotCreate(target_, std::strerror(errno));
+        throw FileError::cannotCreate(target_, errno);
 }
 
 void AtomicOutput::commit() {
@@ -58,7 +58,7 @@ void AtomicOutput::commit() {
         err = ec.value();
     }
     std::filesystem::remove(tmp_, ec);
-    throw FileError::cannotCreate(target_, std::strerror(err));
+    throw FileError::cannotCreate(target_, err);
 }
 
 ByteSource::ByteSource(const std::filesystem::path& p) : path_(p) {

@@ -145,12 +145,12 @@ std::FILE* anonymousFile() {
         fd = ::mkstemp(pattern.data());
         if (fd >= 0) ::unlink(pattern.c_str());
     }
-    if (fd < 0) throw FileError::cannotCreate(dir, std::strerror(errno));
+    if (fd < 0) throw FileError::cannotCreate(dir, errno);
     std::FILE* f = ::fdopen(fd, "w+b");
     if (!f) {
         const int err = errno;
         ::close(fd);
-        throw FileError::cannotCreate(dir, std::strerror(err));
+        throw FileError::cannotCreate(dir, err);
     }
     return f;
 }
@@ -200,8 +200,7 @@ void SpillBuckets::spill() {
         if (b.buffer.empty()) continue;
         if (!b.file) b.file = anonymousFile();
         if (std::fwrite(b.buffer.data(), 1, b.buffer.size(), b.file) != b.buffer.size())
-            throw FileError::cannotCreate(std::filesystem::temp_directory_path(),
-                                          std::strerror(errno));
+            throw FileError::cannotCreate(std::filesystem::temp_directory_path(), errno);
         b.inFile = b.count;
         b.buffer.clear();
         b.buffer.shrink_to_fit();

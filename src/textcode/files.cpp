@@ -16,58 +16,68 @@ namespace vokabo {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at i, or 0.
-size_t utf8SequenceAt(std::string_view s, size_t i) {
-    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b = at(i);
-    if (b < 0x80) return 1;
-    size_t n;
-    uint32_t cp;
-    if (b >= 0xC2 && b <= 0xDF) { n = 2; cp = b & 0x1F; }
-    else if (b >= 0xE0 && b <= 0xEF) { n = 3; cp = b & 0x0F; }
-    else if (b >= 0xF0 && b <= 0xF4) { n = 4; cp = b & 0x07; }
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((at(i + k) & 0xC0) != 0x80) return 0;
-        cp = cp << 6 | (at(i + k) & 0x3F);
-    }
-    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
-} // namespace
-
-std::string displayName(std::string_view name) {
+// A file name as a user can read it: valid UTF-8 stays, any other byte (a
+// one-byte name made elsewhere) is taken as Latin-1.
+std::string readableName(const std::filesystem::path& p) {
+    const std::string& s = p.native();
     std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size();) {
-        if (const size_t n = utf8SequenceAt(name, i)) {
-            out.append(name.substr(i, n));
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool valid = n > 0 && i + n <= s.size();
+        for (size_t k = 1; valid && k < n; ++k)
+            valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (valid) {
+            out.append(s, i, n);
             i += n;
-            continue;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+            ++i;
         }
-        const unsigned char b = static_cast<unsigned char>(name[i++]);
-        out.push_back(static_cast<char>(0xC0 | b >> 6));
-        out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
     }
     return out;
 }
 
-FileError FileError::cannotOpen(const std::filesystem::path& p) {
-    return FileError("Unable to open file \"" + displayName(p.string()) + "\"");
-}
-FileError FileError::cannotCreate(const std::filesystem::path& p, const std::string& why) {
-    return FileError("Unable to create file \"" + displayName(p.string()) + "\": " + why);
-}
-FileError FileError::cannotRead(const std::filesystem::path& p) {
-    return FileError("Unable to read file \"" + displayName(p.string()) + "\"");
+} // namespace
+
+std::string swedishReason(int err) {
+    switch (err) {
+    case ENOENT: return "filen eller mappen finns inte";
+    case EACCES:
+    case EPERM: return "du saknar behörighet";
+    case EISDIR: return "namnet är en mapp";
+    case ENOTDIR: return "en del av sökvägen är ingen mapp";
+    case ENOSPC: return "disken är full";
+    case EDQUOT: return "diskkvoten är slut";
+    case EROFS: return "filsystemet är skrivskyddat";
+    case ENAMETOOLONG: return "namnet är för långt";
+    case EEXIST: return "filen finns redan";
+    case EMFILE:
+    case ENFILE: return "för många öppna filer";
+    case EXDEV: return "filen kan inte flyttas till ett annat filsystem";
+    case EIO: return "läs- eller skrivfel";
+    default: return "systemfel " + std::to_string(err);
+    }
 }
 
+FileError FileError::cannotOpen(const std::filesystem::path& p) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte öppnas.");
+}
+FileError FileError::cannotCreate(const std::filesystem::path& p, int err) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte skapas: " + swedishReason(err) +
+                     ".");
+}
+FileError FileError::cannotRead(const std::filesystem::path& p) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte läsas.");
+}
+
+std::string displayName(std::string_view name) { return readableName(bytePath(name)); }
+
 FileError FileError::tooLarge(const std::filesystem::path& p) {
-    return FileError("Unable to read file \"" + displayName(p.string()) + "\": " +
-                     std::strerror(EFBIG));
+    return FileError("Filen \"" + readableName(p) + "\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor.");
 }
 
 std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes) {
@@ -158,14 +168,14 @@ WriteTarget writeTarget(const std::filesystem::path& p) {
     std::error_code ec;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
         t.path = std::filesystem::weakly_canonical(p, ec);
-        if (ec) throw FileError::cannotCreate(p, ec.message());
+        if (ec) throw FileError::cannotCreate(p, ec.value());
     }
     struct stat st {};
     if (::stat(t.path.c_str(), &st) != 0) return t;
-    if (S_ISDIR(st.st_mode)) throw FileError::cannotCreate(p, "Is a directory");
+    if (S_ISDIR(st.st_mode)) throw FileError::cannotCreate(p, EISDIR);
     // The write bits decide, for root too: a 0444 file is meant to stay as it is.
     if ((st.st_mode & 0222) == 0 || ::access(t.path.c_str(), W_OK) != 0)
-        throw FileError::cannotCreate(p, std::strerror(EACCES));
+        throw FileError::cannotCreate(p, EACCES);
     t.mode = st.st_mode & 07777;
     t.exists = true;
     return t;
@@ -203,7 +213,7 @@ void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
         std::error_code ignore;
         std::filesystem::remove(tmp, ignore);
     }
-    throw FileError::cannotCreate(p, std::strerror(err));
+    throw FileError::cannotCreate(p, err);
 }
 
 AtomicBatch::~AtomicBatch() {
@@ -216,7 +226,7 @@ void AtomicBatch::add(const std::filesystem::path& p, std::string_view content) 
     std::filesystem::path tmp = t.path;
     tmp += ".tmp~" + std::to_string(::getpid()) + "." + std::to_string(pending_.size());
     if (const int err = writeTemp(tmp, content, t, false))
-        throw FileError::cannotCreate(p, std::strerror(err));
+        throw FileError::cannotCreate(p, err);
     pending_.emplace_back(tmp, t.path);
 }
 
@@ -234,7 +244,7 @@ void AtomicBatch::commit() {
         if (ec) {
             const auto target = pending_[i].second;
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i));
-            throw FileError::cannotCreate(target, ec.message());
+            throw FileError::cannotCreate(target, ec.value());
         }
     }
     pending_.clear();

@@ -11,13 +11,15 @@
 
 namespace vokabo {
 
-// An unforeseen file error, carrying the run-time's message. The shell shows
-// it in the standard error box and the program goes on.
+// An unforeseen file error. Its message is a Swedish sentence that names the
+// file (and, for a failed create, the reason); the shell shows it in the
+// standard error box and the program goes on.
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     static FileError cannotOpen(const std::filesystem::path& p);
-    static FileError cannotCreate(const std::filesystem::path& p, const std::string& why);
+    // err is the errno value of the failure.
+    static FileError cannotCreate(const std::filesystem::path& p, int err);
     static FileError cannotRead(const std::filesystem::path& p);
     static FileError tooLarge(const std::filesystem::path& p);
 };
@@ -31,6 +33,9 @@ inline constexpr size_t kCharacterTableMax = 16u << 20;
 // refused without waiting on it, and so is a file larger than maxBytes.
 // Throws FileError.
 std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes);
+
+// The reason for an errno value, in Swedish.
+std::string swedishReason(int err);
 
 // A path made of byte names, as the program stores them.
 inline std::filesystem::path bytePath(std::string_view name) {

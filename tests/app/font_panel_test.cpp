@@ -74,7 +74,7 @@ void FontPanelTest::badSizeChangesNothing() {
     f.form->fontPanel().EditPF(1)->setText(QStringLiteral("DejaVu Sans"));
     f.form->fontPanel().EditPF(2)->setText(QStringLiteral("12.5"));
     f.click("ButtonPF2");
-    QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("\"12.5\" is an invalid integer")});
+    QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("\"12.5\" är inget giltigt heltal.")});
     QCOMPARE(f.box()->font(), before);
     QVERIFY(f.shown("PanelFont"));
 }

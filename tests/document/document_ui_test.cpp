@@ -136,7 +136,9 @@ void DocumentUiTest::failedSaveKeepsTheChanges() {
     std::filesystem::create_directory(f.path("mapp"));
     f.dialogs.saveAnswers.push_back(QString::fromStdString(f.path("mapp").string()));
     f.trigger("SaveUtfil1");
-    QCOMPARE(f.dialogs.errors.size(), qsizetype(1));
+    QCOMPARE(f.dialogs.errors,
+             QStringList{QStringLiteral("Filen \"%1\" kan inte skapas: namnet är en mapp.")
+                             .arg(QString::fromStdString(f.path("mapp").string()))});
     QVERIFY(f.form->doc.UtfilChanged); // closing will still ask
     QVERIFY(std::filesystem::is_directory(f.path("mapp")));
     f.trigger("Exit1");
@@ -150,7 +152,9 @@ void DocumentUiTest::unreadableLoadShowsTheErrorBox() {
     f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("finns-inte.txt").string()));
     f.trigger("GetANSI1");
     QCOMPARE(f.dialogs.errors.size(), qsizetype(1));
-    QVERIFY(f.dialogs.errors[0].contains("finns-inte.txt"));
+    QCOMPARE(f.dialogs.errors[0],
+             QStringLiteral("Filen \"%1\" kan inte öppnas.")
+                 .arg(QString::fromStdString(f.path("finns-inte.txt").string())));
     QCOMPARE(f.text(), QStringLiteral("kvar")); // nothing else lost
     QVERIFY(f.form->isVisible());
 }

@@ -92,7 +92,13 @@ void DocumentUi::GetUtfil1Click() {
     auto chosen = f_.dialogs().openFile(
         &f_, {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()});
     if (!chosen) return;
-    d.lastOpenName = chosen->toStdString();
+    loadUtf8File(chosen->toStdString());
+}
+
+void DocumentUi::loadUtf8File(const std::string& name) {
+    DocumentState& d = f_.doc;
+    d.WelcomeCleared = true;
+    d.lastOpenName = name;
     d.UtfilNamn = d.lastOpenName;
     showFileName();
     if (fileExists(d.UtfilNamn)) {

@@ -24,6 +24,8 @@ class DocumentUi : public Feature {
     void MenuItem6Click(); // "Rensa"
     void GetUtfil1Click(); // load UTF-8
     void GetANSI1Click();  // load ANSI
+    // Loads a UTF-8 file chosen elsewhere (the command line, "Öppna med").
+    void loadUtf8File(const std::string& name);
     void SaveUtfil1Click();
     void SaveOfUtfil1Click();
     void AskSaveUtfil();

@@ -123,7 +123,7 @@ void LexiconUi::showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint) {
     const bool empty = list->height() < 11;
     hint->setVisible(!empty);
     list->setVisible(!empty);
-    panel->resize(panel->width(), empty ? 129 : list->height() + 130);
+    panel->resize(panel->width(), empty ? f_.scale.y(129) : list->y() + list->height() + f_.scale.y(8));
 }
 
 void LexiconUi::Lex1ValClick() {
@@ -262,7 +262,7 @@ void LexiconUi::LasLexlista(int n) {
             list->resize(list->width(), 5);
             for (const auto& name : lexlistaNames(lines)) {
                 list->addItem(utf8(name));
-                list->resize(list->width(), list->height() + 20);
+                list->resize(list->width(), list->height() + f_.scale.y(20));
             }
         }
         return;

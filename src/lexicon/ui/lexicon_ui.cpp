@@ -92,15 +92,17 @@ void LexiconUi::buildLookupWidgets() {
     panelAlt1_->setFrameShape(QFrame::Panel);
     panelAlt1_->setFrameShadow(QFrame::Raised);
     panelAlt1_->setGeometry(1, 0, 215, 102);
+    // "Återgå" above the three boxes and "Fler Alternativ" below them, all
+    // inside the panel's frame.
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = QStringLiteral("EditPAlt%1").arg(i + 1).toLatin1();
-        const int tops[] = {15, 40, 64};
-        editPAlt_[i] = makeEdit(panelAlt1_, name.constData(), QRect(15, tops[i], 200, 24),
+        const int tops[] = {16, 38, 60};
+        editPAlt_[i] = makeEdit(panelAlt1_, name.constData(), QRect(15, tops[i], 200, 22),
                                 QStringLiteral("Utordruta"));
     }
-    labelPAlt1_ = makeLabel(panelAlt1_, "LabelPAlt1", 15, 1, QString());
+    labelPAlt1_ = makeLabel(panelAlt1_, "LabelPAlt1", 15, 0, QString());
     labelPAlt1_->hide();
-    labelPAlt2_ = makeLabel(panelAlt1_, "LabelPAlt2", 15, 88, QString());
+    labelPAlt2_ = makeLabel(panelAlt1_, "LabelPAlt2", 15, 83, QString());
 
     edit1_ = makeEdit(client, "Edit1", QRect(1, 104, 99, 24), QStringLiteral("Inordruta"));
     edit2_ = makeEdit(client, "Edit2", QRect(104, 104, 104, 24), QStringLiteral("Uppslagsord"));
@@ -113,9 +115,9 @@ void LexiconUi::buildLookupWidgets() {
 
     label1_ = makeLabel(client, "Label1", 240, 98, QString());
     label2_ = makeLabel(client, "Label2", 280, 98, QString());
-    label13_ = makeLabel(client, "Label13", 240, 112, QString());
-    label14_ = makeLabel(client, "Label14", 280, 112, QString());
-    label22_ = makeLabel(client, "Label22", 600, 114, QString());
+    label13_ = makeLabel(client, "Label13", 240, 113, QString());
+    label14_ = makeLabel(client, "Label14", 280, 113, QString());
+    label22_ = makeLabel(client, "Label22", 600, 113, QString());
 }
 
 void LexiconUi::SetCaptions() {
@@ -207,7 +209,7 @@ void LexiconUi::hideTransient() {
 }
 
 void LexiconUi::outputLaidOut(const QRect&) {
-    synEdit3_->resize(530, synEdit3_->height());
+    synEdit3_->resize(f_.scale.x(530), synEdit3_->height());
 }
 
 const PathStyle& LexiconUi::paths() const { return f_.app; }
@@ -215,7 +217,7 @@ const PathStyle& LexiconUi::paths() const { return f_.app; }
 void LexiconUi::showToolResult(const std::string& box1, const std::string& headword) {
     EditPAlt(1)->setText(QString::fromStdString(box1));
     if (!headword.empty()) {
-        Edit2()->resize(128, Edit2()->height());
+        Edit2()->resize(f_.scale.x(128), Edit2()->height());
         Edit2()->setText(QString::fromStdString(headword));
     }
 }
@@ -276,7 +278,7 @@ void LexiconUi::syncView() {
         // below it, so that no comment line is hidden behind the remark.
         const int top = view.EditCom1Visible ? e->y() + e->height() : 1;
         const QRect g = com->geometry();
-        if (g.y() != top) com->setGeometry(g.x(), top, g.width(), 97 - top);
+        if (g.y() != top) com->setGeometry(g.x(), top, g.width(), f_.scale.y(97) - top);
     }
     if (!view.Label22.empty()) {
         TForm1::setLabelCaption(Label22(), QString::fromStdString(view.Label22));
@@ -306,15 +308,15 @@ void LexiconUi::boxMouseMove(int k) {
     b->setFocus();
     if (b->text().size() < 21) return;
     QFrame* p = PanelAlt1();
-    p->resize(680, p->height());
+    p->resize(f_.scale.x(680), p->height());
     p->raise();
-    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(650, EditPAlt(i)->height());
+    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(f_.scale.x(650), EditPAlt(i)->height());
 }
 
 void LexiconUi::panelMouseMove() {
     QFrame* p = PanelAlt1();
-    p->resize(253, p->height());
-    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(220, EditPAlt(i)->height());
+    p->resize(f_.scale.x(253), p->height());
+    for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(f_.scale.x(220), EditPAlt(i)->height());
 }
 
 bool LexiconUi::eventFilter(QObject* w, QEvent* e) {

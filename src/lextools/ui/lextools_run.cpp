@@ -48,6 +48,7 @@ void LexToolsUi::prepareSamPanel(const QString& title, const QString& prompt1, b
     setLabel(labelPSam1_, prompt1);
     setLabel(labelPSam4_, title);
     labelPSam4_->show();
+    edit5_->hide(); // it lies where the panel opens
     for (QWidget* w : std::initializer_list<QWidget*>{labelPSam2_, editPSam2_, buttonPSam2_,
                                                       labelPSam3_, editPSam3_, buttonPSam3_,
                                                       buttonPSam4_})

@@ -50,7 +50,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     l->setObjectName(QString::fromLatin1(name));
     l->move(x, y);
     if (bold) {
-        QFont font = l->font();
+        // Only the weight is the label's own: size and face follow the window.
+        QFont font;
         font.setBold(true);
         l->setFont(font);
     }
@@ -102,12 +103,18 @@ LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
 }
 
 void LexToolsUi::buildStatus() {
-    edit3_ = edit(f_.client(), "Edit3", QString(), QRect(240, 0, 560, 22));
+    // The status line sits above the maintenance panel, so the panel's title
+    // stays readable while both are shown, and grows to its message.
+    edit3_ = edit(f_.client(), "Edit3", QString(), QRect(240, 0, 640, 22));
     edit3_->setReadOnly(true);
     edit3_->hide();
-    edit5_ = edit(f_.client(), "Edit5", QString(), QRect(600, 106, 340, 20));
+    connect(edit3_, &QLineEdit::textChanged, this, [this] { fitStatusLine(); });
+    // The last merge message of a reversal, under the status line; it goes at
+    // the next change of the Output box, so it never stays over other labels.
+    edit5_ = edit(f_.client(), "Edit5", QString(), QRect(240, 24, 400, 22));
     edit5_->setReadOnly(true);
     edit5_->hide();
+    f_.SynEdit2()->addChangeHook([this] { edit5_->hide(); });
     bar_ = f_.component<QProgressBar>(QStringLiteral("ProgressBar1"));
     if (!bar_) {
         bar_ = new QProgressBar(f_.client());
@@ -120,7 +127,7 @@ void LexToolsUi::buildStatus() {
 
 void LexToolsUi::buildSamPanel() {
     panelSam_ = f_.component<QFrame>(QStringLiteral("PanelSam1"));
-    if (!panelSam_) panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 0, 560, 250));
+    if (!panelSam_) panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 24, 640, 250));
     panelSam_->setFrameShape(QFrame::Panel);
     panelSam_->setAutoFillBackground(true);
     QWidget* p = panelSam_;
@@ -129,16 +136,16 @@ void LexToolsUi::buildSamPanel() {
                         QStringLiteral("Skriv in namnet på den mapp där huvudlexikonet finns "
                                        "eller Bläddra"),
                         10, 24);
-    editPSam1_ = edit(p, "EditPSam1", QStringLiteral("EditPSam1"), QRect(10, 42, 440, 22));
-    buttonPSam1_ = button(p, "ButtonPSam1", QStringLiteral("Bläddra"), QRect(460, 41, 90, 24));
+    editPSam1_ = edit(p, "EditPSam1", QStringLiteral("EditPSam1"), QRect(10, 42, 520, 22));
+    buttonPSam1_ = button(p, "ButtonPSam1", QStringLiteral("Bläddra"), QRect(540, 41, 90, 24));
     labelPSam2_ = label(p, "LabelPSam2", QString(), 10, 68);
-    editPSam2_ = edit(p, "EditPSam2", QStringLiteral("EditPSam2"), QRect(10, 84, 440, 22));
-    buttonPSam2_ = button(p, "ButtonPSam2", QStringLiteral("Bläddra"), QRect(460, 83, 90, 24));
+    editPSam2_ = edit(p, "EditPSam2", QStringLiteral("EditPSam2"), QRect(10, 84, 520, 22));
+    buttonPSam2_ = button(p, "ButtonPSam2", QStringLiteral("Bläddra"), QRect(540, 83, 90, 24));
     for (QWidget* w : std::initializer_list<QWidget*>{labelPSam2_, editPSam2_, buttonPSam2_})
         w->hide();
     labelPSam3_ = label(p, "LabelPSam3", QString(), 10, 68);
-    editPSam3_ = edit(p, "EditPSam3", QStringLiteral("EditPSam3"), QRect(10, 86, 440, 22));
-    buttonPSam3_ = button(p, "ButtonPSam3", QStringLiteral("Bläddra"), QRect(460, 85, 90, 24));
+    editPSam3_ = edit(p, "EditPSam3", QStringLiteral("EditPSam3"), QRect(10, 86, 520, 22));
+    buttonPSam3_ = button(p, "ButtonPSam3", QStringLiteral("Bläddra"), QRect(540, 85, 90, 24));
     labelPSam7_ = label(p, "LabelPSam7", QString(), 10, 112);
     labelPSam7_->hide();
     labelPSam10_ = label(p, "LabelPSam10", QStringLiteral("Postskiljande tecken:"), 10, 120);
@@ -158,8 +165,8 @@ void LexToolsUi::buildSamPanel() {
                        QRect(250, 170, 200, 22));
     checkUtfList_ = check(p, "CheckBoxPSam3", QStringLiteral("UTF-lista"),
                           QRect(250, 196, 200, 22));
-    buttonPSam4_ = button(p, "ButtonPSam4", QStringLiteral("Kör"), QRect(460, 184, 90, 26));
-    buttonPSam5_ = button(p, "ButtonPSam5", QStringLiteral("Avbryt"), QRect(460, 216, 90, 26));
+    buttonPSam4_ = button(p, "ButtonPSam4", QStringLiteral("Kör"), QRect(540, 184, 90, 26));
+    buttonPSam5_ = button(p, "ButtonPSam5", QStringLiteral("Avbryt"), QRect(540, 216, 90, 26));
 
     connect(buttonPSam1_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam1Click(); }));
     connect(buttonPSam3_, &QPushButton::clicked, this, f_.guard([this] { ButtonPSam3Click(); }));
@@ -197,13 +204,9 @@ void LexToolsUi::buildCheckPanel() {
 void LexToolsUi::buildMergePanel() {
     panelList_ = f_.component<QFrame>(QStringLiteral("PanelSamList"));
     if (!panelList_)
-        panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 398, 257));
+        panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 545, 257));
     panelList_->setFrameShape(QFrame::Panel);
     panelList_->setAutoFillBackground(true);
-    // Its long explanations fit its width only in the desktop's narrower font.
-    QFont narrow = QApplication::font();
-    narrow.setPointSize(8);
-    panelList_->setFont(narrow);
     QWidget* p = panelList_;
     label(p, "LabelPSamList1", QStringLiteral("Sammanläggning av listor"), 10, 6, true);
     label(p, "LabelPSamList2",
@@ -213,21 +216,26 @@ void LexToolsUi::buildMergePanel() {
           10, 42);
     label(p, "LabelPSamList9", QStringLiteral("Används endast för oformaterade listor"), 10, 60);
     label(p, "LabelPSamList4", QStringLiteral("Filen med första listan:"), 10, 82);
-    editList1_ = edit(p, "EditPSamList1", QString(), QRect(10, 98, 280, 22));
-    auto* b1 = button(p, "ButtonPSamList1", QStringLiteral("Bläddra"), QRect(298, 97, 90, 24));
+    editList1_ = edit(p, "EditPSamList1", QString(), QRect(10, 98, 420, 22));
+    auto* b1 = button(p, "ButtonPSamList1", QStringLiteral("Bläddra"), QRect(440, 97, 90, 24));
     label(p, "LabelPSamList5", QStringLiteral("Filen med andra listan:"), 10, 124);
-    editList2_ = edit(p, "EditPSamList2", QString(), QRect(10, 140, 280, 22));
-    auto* b2 = button(p, "ButtonPSamList2", QStringLiteral("Bläddra"), QRect(298, 139, 90, 24));
+    editList2_ = edit(p, "EditPSamList2", QString(), QRect(10, 140, 420, 22));
+    auto* b2 = button(p, "ButtonPSamList2", QStringLiteral("Bläddra"), QRect(440, 139, 90, 24));
     label(p, "LabelPSamList8", QStringLiteral("Listskiljande tecken"), 10, 170);
-    editListSep_ = edit(p, "EditPSamList4", QStringLiteral(" /"), QRect(298, 167, 60, 22));
+    editListSep_ = edit(p, "EditPSamList4", QStringLiteral(" /"), QRect(310, 167, 60, 22));
     label(p, "LabelPSamList6", QStringLiteral("Första listans bredd i antal tecken:"), 10, 196);
-    editListWidth_ = edit(p, "EditPSamList3", QStringLiteral("40"), QRect(298, 193, 60, 22));
+    editListWidth_ = edit(p, "EditPSamList3", QStringLiteral("40"), QRect(310, 193, 60, 22));
     labelPSamList7_ = label(p, "LabelPSamList7",
                             QStringLiteral("Du måste ange filnamn för två listor."), 10, 226);
-    labelPSamList7_->setStyleSheet(QStringLiteral("color: red"));
+    // Red through the palette: a style sheet would keep the label's font
+    // from following the window's.
+    QPalette red = labelPSamList7_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    labelPSamList7_->setPalette(red);
     labelPSamList7_->hide();
-    auto* cancel = button(p, "ButtonPSamList3", QStringLiteral("Avbryt"), QRect(200, 224, 90, 26));
-    auto* run = button(p, "ButtonPSamList4", QStringLiteral("KÖR"), QRect(298, 224, 90, 26));
+    // The warning keeps the left of the bottom row; the buttons keep the right.
+    auto* cancel = button(p, "ButtonPSamList3", QStringLiteral("Avbryt"), QRect(340, 224, 90, 26));
+    auto* run = button(p, "ButtonPSamList4", QStringLiteral("KÖR"), QRect(440, 224, 90, 26));
     connect(b1, &QPushButton::clicked, this, f_.guard([this] { ButtonPSamList1Click(); }));
     connect(b2, &QPushButton::clicked, this, f_.guard([this] { ButtonPSamList2Click(); }));
     connect(cancel, &QPushButton::clicked, this, [this] { panelList_->hide(); });
@@ -255,8 +263,15 @@ ProgressFn LexToolsUi::progress() {
     };
 }
 
+void LexToolsUi::fitStatusLine() {
+    const int room = f_.width() - 5;
+    const int want = std::max(f_.scale.x(640), edit3_->fontMetrics().horizontalAdvance(edit3_->text()) + 16);
+    const int left = std::max(0, std::min(f_.scale.x(240), room - want));
+    edit3_->setGeometry(left, edit3_->y(), std::min(want, room - left), edit3_->height());
+}
+
 void LexToolsUi::placeBar(int left, int top) {
-    bar_->move(left, top);
+    bar_->move(f_.scale.x(left), f_.scale.y(top));
     bar_->setValue(0);
     bar_->show();
     bar_->raise();

@@ -75,6 +75,7 @@ private:
     void Listomvandning();
     void showResult(const ToolResult& r);
     void placeBar(int left, int top);
+    void fitStatusLine(); // the status line as wide as its message, inside the window
     ProgressFn progress();
     // File names typed or chosen by the user, in the one-byte form files have.
     std::string fileName(const QString& utf8) const;

@@ -1,0 +1,142 @@
+#include "app/font_fit.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/tform1.h"
+
+namespace vokabo {
+
+namespace {
+
+// Widgets whose children are components too, not parts of a compound widget.
+bool isContainer(const QWidget* w) {
+    const QMetaObject* m = w->metaObject();
+    return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
+           m == &QGroupBox::staticMetaObject;
+}
+
+const char* const kDesign = "vokaboDesignGeometry";
+const char* const kPlaced = "vokaboPlacedGeometry";
+
+// The design geometry of a component: the one remembered, unless the program
+// has placed the component anew since the last fit (its place then counts,
+// in the scale it was placed at).
+QRect designOf(QWidget* w, const WindowScale& old) {
+    const QVariant placed = w->property(kPlaced);
+    const QVariant design = w->property(kDesign);
+    if (design.isValid() && placed.isValid() && placed.toRect() == w->geometry())
+        return design.toRect();
+    return old.unscaled(w->geometry());
+}
+
+void place(QWidget* w, const QRect& design, const WindowScale& s) {
+    QRect r = s.rect(design);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QSize hint = l->sizeHint();
+        if (!l->wordWrap() && !l->property("fixedWidth").toBool() && !l->text().isEmpty())
+            r.setWidth(hint.width());
+        if (!l->wordWrap()) r.setHeight(std::max(r.height(), l->fontMetrics().height()));
+    }
+    w->setGeometry(r);
+    w->setProperty(kDesign, design);
+    w->setProperty(kPlaced, w->geometry());
+}
+
+void fitChildren(QWidget* parent, const WindowScale& old, const WindowScale& s) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        place(w, designOf(w, old), s);
+        if (isContainer(w)) fitChildren(w, old, s);
+    }
+}
+
+// The menu bar takes the window's size and weight in the desktop's face, as
+// large as fits into the window's width; at worst the desktop's own font.
+void fitMenuBar(TForm1& form) {
+    QMenuBar* bar = form.menuBar();
+    // Every property set, so that none is taken from the window's font.
+    QFont desktop = QApplication::font();
+    desktop.setResolveMask(QFont::AllPropertiesResolved);
+    const QFont wf = form.font();
+    QFont f = desktop;
+    f.setBold(wf.bold());
+    f.setItalic(wf.italic());
+    for (double size = QFontInfo(wf).pointSizeF(); size >= desktop.pointSizeF(); size -= 0.5) {
+        f.setPointSizeF(size);
+        bar->setFont(f);
+        if (bar->sizeHint().width() <= form.width()) return;
+    }
+    bar->setFont(desktop);
+}
+
+} // namespace
+
+QRect WindowScale::rect(const QRect& d) const {
+    return QRect(x(d.x()), y(d.y()), x(d.x() + d.width()) - x(d.x()),
+                 y(d.y() + d.height()) - y(d.y()));
+}
+
+QRect WindowScale::unscaled(const QRect& p) const {
+    auto ux = [this](int v) { return qRound(v / sx); };
+    auto uy = [this](int v) { return qRound(v / sy); };
+    return QRect(ux(p.x()), uy(p.y()), ux(p.x() + p.width()) - ux(p.x()),
+                 uy(p.y() + p.height()) - uy(p.y()));
+}
+
+WindowScale scaleFor(const QFont& design, const QFont& font) {
+    // A line of the window's own captions, to weigh wide and narrow letters.
+    const QString sample = QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon1");
+    const QFontMetricsF d(design), f(font);
+    WindowScale s;
+    s.sx = std::max(1.0, f.horizontalAdvance(sample) / d.horizontalAdvance(sample));
+    s.sy = std::max({1.0, f.lineSpacing() / d.lineSpacing(), f.height() / d.height()});
+    return s;
+}
+
+void fitToFont(TForm1& form) {
+    const WindowScale old = form.scale;
+    const WindowScale s = scaleFor(form.TextFont, form.font());
+    QWidget* client = form.client();
+    fitChildren(client, old, s);
+    form.scale = s;
+
+    // Wide enough for everything shown at the top, as the screen allows.
+    int need = form.width();
+    for (QObject* o : client->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isHidden() && w != form.SynEdit2()) need = std::max(need, w->geometry().right() + 6);
+    }
+    if (QScreen* screen = form.screen()) {
+        const QRect avail = screen->availableGeometry();
+        need = std::min(need, std::max(form.width(), avail.width()));
+        if (need > form.width()) form.resize(need, form.height());
+        // A window widened past the screen's right edge moves left.
+        const int over = form.frameGeometry().right() - avail.right();
+        if (over > 0) form.move(std::max(avail.left(), form.x() - over), form.y());
+    }
+
+    // Panels stay inside the window.
+    const int room = client->width() > 0 ? client->width() : form.width();
+    for (QObject* o : client->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == form.SynEdit2()) continue;
+        if (w->geometry().right() >= room && w->x() > 0) {
+            w->move(std::max(0, room - w->width()), w->y());
+            w->setProperty(kPlaced, w->geometry());
+        }
+    }
+    fitMenuBar(form);
+    // The menu bar and the client area take the new width now, not later.
+    if (form.layout()) form.layout()->activate();
+    form.layoutOutputBox();
+}
+
+} // namespace vokabo

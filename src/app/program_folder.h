@@ -1,0 +1,34 @@
+// The program folder and the program's place in the desktop. The program
+// folder is $VOKABO_HOME, or "vokabo" in the user's data folder, whatever
+// folder the program is started from; the first start of each user fills it
+// from the installed data. The same start writes a desktop entry and an icon
+// for the user, so that Vokabo is in the application menu and opens text files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo {
+
+// The folder from the environment's values (empty or null when unset).
+std::filesystem::path programFolder(const char* vokaboHome, const char* xdgDataHome,
+                                    const char* home);
+
+// Fills the folder from the first data folder of the list that exists when it
+// has no "Tillb" yet, and adds help files missing from its "Bruks" on every
+// start. Nothing present is overwritten. Returns true when it filled the folder.
+bool fillProgramFolder(const std::filesystem::path& folder,
+                       const std::vector<std::filesystem::path>& dataFolders);
+
+// A desktop entry that starts `exec` with a file and shows `icon`.
+std::string desktopEntry(std::string_view exec, std::string_view icon);
+
+// Writes the user's desktop entry and icon under the data folder
+// (applications/vokabo.desktop, icons/hicolor/scalable/apps/vokabo.svg)
+// unless an entry for this program is there already. Returns true when written.
+bool writeUserDesktopEntry(const std::filesystem::path& userDataFolder,
+                           const std::filesystem::path& executable, std::string_view iconSvg);
+
+} // namespace vokabo
