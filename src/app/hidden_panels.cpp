@@ -25,10 +25,10 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         const char* name;
         QRect g;
     };
-    // Panels: help texts, keyboards, mouse grid, HTML reader and
+    // Panels: keyboards, mouse grid, HTML reader and
     // browser, pictures, spelled speech and the command line.
     const P panels[] = {
-        {"PanelBruks", {2, 100, 650, 400}},     {"PanelTBTang1", {1, 140, 788, 116}},
+        {"PanelTBTang1", {1, 140, 788, 116}},
         {"PanelTang1", {800, 300, 200, 100}},   {"PanelTB1Val", {1144, 360, 208, 283}},
         {"PanelTB2Val", {1158, 376, 206, 264}}, {"PanelMus", {350, 0, 430, 140}},
         {"PanelVarning", {0, 0, 772, 114}},

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "app/font_panel.h"
+#include "app/help_panel.h"
 #include "app/hidden_panels.h"
 #include "document/ui/byte_tools_ui.h"
 #include "document/ui/document_ui.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     lexTools_ = registerFeature(std::make_unique<LexToolsUi>(*this, *lexicon_));
     registerFeature(std::make_unique<ByteToolsUi>(*this));
     registerFeature(std::make_unique<WordWrapUi>(*this));
+    registerFeature(std::make_unique<HelpPanel>(*this));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

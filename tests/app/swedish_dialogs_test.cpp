@@ -35,7 +35,7 @@ QStringList textsOf(QWidget* dialog) {
     for (auto* b : dialog->findChildren<QAbstractButton*>()) out << plain(b->text()) << plain(b->toolTip());
     for (auto* g : dialog->findChildren<QGroupBox*>()) out << plain(g->title());
     for (auto* c : dialog->findChildren<QComboBox*>())
-        if (c->objectName() == QLatin1String("fileTypeCombo"))
+        if (c->objectName() != QLatin1String("lookInCombo")) // not folder names
             for (int i = 0; i < c->count(); ++i) out << plain(c->itemText(i));
     for (auto* h : dialog->findChildren<QHeaderView*>())
         if (h->model())
@@ -120,10 +120,14 @@ void SwedishDialogsTest::dialogsShowNoEnglishText() {
         }
     QVERIFY(!swedish.isEmpty());
     // Texts that read the same in both languages, and names, not words.
-    const QStringList same{QStringLiteral("OK"), QStringLiteral("Vokabo"),
+    QStringList same{QStringLiteral("OK"), QStringLiteral("Vokabo"),
                            QStringLiteral("Välj fil"), QStringLiteral("Klart"),
                            QStringLiteral("Textfiler (*.txt)"), QStringLiteral("Fel"),
                            QStringLiteral("Filen kan inte öppnas.")};
+    // Names of scripts that Swedish writes as English does.
+    for (const char* n : {"Thaana", "Devanagari", "Gurmukhi", "Gujarati", "Oriya", "Telugu",
+                          "Kannada", "Malayalam", "Khmer", "Ogham", "N'Ko", "Normal"})
+        same << QString::fromLatin1(n);
     for (const QString& t : swedish) {
         if (same.contains(t) || !english.contains(t)) continue;
         if (!t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) continue;
