@@ -15,6 +15,8 @@ PACKAGES=(
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi
+# Optional extras for bench/text_check.sh, which measures the text check beside hunspell.
+if [ "${VOKABO_WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(hunspell hunspell-sv); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -123,11 +123,18 @@ const std::vector<unsigned char>& letterSequence() {
 std::string letterName(std::string_view letter) { return KodToUtf8(letter, 0); }
 
 std::string letterFilePath(const std::string& folder, const std::string& sep,
-                           std::string_view letter, std::string_view kind) {
+                           std::string_view letter, std::string_view kind,
+                           const std::function<bool(const std::string&)>& exists) {
     const std::string name = folder + sep + letterName(letter) + std::string(kind);
-    if (fileExists(name)) return name;
+    if (exists(name)) return name;
     const std::string oneByte = folder + sep + Utf8ToKod(letter, 0) + std::string(kind);
-    return oneByte != name && fileExists(oneByte) ? oneByte : name;
+    return oneByte != name && exists(oneByte) ? oneByte : name;
+}
+
+std::string letterFilePath(const std::string& folder, const std::string& sep,
+                           std::string_view letter, std::string_view kind) {
+    return letterFilePath(folder, sep, letter, kind,
+                          [](const std::string& p) { return fileExists(p); });
 }
 
 std::string endMarkerLine(std::string_view letter) {

@@ -4,6 +4,7 @@
 // of letter files and the template of a new letter file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ std::string letterName(std::string_view letter);
 // lexicon made elsewhere has ("\xE4alt.lex") exists, that one.
 std::string letterFilePath(const std::string& folder, const std::string& sep,
                            std::string_view letter, std::string_view kind);
+// The same, asking exists whether a file is there.
+std::string letterFilePath(const std::string& folder, const std::string& sep,
+                           std::string_view letter, std::string_view kind,
+                           const std::function<bool(const std::string&)>& exists);
 
 // The four lines of a new, empty letter file of letter L.
 std::string letterFileTemplate(std::string_view letter);

@@ -1,6 +1,7 @@
 #include "lexicon/lookup.h"
 
 #include "lexicon/colour_codes.h"
+#include "lexicon/letter_cache.h"
 #include "lexicon/letter_files.h"
 #include "lexicon/sok_lex.h"
 #include "textcode/case_fold.h"
@@ -67,18 +68,17 @@ void Lookup::Edit1Change() {
     code_.Bias = lexBias();
     st_.SokOrd = lex_.UtfLex ? view_.Edit1 : Utf8ToKod(view_.Edit1, code_);
 
-    const std::string& sep = paths_.Sep;
     // The folder walk ends by itself (at most "a".."z" and "utv"); the bound
     // only guards against a state it cannot reach.
     for (int pass = 0; st_.SokIgen && pass < 40; ++pass) {
         st_.SokIgen = false;
         st_.SokBokstav = FilBokstav(st_.SokOrd, lex_.UtfLex, lex_.Lex1Bias);
         const std::string folder = lex_.LexDir + st_.LexTillagg;
-        st_.SokFil = letterFilePath(folder, sep, st_.SokBokstav, "alt.lex");
-        st_.KomFil = letterFilePath(folder, sep, st_.SokBokstav, "com.lex");
+        st_.SokFil = letterPath(folder, st_.SokBokstav, "alt.lex");
+        st_.KomFil = letterPath(folder, st_.SokBokstav, "com.lex");
         if (!st_.LexTillagg.empty()) st_.TillaggFunnen = true;
 
-        if (st_.TillaggBokstav != 'z' && st_.LexTillagg != "utv" && fileExists(st_.SokFil)) {
+        if (st_.TillaggBokstav != 'z' && st_.LexTillagg != "utv" && exists(st_.SokFil)) {
             st_.TillaggBokstav = st_.LexTillagg.empty() ? 'a' : st_.TillaggBokstav + 1;
             st_.LexTillagg = std::string(1, static_cast<char>(st_.TillaggBokstav));
         } else if (st_.LexTillagg != "utv") {
@@ -86,7 +86,7 @@ void Lookup::Edit1Change() {
         }
         st_.SistaLex = true;
         auto letterFileIn = [&](const std::string& suffix) {
-            return fileExists(letterFilePath(lex_.LexDir + suffix, sep, st_.SokBokstav, "alt.lex"));
+            return exists(letterPath(lex_.LexDir + suffix, st_.SokBokstav, "alt.lex"));
         };
         if (st_.LexTillagg.size() == 1 && letterFileIn(st_.LexTillagg)) {
             st_.SistaLex = false;
@@ -101,7 +101,7 @@ void Lookup::Edit1Change() {
             }
         }
         if (lex_.Lex1Lista && lex_.LexDir == lex_.Lex1Dir)
-            lex_.ListFil = letterFilePath(lex_.LexDir, sep, st_.SokBokstav, "list.lex");
+            lex_.ListFil = letterPath(lex_.LexDir, st_.SokBokstav, "list.lex");
         if (st_.SokOrd.empty()) break;
 
         if (lex_.LexDir != lex_.Lex1Dir || lex_.Lex1Ok) {
@@ -143,11 +143,11 @@ void Lookup::SokLex() {
     if (oneLetter && !w.empty() && w[0] != '.')
         opt.oneLetter = foldFirstLetter(w, lex_.UtfLex, lex_.Lex1Bias);
     bool hadEntry = false;
-    bool have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry, opt);
+    bool have = scanAt(st_.SokFil, key, countLines, hadEntry, opt);
     if (!have) {
         st_.SokFil = Utf8ToKod(st_.SokFil, lexBias());
         if (countLines) st_.RadNrFil = st_.SokFil;
-        have = scanLetterFileAt(st_.SokFil, buf_, key, st_, countLines, hadEntry, opt);
+        have = scanAt(st_.SokFil, key, countLines, hadEntry, opt);
     }
     if (have) {
         if (hadEntry) ++st_.entriesRead;
@@ -189,14 +189,14 @@ void Lookup::SokLex() {
             const std::string L = FilBokstav(st_.SokOrd, lex_.UtfLex, lex_.Lex1Bias);
             if (L != plainLetter(st_.SokOrd, lex_.Lex1Bias)) {
                 const std::string letter = lowerLetter(L);
-                const std::string again = letterFilePath(lex_.LexDir, paths_.Sep, letter, "alt.lex");
+                const std::string again = letterPath(lex_.LexDir, letter, "alt.lex");
                 // Searching the file just searched again would only repeat
                 // its entry after itself in the result list.
                 if (again != searched) {
                     st_.LexTillagg.clear();
                     st_.SokBokstav = letter;
                     st_.SokFil = again;
-                    st_.KomFil = letterFilePath(lex_.LexDir, paths_.Sep, letter, "com.lex");
+                    st_.KomFil = letterPath(lex_.LexDir, letter, "com.lex");
                     SokLex();
                 }
             }
@@ -269,7 +269,24 @@ void Lookup::LabelPAlt1Click() {
     applyColourCodes();
 }
 
+bool Lookup::exists(const std::string& path) {
+    return cache_ ? cache_->exists(path) : fileExists(path);
+}
+
+std::string Lookup::letterPath(const std::string& folder, const std::string& letter,
+                               std::string_view kind) {
+    return letterFilePath(folder, paths_.Sep, letter, kind,
+                          [this](const std::string& p) { return exists(p); });
+}
+
+bool Lookup::scanAt(const std::string& path, std::string_view key, bool countLines,
+                    bool& hadEntry, const ScanOptions& opt) {
+    if (cache_) return cache_->scan(path, key, st_, countLines, hadEntry, opt);
+    return scanLetterFileAt(path, buf_, key, st_, countLines, hadEntry, opt);
+}
+
 void Lookup::KomSok() {
+    if (!comments_) return;
     view_.SynEdit3Visible = true;
     if (!st_.TillaggFunnen) {
         view_.comments.clear();

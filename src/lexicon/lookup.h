@@ -6,12 +6,15 @@
 
 #include "lexicon/lexicon_state.h"
 #include "lexicon/lookup_state.h"
+#include "lexicon/sok_lex.h"
 #include "textcode/textcode.h"
 
 #include <array>
 #include <string>
 
 namespace vokabo {
+
+class LetterFileCache;
 
 // Path style of the program folder: "/" with LinuxMod, else "\".
 struct PathStyle {
@@ -34,6 +37,14 @@ public:
     void LabelPAlt2Click();
     void LabelPAlt1Click();
 
+    // Letter files read through a cache (a tool looking up many words; the
+    // cache must outlive the look-ups), and the comment look-up left out when
+    // only the result list is wanted.
+    void useCache(LetterFileCache* cache, bool withComments) {
+        cache_ = cache;
+        comments_ = withComments;
+    }
+
     // The bias of the lexicon LexDir, made current for the next conversion.
     int lexBias() const { return lex_.LexDir == lex_.Lex1Dir ? lex_.Lex1Bias : lex_.Lex2Bias; }
     // Text of a result slot as a box shows it.
@@ -50,6 +61,12 @@ private:
     void applyColourCodes();
     void KomSok();
     bool exactX(const std::string& slot, const std::string& dotWord) const;
+    bool exists(const std::string& path);
+    // The letter file of a letter in folder, as letterFilePath finds it.
+    std::string letterPath(const std::string& folder, const std::string& letter,
+                           std::string_view kind);
+    bool scanAt(const std::string& path, std::string_view key, bool countLines, bool& hadEntry,
+                const ScanOptions& opt);
 
     LexiconState& lex_;
     LookupState& st_;
@@ -59,6 +76,8 @@ private:
     std::string buf_; // letter file content, reused between look-ups
     Colour baseFont_ = kRed; // text colour of the boxes before colour codes
     std::array<bool, 3> coded_{}; // the box shows a colour-coded alternative
+    LetterFileCache* cache_ = nullptr;
+    bool comments_ = true;
 };
 
 } // namespace vokabo

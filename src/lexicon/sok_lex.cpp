@@ -79,6 +79,8 @@ void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string
     feedScan<PlainBlocks>(s, data, avail, eof, KeyComparer(key, utfLex));
 }
 
+} // namespace
+
 // The result of a finished scan over content: the entry into the result
 // list, the line read last, and how far the file was read.
 bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st,
@@ -155,8 +157,6 @@ bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st
     }
     return true;
 }
-
-} // namespace
 
 bool scanLetterFile(std::string_view content, std::string_view key, LookupState& st,
                     bool countLines, const ScanOptions& opt) {

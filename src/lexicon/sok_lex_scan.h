@@ -1,9 +1,10 @@
 // The scan of a letter file's buffer for the entry of a key, used by
-// sok_lex.cpp and looked at directly by the tests; everything here has
-// internal linkage.
+// sok_lex.cpp and letter_cache.cpp and looked at directly by the tests;
+// everything here but finishScan has internal linkage.
 #pragma once
 
 #include "lexicon/letter_files.h"
+#include "lexicon/sok_lex.h"
 #include "textcode/case_fold.h"
 
 #include <cstddef>
@@ -27,6 +28,12 @@ struct ScanProgress {
     bool taken = false;    // an entry (the first, passed over) was taken
     bool done = false;     // the entry is found: the rest of the file is not needed
 };
+
+// The result of a finished scan over content (the file from its start up to
+// at least the line after hand): the entry at current into the result list,
+// the line read last, and how far the file was read.
+bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st,
+                bool countLines, const ScanOptions& opt);
 
 namespace {
 

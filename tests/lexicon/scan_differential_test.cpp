@@ -1,5 +1,6 @@
 // The fast scan against a plain line-by-line scan kept here as the
 // reference, on generated letter files with the awkward bits real files have.
+#include "lexicon/letter_cache.h"
 #include "lexicon/letter_files.h"
 #include "lexicon/sok_lex.h"
 #include "lexicon/sok_lex_scan.h" // the portable copy of the scan, whatever the processor
@@ -103,6 +104,7 @@ TEST(ScanDifferential, MatchesThePlainScan) {
         }
     }
 }
+
 
 TEST(ScanDifferential, PiecesGiveTheSameResultAndStopEarly) {
     std::mt19937 rng(11);
@@ -241,6 +243,29 @@ TEST(ScanDifferential, Utf8CapitalsCompareAsTheirSmallLetters) {
             ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
             ASSERT_EQ(std::vector<std::string>(st.Alt.begin(), st.Alt.begin() + st.AltAntal), p.alt)
                 << file << "|" << word;
+        }
+    }
+}
+
+// The index of a cached letter file gives what the scan gives, on files in
+// any order, with one-letter words taking their letter entry.
+TEST(ScanDifferential, IndexedFilesMatchTheScan) {
+    std::mt19937 rng(19);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string file = round % 2 ? randomFile(rng) : longSortedFile(rng);
+        const LetterIndex index(file, false);
+        for (const char* word : {"a", "ab", "aca", "a.", "b", "\xE4", "a ", "ccc", "a\xFF"}) {
+            const std::string key = lookupKey(word);
+            ScanOptions opt;
+            if (std::strlen(word) == 1) opt.oneLetter = word;
+            LookupState scanned, indexed;
+            const bool found = scanLetterFile(file, key, scanned, true, opt);
+            ASSERT_EQ(index.scan(key, indexed, true, opt), found) << word << "|" << file;
+            ASSERT_EQ(indexed.LexRad, scanned.LexRad) << word << "|" << file;
+            ASSERT_EQ(indexed.RadNrBytes, scanned.RadNrBytes) << word << "|" << file;
+            ASSERT_EQ(std::vector<std::string>(indexed.Alt.begin(), indexed.Alt.begin() + indexed.AltAntal),
+                      std::vector<std::string>(scanned.Alt.begin(), scanned.Alt.begin() + scanned.AltAntal))
+                << word << "|" << file;
         }
     }
 }
