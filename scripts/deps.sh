@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core desktop-file-utils
   dict-freedict-swe-eng dict-freedict-eng-swe
+  espeak-ng mplayer xdg-utils
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi

@@ -32,8 +32,6 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         {"PanelTang1", {800, 300, 200, 100}},   {"PanelTB1Val", {1144, 360, 208, 283}},
         {"PanelTB2Val", {1158, 376, 206, 264}}, {"PanelMus", {350, 0, 430, 140}},
         {"PanelVarning", {0, 0, 772, 114}},
-        {"PanelBild", {576, 0, 180, 120}},      {"PanelBild2", {0, 0, 950, 600}},
-        {"PanelSp", {0, 0, 775, 128}},          {"PanelCmd", {240, 2, 416, 68}},
         {"PanelBrN", {240, 2, 400, 80}},        {"PanelBrows2", {240, 2, 400, 80}},
         {"PanelURL", {600, 2, 300, 90}},        {"IpHtmlPanel1", {0, 450, 945, 1}},
     };

@@ -15,6 +15,7 @@
 #include "document/ui/word_wrap_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "lextools/ui/lextools_ui.h"
+#include "media/ui/media_ui.h"
 
 namespace vokabo {
 
@@ -51,6 +52,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<ByteToolsUi>(*this));
     registerFeature(std::make_unique<WordWrapUi>(*this));
     registerFeature(std::make_unique<HelpPanel>(*this));
+    media_ = registerFeature(std::make_unique<MediaUi>(*this, *lexicon_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

@@ -190,7 +190,7 @@ void LexiconUi::ButtonPLex2Click() {
     const OpenLex1Result r = openLexicon1(f_.lex, edit, paths());
     f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(r.label.caption));
     setLabel(Label2(), r.label);
-    // The picture panel of the lexicon (bild.jpg) comes with the picture feature.
+    if (r.bild && showCoverPicture) showCoverPicture(f_.lex.Lex1Dir + paths().Sep + "bild.jpg");
     panelLex1_->hide();
     if (r.askTeck) {
         panelTab1_->show();
