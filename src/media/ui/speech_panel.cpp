@@ -98,7 +98,7 @@ void SpeechPanel::Spsp1Click() {
     panelSp_->raise();
     if (st_.SpspNasta == "\r" || st_.SpspNasta == "<" || st_.SpspNasta == ">") {
         const std::string d = st_.SpspNasta;
-        st_.SpspNasta = " ";
+        st_.SpspNasta.assign(1, ' ');
         setWorkLine(d);
         return;
     }
