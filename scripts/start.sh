@@ -7,6 +7,7 @@ cd "$src"
 ./scripts/build.sh
 [ -x scripts/build-data.sh ] && ./scripts/build-data.sh
 [ -x scripts/build-media.sh ] && ./scripts/build-media.sh
+[ -x scripts/build-input-data.sh ] && ./scripts/build-input-data.sh
 
 home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
 if [ ! -d "$home" ]; then

@@ -16,6 +16,9 @@
 #include "lexicon/ui/lexicon_ui.h"
 #include "lextools/ui/lextools_ui.h"
 #include "media/ui/media_ui.h"
+#include "input/ui/char_input.h"
+#include "input/ui/keyboard_ui.h"
+#include "mousegrid/ui/mouse_grid_ui.h"
 
 namespace vokabo {
 
@@ -53,6 +56,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<WordWrapUi>(*this));
     registerFeature(std::make_unique<HelpPanel>(*this));
     media_ = registerFeature(std::make_unique<MediaUi>(*this, *lexicon_));
+    charInput_ = registerFeature(std::make_unique<CharInput>(*this));
+    mouseGrid_ = registerFeature(std::make_unique<MouseGridUi>(*this, *charInput_));
+    keyboard_ = registerFeature(std::make_unique<KeyboardUi>(*this, *charInput_, *mouseGrid_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

@@ -11,6 +11,7 @@
 
 #include "app/components.h"
 #include "app/tform1.h"
+#include "input/ui/char_input.h"
 #include "lexicon/settings_file.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "textcode/files.h"
@@ -315,7 +316,8 @@ void LexiconUi::LasInst() {
             ButtonP2Lex2Click();
             break;
         case SettingsAction::TangbordBias:
-            break; // the on-screen keyboards take their bias with their own feature
+            f_.charInput().setTangbordBias(a.number);
+            break;
         }
     }
 }
