@@ -41,8 +41,8 @@ mkdir -p "$work/zhen" "$work/enzh"
 utf_table > "$work/zhen/teckx.tab"
 utf_table > "$work/enzh/teckx.tab"
 bzcat "$unihan" | build/tools/vokabo-unihan > "$work/zh.list"
-build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null
-build/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null
+build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null >/dev/null
+build/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null >/dev/null
 rm -f "$work"/zhen/*.bak "$work"/enzh/*.bak
 mv "$work/wubi/wubi" "$work/zhen/wubi"
 

@@ -102,7 +102,7 @@ bool writeLayout(std::ofstream& out, const Layout& l) {
 // The "+" table: keys and grid cells from 192 show 64 code points from the
 // keyboard bias on, so that "Next" and "Prev" page through Unicode.
 void writeBrowser(std::ofstream& out) {
-    out << "Tangentbordsnamn: Unicode från förskjutningen\n"
+    out << "Tangentbordsnamn: Unicodeblock\n"
            "# Varje tangent visar förskjutningen plus sitt nummer; Next och Prev bläddrar 64 tecken.\n";
     for (int i = 0; i < 64; ++i) {
         char line[16];

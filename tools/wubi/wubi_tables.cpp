@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
                                                 : x.second->id < y.second->id;
     });
     order.resize(std::min<size_t>(order.size(), 64 * 63));
-    std::string zh = "Tangentbordsnamn: Kinesiska (wubi 86)\n"
+    std::string zh = "Tangentbordsnamn: Kinesiska\n"
                      "# Grupp: klicka på en grupp, sedan på tecknet. Kommentaren är tecknets wubikoder.\n";
     for (size_t g = 0; g * 63 < order.size(); ++g) {
         std::string members;
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     }
     if (!writeFile(out / "musteck2100.tab", zh)) return 1;
 
-    std::string ko = "Tangentbordsnamn: Koreanska (hangul)\n"
+    std::string ko = "Tangentbordsnamn: Koreanska\n"
                      "# Grupp: klicka på en grupp, sedan på stavelsen. Kommentaren är stavelsens uttal.\n";
     for (int g = 0; g < 64; ++g)
         ko += std::string(",") + three(192 + g) + " ko" + utf8Of(0xAC00 + g * 63) + " " +

@@ -48,6 +48,8 @@ bool CharInput::LookupTwoByteCode() {
 }
 
 void CharInput::FillTwoBytePage() {
+    // Without a chosen group there is no page; the grid keeps its cells.
+    if (two.TvaByteBuf.empty()) return;
     const auto page = vokabo::FillTwoBytePage(two, st.tables, st.MusteckFil.size() > 1, f_.code,
                                               st.TangbordBias, gridAllBytes());
     if (page.empty()) return;

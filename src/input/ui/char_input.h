@@ -45,7 +45,8 @@ class CharInput : public Feature {
     void LoadCharTables();
     // LookupTwoByteCode on `two`; true when a "+" entry was read.
     bool LookupTwoByteCode();
-    // FillTwoBytePage on `two`; listeners get the page (codes 1..63).
+    // FillTwoBytePage on `two` while a group is chosen; listeners get the
+    // page (codes 1..63).
     void FillTwoBytePage();
 
     // A panel shown while AllaByteMod makes the grid convert pairs directly.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -95,12 +96,12 @@ void KeyboardUi::buildPanel() {
     wubi_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang3"), QRect(621, 66, 110, 22),
                                        QStringLiteral("Öppna wubi"));
     wubi_->hide();
-    biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(450, 92, 150, 18),
+    biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(621, 92, 124, 18),
                                        QStringLiteral("Förskjutning (hex):"));
-    bias_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangBias"), QRect(560, 90, 45, 21));
-    next_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBNext"), QRect(450, 60, 45, 22),
+    bias_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangBias"), QRect(745, 90, 40, 21));
+    next_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBNext"), QRect(621, 66, 50, 22),
                                        QStringLiteral("Next"));
-    prev_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBPrev"), QRect(500, 60, 45, 22),
+    prev_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBPrev"), QRect(673, 66, 50, 22),
                                        QStringLiteral("Prev"));
     for (QWidget* w : {static_cast<QWidget*>(biasLabel_), static_cast<QWidget*>(bias_),
                        static_cast<QWidget*>(next_), static_cast<QWidget*>(prev_)})
@@ -171,6 +172,9 @@ bool KeyboardUi::eventFilter(QObject* watched, QEvent* e) {
         } else if (watched == kinteckView_) {
             if (t == QEvent::MouseButtonDblClick) {
                 blockListDblClick();
+                skipRelease_ = true; // the release that ends the double-click
+                consumed = true;
+            } else if (t == QEvent::MouseButtonRelease && std::exchange(skipRelease_, false)) {
                 consumed = true;
             } else if (t == QEvent::MouseButtonRelease) {
                 const auto* me = static_cast<QMouseEvent*>(e);

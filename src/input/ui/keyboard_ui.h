@@ -124,6 +124,7 @@ class KeyboardUi : public QObject, public Feature {
     bool inTypingChange_ = false;
     bool settingBias_ = false;
     bool kinteckBlocks_ = false; // SynEditKinteck shows the block list
+    bool skipRelease_ = false;
     std::map<std::string, std::vector<std::string>> wubiCache_;
 };
 
