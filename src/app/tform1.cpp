@@ -56,9 +56,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<WordWrapUi>(*this));
     registerFeature(std::make_unique<HelpPanel>(*this));
     media_ = registerFeature(std::make_unique<MediaUi>(*this, *lexicon_));
-    charInput_ = registerFeature(std::make_unique<CharInput>(*this));
-    mouseGrid_ = registerFeature(std::make_unique<MouseGridUi>(*this, *charInput_));
-    keyboard_ = registerFeature(std::make_unique<KeyboardUi>(*this, *charInput_, *mouseGrid_));
+    CharInput& chars = *registerFeature(std::make_unique<CharInput>(*this));
+    MouseGridUi& grid = *registerFeature(std::make_unique<MouseGridUi>(*this, chars));
+    registerFeature(std::make_unique<KeyboardUi>(*this, chars, grid));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

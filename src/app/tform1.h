@@ -33,9 +33,6 @@ class FontPanel;
 class LexiconUi;
 class LexToolsUi;
 class MediaUi;
-class CharInput;
-class MouseGridUi;
-class KeyboardUi;
 class PendingPanels;
 
 class TForm1 : public QMainWindow {
@@ -71,9 +68,6 @@ class TForm1 : public QMainWindow {
     LexiconUi& lexicon() const { return *lexicon_; }
     LexToolsUi& lexTools() const { return *lexTools_; }
     MediaUi& media() const { return *media_; }
-    CharInput& charInput() const { return *charInput_; }
-    MouseGridUi& mouseGrid() const { return *mouseGrid_; }
-    KeyboardUi& keyboard() const { return *keyboard_; }
 
     // Sets a label's text; a label sizes itself to it unless its
     // "fixedWidth" property is set.
@@ -143,9 +137,6 @@ class TForm1 : public QMainWindow {
     FontPanel* fontPanel_ = nullptr;
     LexToolsUi* lexTools_ = nullptr;
     MediaUi* media_ = nullptr;
-    CharInput* charInput_ = nullptr;
-    MouseGridUi* mouseGrid_ = nullptr;
-    KeyboardUi* keyboard_ = nullptr;
     bool halted_ = false;
     bool inActivate_ = false;
 };

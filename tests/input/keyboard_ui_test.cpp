@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/feature_of.h"
 #include "form_fixture.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -76,7 +77,7 @@ void KeyboardTest::phoneticRussianFromTheMenu() {
 void KeyboardTest::cyrillicBiasWithoutATable() {
     FormFixture f;
     f.form->lex.TeckBias = 848;
-    f.form->keyboard().chooseKeyboard(101); // the general table has no letters
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(101); // the general table has no letters
     QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("а"));
     QCOMPARE(f.get<QLineEdit>(keyName(33))->text(), QStringLiteral("я"));
     f.click("EditTBTangShift");
@@ -87,7 +88,7 @@ void KeyboardTest::cyrillicBiasWithoutATable() {
 
 void KeyboardTest::levelsAndKeysThatWriteNothing() {
     FormFixture f;
-    f.form->keyboard().chooseKeyboard(110);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
     QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
     const QColor colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 0, 255),
                               QColor(0, 255, 255), colours::window()};
@@ -109,14 +110,14 @@ void KeyboardTest::closingTheBoard() {
     f.form->layoutOutputBox();
     const int top = f.box()->y();
     const int height = f.box()->height();
-    f.form->keyboard().chooseKeyboard(130);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
     QCOMPARE(f.box()->y(), 260);
-    QCOMPARE(f.form->keyboard().reservedHeight(), 118);
+    QCOMPARE(featureOf<KeyboardUi>(*f.form).reservedHeight(), 118);
     f.click("ButtonTBTang2");
     QVERIFY(!f.shown("PanelTBTang1"));
     QCOMPARE(f.box()->y(), top);
     QCOMPARE(f.box()->height(), height);
-    f.form->keyboard().chooseKeyboard(130);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
     f.trigger("Svenskt1");
     QVERIFY(!f.shown("PanelTBTang1"));
     f.click("ButtonTBTang1");
@@ -163,7 +164,7 @@ void KeyboardTest::twoByteGroupsAndCharacters() {
     f.click(keyName(38));
     QCOMPARE(f.get<QLineEdit>(keyName(38))->text(), QStringLiteral("3"));
     f.click(keyName(36));
-    QCOMPARE(f.form->keyboard().state().TangNiva, 0);
+    QCOMPARE(featureOf<KeyboardUi>(*f.form).state().TangNiva, 0);
 }
 
 void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
@@ -173,7 +174,7 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
         std::ofstream(d / "lex" / "sven" / "wubi" / "aalt.wub")
             << ".a\n工\n.aa\n式\n工工\n.aaaa\n工\n";
     }});
-    f.form->keyboard().chooseKeyboard(2100);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
     QVERIFY(f.shown("ButtonTBTang3"));
     f.click("ButtonTBTang3");
     QCOMPARE(f.get<QPushButton>("ButtonTBTang3")->text(), QStringLiteral("Stäng wubi"));
@@ -198,7 +199,7 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
 
 void KeyboardTest::biasStepsAndTheBlockList() {
     FormFixture f;
-    f.form->keyboard().chooseKeyboard(190);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
     QVERIFY(f.shown("EditTBTangBias"));
     QCOMPARE(f.get<QLineEdit>("EditTBTangBias")->text(), QStringLiteral("0040"));
     QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x40 + 32)));
@@ -208,7 +209,7 @@ void KeyboardTest::biasStepsAndTheBlockList() {
     f.click("ButtonTBPrev");
     f.click("ButtonTBPrev");
     f.click("ButtonTBPrev");
-    QCOMPARE(f.form->charInput().st.TangbordBias, 0);
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0);
     // A typed start and Enter.
     QLineEdit* bias = f.get<QLineEdit>("EditTBTangBias");
     bias->setText(QStringLiteral("400"));
@@ -218,9 +219,9 @@ void KeyboardTest::biasStepsAndTheBlockList() {
     auto* list = f.get<QPlainTextEdit>("SynEditKinteck");
     QVERIFY(f.shown("SynEditKinteck"));
     QCOMPARE(list->document()->blockCount(), 28);
-    f.form->keyboard().blockListClick(5); // "600 Arabiskt"
-    QCOMPARE(f.form->charInput().st.TangbordBias, 0x600);
-    f.form->keyboard().blockListDblClick();
+    featureOf<KeyboardUi>(*f.form).blockListClick(5); // "600 Arabiskt"
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
+    featureOf<KeyboardUi>(*f.form).blockListDblClick();
     QCOMPARE(list->width(), 2);
 }
 

@@ -62,13 +62,13 @@ void KeyboardUi::buildChoicePanels() {
 }
 
 void KeyboardUi::Enbytesbord1Click() {
-    choice1_->move(300, 20);
+    choice1_->move(f_.scale.x(300), f_.scale.y(20));
     choice1_->show();
     choice1_->raise();
 }
 
 void KeyboardUi::Tvabytesbord1Click() {
-    choice2_->move(300, 20);
+    choice2_->move(f_.scale.x(300), f_.scale.y(20));
     choice2_->show();
     choice2_->raise();
 }
@@ -164,7 +164,8 @@ void KeyboardUi::stepBias(int direction) {
 
 void KeyboardUi::FillBlockList() {
     const QWidget* client = f_.client();
-    kinteck_->setGeometry(client->width() - 150, 1, 150, client->height() - 30);
+    const int w = f_.scale.x(150);
+    kinteck_->setGeometry(client->width() - w, 1, w, client->height() - 30);
     QStringList lines;
     for (const char* b : kBlocks) lines << QString::fromUtf8(b);
     kinteck_->setPlainText(lines.join('\n'));

@@ -139,7 +139,8 @@ void KeyboardUi::typingBoxBackspace() {
 
 void KeyboardUi::ListTwoBytePage() {
     const QWidget* client = f_.client();
-    kinteck_->setGeometry(client->width() - 150, 1, 150, client->height() - 30);
+    const int w = f_.scale.x(150);
+    kinteck_->setGeometry(client->width() - w, 1, w, client->height() - 30);
     const int nr = in_.st.TangbordNr;
     kinteck_->setVisible(nr >= 2000 && nr <= 2899);
     kinteckBlocks_ = false;
@@ -166,13 +167,13 @@ void KeyboardUi::ButtonTBTang3Click() {
         colours::setBackground(wubi_, QColor(255, 0, 0));
         wubi_->setAutoFillBackground(true);
         colours::setBackground(typing_, QColor(255, 255, 0));
-        typing_->setGeometry(703, typing_->y(), 85, typing_->height());
+        typing_->setGeometry(f_.scale.x(703), typing_->y(), f_.scale.x(85), typing_->height());
         showWubiShortCodes();
     } else {
         wubi_->setText(QStringLiteral("Öppna wubi"));
         colours::setBackground(wubi_, colours::buttonFace());
         colours::setBackground(typing_, colours::window());
-        typing_->setGeometry(760, typing_->y(), 17, typing_->height());
+        typing_->setGeometry(f_.scale.x(760), typing_->y(), f_.scale.x(17), typing_->height());
     }
     typing_->setFocus();
 }

@@ -198,10 +198,10 @@ void KeyboardUi::setKeyText(int key, const std::string& text) {
 }
 
 void KeyboardUi::layoutForBoard() {
-    panel_->resize(panel_->width(), 118);
+    panel_->resize(panel_->width(), f_.scale.y(118));
     panel_->show();
     OutputBox* box = f_.SynEdit2();
-    box->move(box->x(), 260);
+    box->move(box->x(), f_.scale.y(260));
     f_.layoutOutputBox();
 }
 
@@ -411,7 +411,7 @@ void KeyboardUi::ButtonTBTang2Click() {
     panel_->hide();
     memoArab_->hide();
     OutputBox* box = f_.SynEdit2();
-    box->move(box->x(), 129);
+    box->move(box->x(), f_.scale.y(129));
     f_.layoutOutputBox();
     box->setFocus();
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/components.h"
+#include "app/feature_of.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "lexicon/settings_file.h"
@@ -316,7 +317,7 @@ void LexiconUi::LasInst() {
             ButtonP2Lex2Click();
             break;
         case SettingsAction::TangbordBias:
-            f_.charInput().setTangbordBias(a.number);
+            featureOf<CharInput>(f_).setTangbordBias(a.number);
             break;
         }
     }

@@ -236,7 +236,9 @@ void MouseGridUi::setPreview(const std::string& text) {
 QString MouseGridUi::previewText() const { return preview_->text(); }
 
 void MouseGridUi::placeInfo() {
-    info_->setGeometry(in_.two.MusValKod > 127 ? 41 : 234, 90, 121, info_->height());
+    // Over the half opposite the selected code.
+    const WindowScale& s = f_.scale;
+    info_->setGeometry(s.x(in_.two.MusValKod > 127 ? 41 : 234), s.y(90), s.x(121), info_->height());
 }
 
 void MouseGridUi::typeIntoOutput(const QString& text) {
