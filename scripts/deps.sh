@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core desktop-file-utils
   dict-freedict-swe-eng dict-freedict-eng-swe
   clang libclang-rt-14-dev
+  espeak-ng mplayer xdg-utils
+  unicode-data sqlite3 fonts-noto-core fonts-wqy-microhei
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi

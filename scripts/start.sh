@@ -6,6 +6,8 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"
 ./scripts/build.sh
 [ -x scripts/build-data.sh ] && ./scripts/build-data.sh
+[ -x scripts/build-media.sh ] && ./scripts/build-media.sh
+[ -x scripts/build-input-data.sh ] && ./scripts/build-input-data.sh
 
 home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
 if [ ! -d "$home" ]; then
@@ -14,6 +16,8 @@ if [ ! -d "$home" ]; then
   # The default lexicons built from FreeDict (with the handwritten entries
   # merged in) replace the handwritten ones.
   if [ -d build/data ]; then cp -R build/data/. "$home/"; fi
+  # The recordings of spelled speech and the example sound.
+  if [ -d build/media ]; then cp -R build/media/. "$home/"; fi
   echo "Vokabos programmapp: $home"
 fi
 cd "$home"

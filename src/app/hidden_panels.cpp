@@ -25,15 +25,11 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         const char* name;
         QRect g;
     };
-    // Panels: keyboards, mouse grid, HTML reader and
-    // browser, pictures, spelled speech and the command line.
+    // Panels: the teck.tab keyboard labels, HTML reader and browser, pictures,
+    // spelled speech and the command line.
     const P panels[] = {
-        {"PanelTBTang1", {1, 140, 788, 116}},
-        {"PanelTang1", {800, 300, 200, 100}},   {"PanelTB1Val", {1144, 360, 208, 283}},
-        {"PanelTB2Val", {1158, 376, 206, 264}}, {"PanelMus", {350, 0, 430, 140}},
+        {"PanelTang1", {800, 300, 200, 100}},
         {"PanelVarning", {0, 0, 772, 114}},
-        {"PanelBild", {576, 0, 180, 120}},      {"PanelBild2", {0, 0, 950, 600}},
-        {"PanelSp", {0, 0, 775, 128}},          {"PanelCmd", {240, 2, 416, 68}},
         {"PanelBrN", {240, 2, 400, 80}},        {"PanelBrows2", {240, 2, 400, 80}},
         {"PanelURL", {600, 2, 300, 90}},        {"IpHtmlPanel1", {0, 450, 945, 1}},
     };
@@ -41,16 +37,11 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         f.addPanel(QString::fromLatin1(p.name), p.g);
 
     const P memos[] = {
-        {"MemoHProg", {2, 100, 650, 400}}, {"SynEditKinteck", {800, 1, 150, 570}},
-        {"MemoArab", {0, 129, 950, 320}},  {"Memo8", {8, 4, 150, 90}},
+        {"MemoHProg", {2, 100, 650, 400}}, {"Memo8", {8, 4, 150, 90}},
     };
     for (const P& p : memos)
         hiddenBox<QPlainTextEdit>(f, p.name, p.g);
-    keyboard_ = f.component<QFrame>(QStringLiteral("PanelTBTang1"));
     htmlViewer_ = f.component<QFrame>(QStringLiteral("IpHtmlPanel1"));
-    kinteck_ = f.component<QPlainTextEdit>(QStringLiteral("SynEditKinteck"));
-    rightToLeft_ = f.component<QPlainTextEdit>(QStringLiteral("MemoArab"));
-    rightToLeft_->setLayoutDirection(Qt::RightToLeft);
     transient_[0] = f.component<QFrame>(QStringLiteral("PanelVarning"));
     transient_[1] = f.component<QFrame>(QStringLiteral("PanelBrows2"));
 
@@ -76,12 +67,6 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
 
 void PendingPanels::startUp() {
     updateStrip_->move(updateStrip_->x(), f_.height() - 35);
-    keyboard_->resize(keyboard_->width(), 1);
-}
-
-void PendingPanels::outputChanged() {
-    const OutputBox* box = f_.SynEdit2();
-    if (!rightToLeft_->isHidden()) rightToLeft_->setPlainText(box->toPlainText());
 }
 
 void PendingPanels::hideTransient() {
@@ -89,11 +74,7 @@ void PendingPanels::hideTransient() {
 }
 
 int PendingPanels::reservedHeight() const {
-    return keyboard_->height() + htmlViewer_->height();
-}
-
-int PendingPanels::reservedWidth() const {
-    return kinteck_->isHidden() ? 0 : kinteck_->width();
+    return htmlViewer_->height();
 }
 
 void PendingPanels::outputLaidOut(const QRect& box) {

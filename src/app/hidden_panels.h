@@ -19,18 +19,13 @@ class PendingPanels : public Feature {
     explicit PendingPanels(TForm1& form);
 
     void startUp() override;
-    void outputChanged() override;
     void hideTransient() override;
     int reservedHeight() const override;
-    int reservedWidth() const override;
     void outputLaidOut(const QRect& box) override;
 
   private:
     TForm1& f_;
-    QFrame* keyboard_ = nullptr;      // PanelTBTang1, under the Output box
     QFrame* htmlViewer_ = nullptr;    // IpHtmlPanel1
-    QPlainTextEdit* kinteck_ = nullptr; // SynEditKinteck, at the right edge
-    QPlainTextEdit* rightToLeft_ = nullptr; // MemoArab
     QLineEdit* updateStrip_ = nullptr; // EditUppdat, under the Output box
     QFrame* transient_[2] = {};       // PanelVarning, PanelBrows2
 };

@@ -15,6 +15,10 @@
 #include "document/ui/word_wrap_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "lextools/ui/lextools_ui.h"
+#include "media/ui/media_ui.h"
+#include "input/ui/char_input.h"
+#include "input/ui/keyboard_ui.h"
+#include "mousegrid/ui/mouse_grid_ui.h"
 
 namespace vokabo {
 
@@ -51,6 +55,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<ByteToolsUi>(*this));
     registerFeature(std::make_unique<WordWrapUi>(*this));
     registerFeature(std::make_unique<HelpPanel>(*this));
+    media_ = registerFeature(std::make_unique<MediaUi>(*this, *lexicon_));
+    CharInput& chars = *registerFeature(std::make_unique<CharInput>(*this));
+    MouseGridUi& grid = *registerFeature(std::make_unique<MouseGridUi>(*this, chars));
+    registerFeature(std::make_unique<KeyboardUi>(*this, chars, grid));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

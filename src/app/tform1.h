@@ -16,6 +16,7 @@
 #include "app/feature.h"
 #include "app/font_fit.h"
 #include "app/output_box.h"
+#include "app/process_runner.h"
 #include "document/document_state.h"
 #include "lexicon/lexicon_state.h"
 #include "textcode/textcode.h"
@@ -31,6 +32,7 @@ class DocumentUi;
 class FontPanel;
 class LexiconUi;
 class LexToolsUi;
+class MediaUi;
 class PendingPanels;
 
 class TForm1 : public QMainWindow {
@@ -47,6 +49,9 @@ class TForm1 : public QMainWindow {
     WindowScale scale; // design pixels to pixels at the window's font (font_fit.h)
 
     Dialogs& dialogs() const { return dialogs_; }
+    // Every external program is run through it; tests may put their own.
+    ProcessRunner& processes() const { return *processes_; }
+    void setProcessRunner(std::unique_ptr<ProcessRunner> r) { processes_ = std::move(r); }
 
     // The area under the menu bar in which all components are placed.
     QWidget* client() const { return client_; }
@@ -62,6 +67,7 @@ class TForm1 : public QMainWindow {
     FontPanel& fontPanel() const { return *fontPanel_; }
     LexiconUi& lexicon() const { return *lexicon_; }
     LexToolsUi& lexTools() const { return *lexTools_; }
+    MediaUi& media() const { return *media_; }
 
     // Sets a label's text; a label sizes itself to it unless its
     // "fixedWidth" property is set.
@@ -119,6 +125,7 @@ class TForm1 : public QMainWindow {
     };
 
     Dialogs& dialogs_;
+    std::unique_ptr<ProcessRunner> processes_ = makeQtProcessRunner();
     WelcomeStep welcomeStep_{*this};
     QWidget* client_ = nullptr;
     QMenu* popup_ = nullptr;
@@ -129,6 +136,7 @@ class TForm1 : public QMainWindow {
     DocumentUi* document_ = nullptr;
     FontPanel* fontPanel_ = nullptr;
     LexToolsUi* lexTools_ = nullptr;
+    MediaUi* media_ = nullptr;
     bool halted_ = false;
     bool inActivate_ = false;
 };

@@ -64,6 +64,7 @@ void Lookup::Edit1Change() {
     st_.AltStart = 0;
     st_.SokIgen = true;
     st_.OrdUppslag = st_.BildAuto = true;
+    ++st_.lookups;
 
     code_.Bias = lexBias();
     st_.SokOrd = lex_.UtfLex ? view_.Edit1 : Utf8ToKod(view_.Edit1, code_);

@@ -45,6 +45,7 @@ struct LookupState {
     std::string LexRad;
     bool FrasFlagga = false; // the headword after the entry found is a phrase
     int entriesRead = 0;     // letter files of this look-up that held an entry
+    unsigned lookups = 0;    // look-ups from Edit1 so far; the shell's media hook follows it
 
     // Typing in the Output box.
     bool OrdMod = false;

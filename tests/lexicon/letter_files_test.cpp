@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace vokabo;
 
@@ -109,7 +110,9 @@ TEST(NastaBokstav, WalksFortyTwoLetters) {
 }
 
 TEST(SkapaLexFil, MakesAPairPerLetterInUtf8AndKeepsExistingFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "vokabo_skapa_test";
+    // A name of this run's own: another user's left-over folder cannot be removed.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("vokabo_skapa_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     writeFileAtomic(dir / "halt.lex", "keep\n");

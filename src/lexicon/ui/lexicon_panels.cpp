@@ -10,7 +10,9 @@
 #include <fstream>
 
 #include "app/components.h"
+#include "app/feature_of.h"
 #include "app/tform1.h"
+#include "input/ui/char_input.h"
 #include "lexicon/settings_file.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "textcode/files.h"
@@ -190,7 +192,7 @@ void LexiconUi::ButtonPLex2Click() {
     const OpenLex1Result r = openLexicon1(f_.lex, edit, paths());
     f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(r.label.caption));
     setLabel(Label2(), r.label);
-    // The picture panel of the lexicon (bild.jpg) comes with the picture feature.
+    if (r.bild && showCoverPicture) showCoverPicture(f_.lex.Lex1Dir + paths().Sep + "bild.jpg");
     panelLex1_->hide();
     if (r.askTeck) {
         panelTab1_->show();
@@ -320,7 +322,8 @@ void LexiconUi::LasInst() {
             ButtonP2Lex2Click();
             break;
         case SettingsAction::TangbordBias:
-            break; // the on-screen keyboards take their bias with their own feature
+            featureOf<CharInput>(f_).setTangbordBias(a.number);
+            break;
         }
     }
 }

@@ -234,6 +234,17 @@ void LexiconUi::Edit1Change() {
     syncView();
 }
 
+void LexiconUi::showComment(const std::vector<std::string>& lines) {
+    view.comments = lines;
+    view.commentRich = false;
+    syncView();
+}
+
+void LexiconUi::setCommentBoxVisible(bool visible) {
+    view.SynEdit3Visible = visible;
+    synEdit3_->setVisible(visible);
+}
+
 void LexiconUi::syncView() {
     syncing_ = true;
     if (Edit1()->text().toStdString() != view.Edit1)
@@ -286,6 +297,11 @@ void LexiconUi::syncView() {
         view.Label22.clear();
     }
     syncing_ = false;
+    // A new look-up from Edit1 brings the media of the word.
+    if (st.lookups != lookupsSeen_) {
+        lookupsSeen_ = st.lookups;
+        if (st.OrdUppslag && afterLookUp) afterLookUp();
+    }
 }
 
 void LexiconUi::EditPAltClick(int k) {

@@ -7,7 +7,10 @@
 // in lookup_key_step.h.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -79,6 +82,15 @@ public:
     // Copies the look-up's view into the widgets.
     void syncView();
 
+    // Hooks of the media features: after every look-up from Edit1 that set
+    // OrdUppslag (media links), and when Lexicon 1's folder holds its cover
+    // picture bild.jpg.
+    std::function<void()> afterLookUp;
+    std::function<void(const std::string& picture)> showCoverPicture;
+    // The comment box as the media links fill and hide it.
+    void showComment(const std::vector<std::string>& lines);
+    void setCommentBoxVisible(bool visible);
+
     // Handlers, named as the window's components.
     void Edit1Change();
     void EditPAltClick(int k);
@@ -134,6 +146,7 @@ private:
     QLabel *label1_ = nullptr, *label2_ = nullptr, *label13_ = nullptr, *label14_ = nullptr;
     QLabel* label22_ = nullptr;
     bool syncing_ = false;
+    unsigned lookupsSeen_ = 0;
 };
 
 } // namespace vokabo

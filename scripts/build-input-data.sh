@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the input data that comes from Debian packages into build/data:
+# the Wubi candidate files and the Chinese and Hangul two-byte boards (from
+# ibus-table-wubi's wubi-jidian86.db, unpacked from its package without
+# installing the input method), and the Chinese-English lexicon pair with
+# the Wubi files (from unicode-data's Unihan readings). Skipped when the
+# stamp is newer than its sources and tools.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build/data
+stamp=build/.input-data-stamp
+tools=(build/tools/vokabo-wubi build/tools/vokabo-unihan build/tools/vokabo-lex)
+for t in "${tools[@]}"; do [ -x "$t" ] || { echo "build-input-data: $t saknas (bygg först)" >&2; exit 1; }; done
+unihan=/usr/share/unicode/Unihan_Readings.txt.bz2
+[ -f "$unihan" ] || { echo "build-input-data: $unihan saknas; kör scripts/deps.sh" >&2; exit 0; }
+command -v sqlite3 >/dev/null || { echo "build-input-data: sqlite3 saknas; kör scripts/deps.sh" >&2; exit 0; }
+
+debs=build/debs
+db=$debs/usr/share/ibus-table/tables/wubi-jidian86.db
+if [ ! -f "$db" ]; then
+  mkdir -p "$debs"
+  (cd "$debs" && apt-get download ibus-table-wubi >/dev/null) ||
+    { echo "build-input-data: ibus-table-wubi kunde inte hämtas; wubi byggs inte" >&2; exit 0; }
+  dpkg-deb -x "$debs"/ibus-table-wubi_*.deb "$debs"
+fi
+if [ -f "$stamp" ]; then
+  fresh=1
+  for f in "$db" "$unihan" "${tools[@]}" "$0"; do [ "$f" -nt "$stamp" ] && fresh=0; done
+  [ $fresh = 1 ] && exit 0
+fi
+
+start=$(date +%s%N)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sqlite3 -separator $'\t' "$db" "select tabkeys, phrase, freq, id from phrases" > "$work/wubi.tsv"
+build/tools/vokabo-wubi "$work/wubi.tsv" "$work/wubi"
+
+# The Chinese-English pair, a UTF-8 lexicon like the FreeDict ones.
+utf_table() { printf 'Teckentabell f\303\266r ett lexikon i UTF-8\nKodtext\n'; for i in $(seq 10); do echo -; done; echo UTF; }
+mkdir -p "$work/zhen" "$work/enzh"
+utf_table > "$work/zhen/teckx.tab"
+utf_table > "$work/enzh/teckx.tab"
+bzcat "$unihan" | build/tools/vokabo-unihan > "$work/zh.list"
+build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null >/dev/null
+build/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null >/dev/null
+rm -f "$work"/zhen/*.bak "$work"/enzh/*.bak
+mv "$work/wubi/wubi" "$work/zhen/wubi"
+
+mkdir -p "$out/Tillb" "$out/lex"
+cp "$work/wubi/musteck2100.tab" "$work/wubi/musteck2200.tab" "$out/Tillb/"
+for d in zhen enzh; do rm -rf "${out:?}/lex/$d"; mv "$work/$d" "$out/lex/"; done
+list=$out/lex/lexlista.tab
+[ -f "$list" ] || cp data/lex/lexlista.tab "$list"
+grep -q '^Kinesiska-Engelska"' "$list" ||
+  printf 'Kinesiska-Engelska"lex/zhen/aalt.lex"lex/enzh/aalt.lex"\nEngelska-Kinesiska"lex/enzh/aalt.lex"lex/zhen/aalt.lex"\n' >> "$list"
+touch "$stamp"
+echo "build-input-data: wubi, tvåbytesborden och Kinesiska-Engelska byggda på $(( ($(date +%s%N) - start) / 1000000 )) ms" >&2

@@ -1,0 +1,193 @@
+// The choice of keyboard (menu "Tangentbord"), the bias controls that move
+// the "+" entries through Unicode, and the list of Unicode blocks.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <fstream>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "input/ui/char_input.h"
+#include "input/ui/keyboard_ui.h"
+#include "input/ui/widget_colours.h"
+#include "textcode/files.h"
+
+namespace vokabo {
+namespace {
+
+QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr const char* kBlocks[] = {
+    "40 Latinskt",    "370 Grekiskt",      "400 Ryskt",        "530 Armeniskt",
+    "590 Hebreiskt",  "600 Arabiskt",      "730 Syriskt",      "750 Arab tillägg",
+    "900 Devanagari", "980 Bengali",       "b80 Tamil",        "c00 Telugu",
+    "e00 Thai",       "f00 Tibetan",       "1040 Georgian",    "1100 Hangul",
+    "1640 (Runor)",   "2070 Sub/Super",    "20a0 Valuta",      "2150 Nummer",
+    "2190 Pilar",     "2200 Matematik",    "2300 Teknik",      "2500 Boxdrawing",
+    "25a0 Div symboler", "2800 Braille",   "3040 Hiragama",    "4e00 Kinesiskt",
+};
+
+constexpr long kBiasMax = 63488; // F800: the step buttons stay below it
+
+} // namespace
+
+void KeyboardUi::buildChoicePanels() {
+    choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, 283));
+    choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, 264));
+    const auto& numbers = keyboardNumbers();
+    for (QFrame* p : {choice1_, choice2_}) {
+        makeComponent<QLabel>(p, p == choice1_ ? QStringLiteral("LabelTB11") : QStringLiteral("LabelTB21"),
+                              QRect(8, 4, 190, 18), QStringLiteral("Klicka på ett alternativ"));
+        auto* close = makeComponent<QPushButton>(
+            p, p == choice1_ ? QStringLiteral("ButtonTB11") : QStringLiteral("ButtonTB21"),
+            QRect(8, p->height() - 30, 75, 25), QStringLiteral("Stäng"));
+        connect(close, &QPushButton::clicked, p, f_.guard([p] { p->hide(); }));
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const bool two = numbers[i] >= 2000;
+        const int row = two ? int(i) - 9 : int(i);
+        auto* box = makeComponent<QLineEdit>(two ? choice2_ : choice1_,
+                                             QStringLiteral("EditTB%1").arg(numbers[i]),
+                                             QRect(8, 26 + 25 * row, 190, 23), QString::number(numbers[i]));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setCursor(Qt::PointingHandCursor);
+        box->setProperty("choice", numbers[i]);
+        box->installEventFilter(this);
+        choices_[i] = box;
+    }
+}
+
+void KeyboardUi::Enbytesbord1Click() {
+    choice1_->move(f_.scale.x(300), f_.scale.y(20));
+    choice1_->show();
+    choice1_->raise();
+}
+
+void KeyboardUi::Tvabytesbord1Click() {
+    choice2_->move(f_.scale.x(300), f_.scale.y(20));
+    choice2_->show();
+    choice2_->raise();
+}
+
+void KeyboardUi::LabelKeyboardChoices() {
+    const auto& numbers = keyboardNumbers();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        QLineEdit* box = choices_[i];
+        const std::string path = keyboardFile(numbers[i], f_.app.TillbDir, f_.app.Sep);
+        if (!fileExists(path)) {
+            colours::setBackground(box, QColor(128, 128, 128));
+            continue;
+        }
+        colours::setBackground(box, colours::window());
+        std::ifstream in(bytePath(path), std::ios::binary);
+        if (!in) continue;
+        if (const auto name = keyboardChoiceName(in)) box->setText(utf8(*name));
+    }
+}
+
+void KeyboardUi::PrepareKeyboard() {
+    bias_->hide();
+    biasLabel_->hide();
+    for (int key = 2; key <= 42; ++key)
+        if (key != 35) keys_[key - 1]->setFont(TangFont);
+    t000_->setFont(TangFont);
+    t0000_->setFont(TangFont);
+    str2_->setFont(TangFont);
+}
+
+void KeyboardUi::chooseKeyboard(int nr) {
+    in_.st.TangbordNr = nr;
+    if (nr == 2200) f_.lex.KodTyp = "UTF";
+    PrepareKeyboard();
+    in_.LoadCharTables();
+    if (nr >= 2000) in_.LookupTwoByteCode();
+    colours::setBackground(keys_[35], colours::window());
+    if (nr < 2000) {
+        f_.code.TvaByteMod = false;
+        ShowOneByteBoard();
+    } else {
+        f_.code.TvaByteMod = true;
+        ShowTwoByteBoard();
+    }
+    focusTypingBox();
+    if (nr < 2000) {
+        if (nr == 140) f_.lex.KodTyp = ".178";
+        else if (nr <= 150 || nr == 190) f_.lex.KodTyp = "UTF";
+    }
+    choice1_->hide();
+    choice2_->hide();
+}
+
+void KeyboardUi::onTablesLoaded() {
+    for (int key = 1; key <= 8; ++key) colours::setBackground(keys_[key - 1], colours::window());
+    next_->hide();
+    prev_->hide();
+    const std::string& namn = in_.tables().TangbordNamn;
+    if (!namn.empty()) name_->setText(utf8(namn));
+}
+
+void KeyboardUi::showBiasControls() {
+    settingBias_ = true;
+    bias_->setText(QStringLiteral("%1").arg(in_.st.TangbordBias, 4, 16, QChar('0')).toUpper());
+    settingBias_ = false;
+    for (QWidget* w : {static_cast<QWidget*>(bias_), static_cast<QWidget*>(biasLabel_),
+                       static_cast<QWidget*>(next_), static_cast<QWidget*>(prev_)})
+        w->show();
+    FillBlockList();
+}
+
+void KeyboardUi::EditTBTangBiasDblClick() {
+    const int nr = in_.st.TangbordNr;
+    PrepareKeyboard();
+    in_.LoadCharTables();
+    if (nr >= 2000) in_.LookupTwoByteCode();
+    colours::setBackground(keys_[35], colours::window());
+    if (nr < 2000) {
+        f_.code.TvaByteMod = false;
+        ShowOneByteBoard();
+    } else {
+        f_.code.TvaByteMod = true;
+        ShowTwoByteBoard();
+    }
+    focusTypingBox();
+}
+
+void KeyboardUi::stepBias(int direction) {
+    const long step = in_.st.TangbordNr < 2000 ? 64 : 2048;
+    in_.st.TangbordBias = std::clamp(in_.st.TangbordBias + direction * step, 0L, kBiasMax);
+    EditTBTangBiasDblClick();
+}
+
+void KeyboardUi::FillBlockList() {
+    const QWidget* client = f_.client();
+    const int w = f_.scale.x(150);
+    kinteck_->setGeometry(client->width() - w, 1, w, client->height() - 30);
+    QStringList lines;
+    for (const char* b : kBlocks) lines << QString::fromUtf8(b);
+    kinteck_->setPlainText(lines.join('\n'));
+    kinteckBlocks_ = true;
+    kinteck_->show();
+    f_.layoutOutputBox();
+}
+
+void KeyboardUi::blockListClick(int line) {
+    kinteck_->resize(f_.client()->width() - kinteck_->x(), kinteck_->height());
+    // A block's line moves the bias to the block's start and shows it.
+    if (!kinteckBlocks_ || line < 0 || line >= int(std::size(kBlocks))) return;
+    const std::string start = QString::fromUtf8(kBlocks[line]).section(' ', 0, 0).toStdString();
+    in_.setTangbordBias(static_cast<long>(HexToInt(start)));
+    EditTBTangBiasDblClick();
+}
+
+void KeyboardUi::blockListDblClick() {
+    kinteck_->setGeometry(f_.client()->width() - 3, kinteck_->y(), 2, kinteck_->height());
+    f_.layoutOutputBox();
+}
+
+int KeyboardUi::reservedWidth() const { return kinteck_->isHidden() ? 0 : kinteck_->width(); }
+
+} // namespace vokabo

@@ -1,0 +1,424 @@
+#include "input/ui/keyboard_ui.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "input/ui/char_input.h"
+#include "input/ui/widget_colours.h"
+#include "input/wubi.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "mousegrid/ui/mouse_grid_ui.h"
+
+namespace vokabo {
+namespace {
+
+QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+constexpr const char* kKey = "boardKey";
+
+QColor levelColour(int level) {
+    switch (level) {
+    case 1: return QColor(255, 0, 0);
+    case 2: return QColor(0, 0, 255);
+    case 3: return QColor(255, 0, 255);
+    case 4: return QColor(0, 255, 255);
+    default: return colours::window();
+    }
+}
+
+} // namespace
+
+KeyboardUi::KeyboardUi(TForm1& form, CharInput& input, MouseGridUi& grid)
+    : f_(form), in_(input), grid_(grid) {
+    buildPanel();
+    buildChoicePanels();
+    in_.onLoaded([this] { onTablesLoaded(); });
+    in_.onBiasShown([this] { showBiasControls(); });
+    f_.onAction(QStringLiteral("Svenskt1"), [this] { Svenskt1Click(); });
+    f_.onAction(QStringLiteral("Enbytesbord1"), [this] { Enbytesbord1Click(); });
+    f_.onAction(QStringLiteral("Tvabytesbord1"), [this] { Tvabytesbord1Click(); });
+}
+
+void KeyboardUi::buildPanel() {
+    panel_ = f_.addPanel(QStringLiteral("PanelTBTang1"), QRect(1, 140, 788, 116));
+    for (int k = 1; k <= kBoardKeys; ++k) {
+        const KeyPlace p = keyPlace(k);
+        auto* e = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')),
+                                           QRect(p.x, p.y, 33, 29));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignCenter);
+        e->setMouseTracking(true);
+        e->setProperty(kKey, k);
+        e->installEventFilter(this);
+        keys_[k - 1] = e;
+        if (k >= 2 && k <= 42) {
+            auto* l = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang%1").arg(k - 1),
+                                            QRect(p.x - 12, p.y + 8, 11, 15), utf8(std::string(keyLegend(k))));
+            legends_[k - 2] = l;
+        }
+    }
+    name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang45"), QRect(621, 45, 160, 20));
+    QFont bold = name_->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    name_->setFont(bold);
+    typing_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTang"), QRect(760, 0, 17, 21));
+    connect(typing_, &QLineEdit::textChanged, this, f_.guard([this] { EditTBTangChange(); }));
+    typing_->installEventFilter(this);
+    shift_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangShift"), QRect(1, 34, 33, 21),
+                                      QStringLiteral("Sh"));
+    shift_->setReadOnly(true);
+    shift_->setFocusPolicy(Qt::NoFocus);
+    shift_->installEventFilter(this);
+    colours::setBackground(shift_, QColor(0, 0, 255));
+    str2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT000Str2"), QRect(607, 90, 168, 21));
+    str2_->setReadOnly(true);
+    str2_->setFocusPolicy(Qt::NoFocus);
+    str2_->installEventFilter(this);
+    t0000_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT0000"), QRect(1, 60, 33, 29));
+    t0000_->setReadOnly(true);
+    t000_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT000"), QRect(1, 90, 33, 21));
+    t000_->hide();
+    avvakt_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangAvvakt"), QRect(740, 64, 40, 21),
+                                       QStringLiteral("Avv"));
+    avvakt_->setReadOnly(true);
+    specTeck_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang1"), QRect(621, 0, 120, 22),
+                                           QStringLiteral("Stäng spec-teck"));
+    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang2"), QRect(621, 22, 120, 22),
+                                        QStringLiteral("Stäng tangentb."));
+    wubi_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang3"), QRect(621, 66, 110, 22),
+                                       QStringLiteral("Öppna wubi"));
+    wubi_->hide();
+    biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(621, 92, 124, 18),
+                                       QStringLiteral("Förskjutning (hex):"));
+    bias_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangBias"), QRect(745, 90, 40, 21));
+    next_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBNext"), QRect(621, 66, 50, 22),
+                                       QStringLiteral("Next"));
+    prev_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBPrev"), QRect(673, 66, 50, 22),
+                                       QStringLiteral("Prev"));
+    for (QWidget* w : {static_cast<QWidget*>(biasLabel_), static_cast<QWidget*>(bias_),
+                       static_cast<QWidget*>(next_), static_cast<QWidget*>(prev_)})
+        w->hide();
+    for (QPushButton* b : {specTeck_, close_, wubi_, next_, prev_}) b->setFocusPolicy(Qt::NoFocus);
+    connect(specTeck_, &QPushButton::clicked, this, f_.guard([this] { ButtonTBTang1Click(); }));
+    connect(close_, &QPushButton::clicked, this, f_.guard([this] { ButtonTBTang2Click(); }));
+    connect(wubi_, &QPushButton::clicked, this, f_.guard([this] { ButtonTBTang3Click(); }));
+    connect(next_, &QPushButton::clicked, this, f_.guard([this] { stepBias(1); }));
+    connect(prev_, &QPushButton::clicked, this, f_.guard([this] { stepBias(-1); }));
+    connect(bias_, &QLineEdit::textChanged, this, f_.guard([this] {
+        if (!settingBias_) in_.setTangbordBias(static_cast<long>(HexToInt(bias_->text().toStdString())));
+    }));
+    connect(bias_, &QLineEdit::returnPressed, this, f_.guard([this] { EditTBTangBiasDblClick(); }));
+    bias_->installEventFilter(this);
+
+    memoArab_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoArab"), QRect(0, 129, 950, 320));
+    memoArab_->setLayoutDirection(Qt::RightToLeft);
+    memoArab_->hide();
+    kinteck_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("SynEditKinteck"),
+                                             QRect(800, 1, 150, 570));
+    kinteck_->setReadOnly(true);
+    kinteck_->hide();
+    kinteckView_ = kinteck_->viewport();
+    kinteckView_->installEventFilter(this);
+}
+
+void KeyboardUi::startUp() {
+    panel_->resize(panel_->width(), 1);
+    st = KeyboardState{};
+    LabelKeyboardChoices();
+}
+
+void KeyboardUi::activate(bool first) {
+    if (first) TangFont = typing_->font();
+}
+
+void KeyboardUi::outputChanged() {
+    if (memoArab_->isHidden()) return;
+    const QString text = f_.SynEdit2()->toPlainText();
+    if (memoArab_->toPlainText() != text) memoArab_->setPlainText(text);
+}
+
+// A closed board keeps a height of 1, as the layout has always counted it.
+int KeyboardUi::reservedHeight() const { return panel_->height(); }
+
+bool KeyboardUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.KodTyp == ".255"; }
+
+bool KeyboardUi::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonRelease && t != QEvent::MouseMove && t != QEvent::Enter &&
+        t != QEvent::MouseButtonDblClick && t != QEvent::KeyPress)
+        return false;
+    bool consumed = false;
+    f_.runGuarded([&] {
+        if (const int k = watched->property(kKey).toInt(); k > 0) {
+            if (t == QEvent::MouseButtonRelease) keyClick(k);
+            else if (t == QEvent::MouseMove || t == QEvent::Enter) keyMouseMove(k);
+        } else if (watched == shift_ && t == QEvent::MouseButtonRelease) {
+            EditTBTangShiftClick();
+        } else if (watched == str2_ && t == QEvent::MouseButtonRelease) {
+            EditTBTangT000Str2Click();
+        } else if (watched == bias_ && t == QEvent::MouseButtonDblClick) {
+            EditTBTangBiasDblClick();
+        } else if (watched == typing_ && t == QEvent::KeyPress &&
+                   static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+            typingBoxBackspace();
+        } else if (watched == kinteckView_) {
+            if (t == QEvent::MouseButtonDblClick) {
+                blockListDblClick();
+                skipRelease_ = true; // the release that ends the double-click
+                consumed = true;
+            } else if (t == QEvent::MouseButtonRelease && std::exchange(skipRelease_, false)) {
+                consumed = true;
+            } else if (t == QEvent::MouseButtonRelease) {
+                const auto* me = static_cast<QMouseEvent*>(e);
+                blockListClick(kinteck_->cursorForPosition(me->position().toPoint()).blockNumber());
+            }
+        } else if (const int c = watched->property("choice").toInt(); c > 0 &&
+                                                                     t == QEvent::MouseButtonRelease) {
+            chooseKeyboard(c);
+        }
+    });
+    return consumed;
+}
+
+void KeyboardUi::focusTypingBox() {
+    if (st.SpecTeck && !panel_->isHidden()) typing_->setFocus();
+}
+
+void KeyboardUi::setKeyText(int key, const std::string& text) {
+    const QString t = utf8(text);
+    if (keys_[key - 1]->text() != t) keys_[key - 1]->setText(t);
+}
+
+void KeyboardUi::layoutForBoard() {
+    panel_->resize(panel_->width(), f_.scale.y(118));
+    panel_->show();
+    OutputBox* box = f_.SynEdit2();
+    box->move(box->x(), f_.scale.y(260));
+    f_.layoutOutputBox();
+}
+
+void KeyboardUi::setLevelKeyColour() {
+    setKeyText(35, std::to_string(st.TangNiva));
+    colours::setBackground(keys_[34], levelColour(st.TangNiva));
+}
+
+void KeyboardUi::ShowOneByteBoard() {
+    if (!st.TangShift) colours::setBackground(shift_, QColor(0, 0, 255));
+    avvakt_->hide();
+    wubi_->hide();
+    st.WubiFinns = st.WubiPa = false;
+    layoutForBoard();
+    const bool arabic = f_.lex.KodTyp == ".178";
+    str2_->setVisible(arabic);
+    if (arabic) str2_->setText(QStringLiteral("Stäng memoruta"));
+    focusTypingBox();
+    const int s = st.TangShiftOffs = tangShiftOffs(in_.st.TangbordNr, st.TangShift);
+    const std::string& namn = in_.tables().TangbordNamn;
+    name_->setText(namn.size() > 2 ? utf8(namn) : QStringLiteral("Enbytestecken"));
+    t0000_->hide();
+    t000_->hide();
+    f_.code.Bias = f_.lex.TeckBias;
+    const CharTables& t = in_.tables();
+    if (st.TangNiva == 0) {
+        st.TangBas = 191;
+        st.TangSidBas = 0;
+        in_.FillTwoBytePage();
+        setKeyText(1, in_.shown(t.TeckenTab[191 + s]));
+        for (int k = 1; k <= 32; ++k) setKeyText(familyKey(k), in_.shown(t.TeckenTab[191 + s + k]));
+        for (int j = 18; j <= 24; ++j) setKeyText(j + 18, in_.shown(t.TeckenTab[s + j]));
+        focusTypingBox();
+    } else {
+        for (int k = 1; k <= 32; ++k) {
+            const int code = st.TangSidBas + s + k;
+            setKeyText(familyKey(k), code <= 255 ? in_.shown(std::string(1, char(code))) : std::string());
+        }
+    }
+    setLevelKeyColour();
+    if (arabic) {
+        ShowArabicMemo();
+        f_.lex.UtfLex = true;
+    }
+    for (int key = 2; key <= 33; ++key)
+        colours::setBackground(keys_[key - 1], keys_[key - 1]->text().toUtf8().size() > 3
+                                                   ? QColor(255, 255, 0)
+                                                   : colours::window());
+}
+
+void KeyboardUi::ShowArabicMemo() {
+    memoArab_->setGeometry(f_.SynEdit2()->geometry());
+    memoArab_->setPlainText(f_.SynEdit2()->toPlainText());
+    memoArab_->show();
+    memoArab_->raise();
+}
+
+void KeyboardUi::keyClick(int key) {
+    if (key >= 2 && key <= 33) familyClick(key - 1);
+    else if (key >= 36 && key <= 42) bottomClick(key - 18);
+}
+
+void KeyboardUi::familyClick(int k) {
+    TwoByteState& two = in_.two;
+    const std::string t = keys_[familyKey(k) - 1]->text().toStdString();
+    const int s = st.TangShiftOffs;
+    two.MusValTecken = t;
+    const QColor red(255, 0, 0);
+    if (st.TangNiva == 0 && !two.TvaByteBuf.empty()) {
+        two.MusValKod = static_cast<unsigned char>(s + k);
+        if (grid_.previewText() != utf8(t)) grid_.setPreview(t);
+        else grid_.previewChangedAnyway();
+        two.ShiftMod = false;
+        colours::setBackground(grid_.LabelMusSh(), colours::activeCaptionGradient());
+        colours::setBackground(grid_.LabelMusSh2(), colours::activeCaptionGradient());
+    } else if (st.TangNiva == 0) {
+        two.MusValKod = static_cast<unsigned char>(s + 191 + k);
+        grid_.setPreview(t);
+        st.TvaByteForsta = t;
+        two.ShiftMod = true;
+        colours::setBackground(grid_.LabelMusSh(), red);
+        colours::setBackground(grid_.LabelMusSh2(), red);
+    } else {
+        two.MusValKod = static_cast<unsigned char>(std::min(st.TangSidBas + s + k, 255));
+        grid_.setPreview(t);
+    }
+    grid_.WriteMouseChar();
+    if (!st.WubiPa) typing_->clear();
+    ShowTwoByteBoard();
+}
+
+void KeyboardUi::bottomClick(int j) {
+    if (in_.st.TangbordNr < 2000 || st.WubiPa) {
+        TwoByteState& two = in_.two;
+        two.MusValTecken = keys_[j + 17]->text().toStdString();
+        two.MusValKod = static_cast<unsigned char>(st.TangShiftOffs + j);
+        grid_.setPreview(two.MusValTecken);
+        grid_.WriteMouseChar();
+    } else if (j <= 20) {
+        pageKeyClick(j + 18);
+    }
+}
+
+void KeyboardUi::EditTBTangShiftClick() {
+    st.TangShift = !st.TangShift;
+    colours::setBackground(shift_, st.TangShift ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    if (in_.st.TangbordNr > 1999) ShowTwoByteBoard();
+    else ShowOneByteBoard();
+}
+
+void KeyboardUi::EditTBTangChange() {
+    if (inTypingChange_) return;
+    if (auto* b = f_.component<QPushButton>(QStringLiteral("VisaLex1"))) {
+        b->hide();
+        b->setText(QStringLiteral("Visa lexikon"));
+    }
+    f_.clearWelcome();
+    if (st.WubiPa) {
+        WubiInput();
+        return;
+    }
+    const QString text = typing_->text();
+    if (text.isEmpty()) return;
+    const std::string t = text.toStdString();
+    const int nr = in_.st.TangbordNr;
+    const bool twoByteBoard = nr >= 2000;
+    UpdateKeyPaging(st, nr);
+    const TypedKey tk = typingBoxKey(t, twoByteBoard);
+    if (tk.mapped) {
+        LookupState& look = f_.lexicon().st; // a typed word after two commas ends
+        look.OrdMod = look.OrdKvar = false;
+        look.OrdLangd = 0;
+        if (tk.key > 0) keyClick(tk.key);
+        if (tk.raiseLevel) {
+            ++st.TangNiva;
+            ShowOneByteBoard();
+        }
+    }
+    const char c = t[0];
+    if (!twoByteBoard) {
+        if (st.TangNiva > 4) st.TangNiva = 0;
+        ShowOneByteBoard();
+        if (!tk.mapped && t != "@") {
+            f_.SynEdit2()->setFocus();
+            grid_.typeIntoOutput(text);
+        }
+        if (tk.mapped || c == ' ' || c == '.') typing_->setFocus();
+    } else {
+        TwoByteState& two = in_.two;
+        if (tk.mapped && two.TvaByteBuf.size() == 1) ListTwoBytePage();
+        if (c == ' ') {
+            if (two.TvaByteBuf.empty()) {
+                grid_.typeIntoOutput(QStringLiteral(" "));
+            } else {
+                grid_.typeIntoOutput(utf8(st.TvaByteForsta));
+                two.MusValTecken.clear();
+                two.TvaByteBuf.clear();
+                two.TvaByteAlt.clear();
+                two.TvaByteVis.clear();
+                two.TvaByteRes.clear();
+                ShowTwoByteBoard();
+                focusTypingBox();
+            }
+            if (t.size() > 1) ShowTwoByteBoard();
+        }
+        if (!tk.mapped && t != "§" && t != "@") {
+            f_.SynEdit2()->setFocus();
+            grid_.typeIntoOutput(text);
+        }
+    }
+    if (!st.WubiPa) {
+        inTypingChange_ = true;
+        typing_->clear();
+        inTypingChange_ = false;
+    }
+}
+
+void KeyboardUi::EditTBTangT000Str2Click() {
+    const std::string& kod = f_.lex.KodTyp;
+    if (kod == ".178" || kod == "178") {
+        str2_->show();
+        if (str2_->text() == QStringLiteral("Memo on")) {
+            str2_->setText(QStringLiteral("Stäng memoruta"));
+            ShowArabicMemo();
+        } else {
+            str2_->setText(QStringLiteral("Memo on"));
+            memoArab_->hide();
+        }
+        return;
+    }
+    typing_->setText(QStringLiteral(" "));
+}
+
+void KeyboardUi::ButtonTBTang1Click() {
+    st.SpecTeck = !st.SpecTeck;
+    specTeck_->setText(st.SpecTeck ? QStringLiteral("Stäng spec-teck") : QStringLiteral("Öppna spec-teck"));
+}
+
+void KeyboardUi::ButtonTBTang2Click() {
+    const int nr = in_.st.TangbordNr;
+    if (nr == 102 || nr == 2002) {
+        f_.lexicon().ButtonPTab1Click();
+        return;
+    }
+    panel_->resize(panel_->width(), 1);
+    in_.st.TangbordNr = 0;
+    panel_->hide();
+    memoArab_->hide();
+    OutputBox* box = f_.SynEdit2();
+    box->move(box->x(), f_.scale.y(129));
+    f_.layoutOutputBox();
+    box->setFocus();
+}
+
+void KeyboardUi::Svenskt1Click() {
+    in_.st.TangbordNr = 0;
+    ButtonTBTang2Click();
+}
+
+} // namespace vokabo

@@ -1,0 +1,93 @@
+#include "input/wubi.h"
+
+namespace vokabo {
+
+void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
+                    std::array<std::string, 10>& kand) {
+    for (auto& k : kand) k.clear();
+    if (lines.empty()) return;
+    std::string_view cur = lines[0];
+    size_t i = 1;
+    while (i < lines.size() && !(cur > kod)) {
+        size_t n = 0;
+        for (; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            if (l.empty() || l[0] == '.') {
+                cur = l;
+                ++i;
+                break;
+            }
+            if (n < kand.size()) kand[n++] = l;
+        }
+    }
+}
+
+char wubiLetter(std::string_view typed) {
+    if (typed.empty()) return 0;
+    const char c = typed[0];
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+std::string wubiFileName(char letter) { return std::string(1, letter) + "alt.wub"; }
+
+std::string wubiShortCode(char letter) {
+    static constexpr std::string_view codes[26] = {
+        "工", "了", "以", "在", "有", "地", "一", "上", "不", "是", "中", "国", "同",
+        "民", "为", "这", "我", "的", "要", "和", "产", "发", "人", "经", "主", ""};
+    if (letter >= 'A' && letter <= 'Z') letter = char(letter + 32);
+    if (letter < 'a' || letter > 'z') return {};
+    return std::string(codes[letter - 'a']);
+}
+
+char pageListLabel(int n) {
+    static constexpr std::string_view low = "1234567890+qwertyuiopaasdfghjklo";
+    static constexpr std::string_view high = "!\"# %&/()=?QWERTYUIOPAASDFGHJKLO";
+    if (n >= 1 && n <= 32) return low[n - 1];
+    if (n >= 33 && n <= 64) return high[n - 33];
+    return ' ';
+}
+
+namespace {
+
+// The group number at C[2..4]: the leading digits, read leniently.
+int groupNumber(std::string_view c) {
+    int g = 0, digits = 0;
+    for (size_t i = 1; i < 4 && i < c.size() && c[i] >= '0' && c[i] <= '9'; ++i, ++digits)
+        g = g * 10 + (c[i] - '0');
+    return digits > 0 ? g : -1;
+}
+
+} // namespace
+
+std::vector<std::string> listTwoBytePage(const std::vector<std::string>& dotLines,
+                                         unsigned char first, bool shift, int bias) {
+    std::vector<std::string> out;
+    int n = 0;
+    bool inGroup = false;
+    for (const std::string& l : dotLines) {
+        if (l.size() <= 5 || l[0] != '.') continue;
+        const std::string c = Utf8ToKod(l, bias);
+        const bool belongs = (c.size() > 1 && static_cast<unsigned char>(c[1]) == first) ||
+                             (c.size() > 4 && groupNumber(c) == first);
+        if (!belongs) {
+            if (inGroup) break;
+            continue;
+        }
+        inGroup = true;
+        ++n;
+        if (n > 64) break;
+        if ((n <= 32) == shift) continue;
+        // The character: from the first non-space after the first space up to
+        // the next space; then the rest after the spaces that follow.
+        size_t a = l.find(' ');
+        while (a < l.size() && l[a] == ' ') ++a;
+        size_t b = a < l.size() ? l.find(' ', a) : std::string::npos;
+        const std::string ch = a < l.size() ? l.substr(a, b == std::string::npos ? std::string::npos : b - a) : "";
+        while (b != std::string::npos && b < l.size() && l[b] == ' ') ++b;
+        const std::string rest = b == std::string::npos || b >= l.size() ? "" : l.substr(b);
+        out.push_back(std::string(1, pageListLabel(n)) + " " + ch + " " + rest);
+    }
+    return out;
+}
+
+} // namespace vokabo

@@ -1,0 +1,38 @@
+// Wubi input and the page list of the two-byte board. A Wubi file holds the
+// codes of one initial letter ("." and the code letters) each followed by
+// its candidate characters or words, one per line (docs/formats/wubi.md).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textcode/textcode.h"
+
+namespace vokabo {
+
+// The candidates of the last code that sorts at or before `kod` (byte-wise),
+// read as the file runs: each code's candidates fill the slots from the first
+// (at most 10); slots beyond them keep those of earlier codes read before it.
+// Reading stops at the first code line after `kod` or at the end.
+void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
+                    std::array<std::string, 10>& kand);
+
+// The letter whose file holds a typed code: its first letter, lower-cased.
+char wubiLetter(std::string_view typed);
+std::string wubiFileName(char letter); // "aalt.wub"
+
+// The published level-1 short codes of Wubi 86, for the keys Q..P, A..L, X..M
+// (Z has none): the character of each letter, or empty.
+std::string wubiShortCode(char letter);
+
+// The page list of a two-byte group: one line per character of the group's
+// dot entries, with the typing-box key that chooses it, the character and its
+// comment. Entries 1..32 without shift, 33..64 with.
+std::vector<std::string> listTwoBytePage(const std::vector<std::string>& dotLines,
+                                         unsigned char first, bool shift, int bias);
+// The typing-box key of entry n (1..64) of a page list.
+char pageListLabel(int n);
+
+} // namespace vokabo

@@ -1,0 +1,102 @@
+#include "media/ui/media_ui.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "document/ui/document_ui.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "media/ui/picture_panel.h"
+#include "media/ui/speech_panel.h"
+#include "textcode/files.h"
+
+namespace vokabo {
+
+MediaUi::MediaUi(TForm1& f, LexiconUi& lexicon)
+    : QObject(&f), f_(f), lexicon_(lexicon), player_(f) {
+    setObjectName(QStringLiteral("mediaUi"));
+    buildCommandPanel();
+    pictures_ = std::make_unique<PicturePanel>(f, lexicon, st);
+    speech_ = std::make_unique<SpeechPanel>(f, lexicon, st, player_);
+
+    lexicon.afterLookUp = [this] { lookedUp(); };
+    lexicon.showCoverPicture = [this](const std::string& p) { pictures_->showCover(p); };
+    f.document().playMedia = [this](const std::string& file) { player_.PlayMedia("B", file); };
+    f.document().showEntryPicture = [this](const std::string& file) { pictures_->showPictureFile(file); };
+}
+
+MediaUi::~MediaUi() {
+    lexicon_.afterLookUp = nullptr;
+    lexicon_.showCoverPicture = nullptr;
+}
+
+void MediaUi::startUp() {
+    st.SpspNasta = " ";
+    st.SpspAuto = false;
+    st.LjudMappFast = false;
+}
+
+void MediaUi::hideTransient() {}
+
+void MediaUi::buildCommandPanel() {
+    panelCmd_ = f_.addPanel(QStringLiteral("PanelCmd"), QRect(240, 2, 416, 68));
+    makeComponent<QLabel>(panelCmd_, QStringLiteral("LabelPCmd1"), QRect(8, 6, 400, 18),
+                          QStringLiteral("Skriv in kommandolinjen. Avsluta med dubbelklick"));
+    editPCmd1_ = makeComponent<QLineEdit>(panelCmd_, QStringLiteral("EditPCmd1"), QRect(8, 30, 400, 28),
+                                          QStringLiteral("EditPCmd1"));
+    editPCmd1_->installEventFilter(this);
+    f_.onAction(QStringLiteral("CmdLinje1"), [this] { CmdLinje1Click(); });
+}
+
+void MediaUi::CmdLinje1Click() {
+    panelCmd_->show();
+    panelCmd_->raise();
+    editPCmd1_->setFocus();
+}
+
+void MediaUi::EditPCmd1DblClick() {
+    player_.RunAndWait(editPCmd1_->text());
+    panelCmd_->hide();
+}
+
+bool MediaUi::eventFilter(QObject* w, QEvent* e) {
+    if (w == editPCmd1_ && e->type() == QEvent::MouseButtonDblClick)
+        f_.runGuarded([this] { EditPCmd1DblClick(); });
+    return false;
+}
+
+void MediaUi::lookedUp() {
+    if (speech_->lookingUp()) return;
+    const LookupState& look = lexicon_.lookupState();
+    st.MediaNyckel = mediaKey(look.SokOrd, f_.lex.UtfLex, lexicon_.lookup().lexBias());
+    EntryMediaLinks();
+}
+
+void MediaUi::EntryMediaLinks() {
+    if (QWidget* m = f_.component(QStringLiteral("MemoStav"))) m->hide();
+    MediaFolders folders;
+    folders.Sep = f_.app.Sep;
+    folders.Lex2Dir = f_.lex.Lex2Dir;
+    folders.LexDir = f_.lex.LexDir;
+    folders.UtfilDir = f_.doc.UtfilDir;
+    st.links = vokabo::EntryMediaLinks(st.MediaNyckel, folders);
+    if (!st.links.sound.empty()) {
+        st.MediaFil = st.links.sound;
+        player_.PlayMedia("3000", st.links.sound);
+    }
+    st.BildPaus = st.links.BildPaus;
+    st.BildNr = 0;
+    pictures_->ShowEntryPicture();
+    if (!st.links.OrdKomFil.empty()) {
+        std::vector<std::string> lines = readLines(bytePath(st.links.OrdKomFil));
+        for (std::string& l : lines)
+            l = QString::fromUtf8(l).toStdString(); // broken bytes become U+FFFD, never lone bytes
+        lexicon_.showComment(lines);
+    }
+    if (!st.links.WebTxtFil.empty() && webListFound) webListFound(st.links);
+}
+
+} // namespace vokabo

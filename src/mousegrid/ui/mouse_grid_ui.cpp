@@ -1,0 +1,339 @@
+#include "mousegrid/ui/mouse_grid_ui.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/components.h"
+#include "app/font_panel.h"
+#include "app/tform1.h"
+#include "input/ui/char_input.h"
+#include "input/ui/widget_colours.h"
+
+namespace vokabo {
+namespace {
+
+QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr const char* kCell = "gridCell";
+
+} // namespace
+
+MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) {
+    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, 430, 140));
+    in_.setGridPanel(panel_);
+    // Made first, so that the cells lie over it until a two-byte write hides it.
+    info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
+                                      QStringLiteral("EditMusT000Str2"));
+    for (int k = 1; k <= kGridCells; ++k) {
+        auto* c = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT%1").arg(k, 3, 10, QChar('0')),
+                                           QRect(cellX(k), cellY(k), 17, 17));
+        c->setFrame(false);
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setAlignment(Qt::AlignCenter);
+        c->setTextMargins(0, 0, 0, 0);
+        c->setMouseTracking(true);
+        c->setProperty(kCell, k);
+        c->installEventFilter(this);
+        cells_[k - 1] = c;
+    }
+    centre_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT0000"), QRect(175, 25, 42, 80));
+    centre_->setReadOnly(true);
+    centre_->setFocusPolicy(Qt::NoFocus);
+    preview_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000a"), QRect(184, 40, 25, 21));
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFocusPolicy(Qt::NoFocus);
+    info_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str"), QRect(234, 90, 121, 21));
+    info_->hide();
+    sh_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusSh"), QRect(185, 10, 21, 15), QStringLiteral("Sh"));
+    sh2_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusSh2"), QRect(185, 106, 21, 8));
+    barLeft_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusTv"), QRect(161, 0, 10, 122));
+    barRight_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusTh"), QRect(224, 10, 10, 122));
+    for (QLabel* l : {sh_, sh2_}) colours::setBackground(l, colours::activeCaptionGradient());
+    for (QLabel* l : {barLeft_, barRight_}) colours::setBackground(l, QColor(0xC0, 0xC0, 0xC0));
+    for (QLabel* l : {sh_, sh2_, barLeft_, barRight_}) l->installEventFilter(this);
+    mode_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus4"), QRect(372, 2, 59, 25), QStringLiteral("MoveMod"));
+    hex_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus3"), QRect(372, 26, 59, 25), QStringLiteral("Hex"));
+    tb2_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus5"), QRect(372, 52, 59, 25), QStringLiteral("TB2"));
+    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus1"), QRect(372, 112, 59, 25), QStringLiteral("Stäng"));
+    for (QPushButton* b : {hex_, close_}) {
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+    for (QPushButton* b : {mode_, hex_, tb2_, close_}) b->setFocusPolicy(Qt::NoFocus);
+    connect(close_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus1Click(); }));
+    connect(hex_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus3Click(); }));
+    connect(mode_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus4Click(); }));
+    connect(tb2_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus5Click(); }));
+    connect(preview_, &QLineEdit::textChanged, this, f_.guard([this] { EditMusT000aChange(); }));
+    f_.onAction(QStringLiteral("Musskrift"), [this] { MusskriftClick(); });
+    f_.onAction(QStringLiteral("MenuItem8"), [this] { MusskriftClick(); });
+    in_.onPage([this](const std::vector<std::string>& page) {
+        for (size_t k = 1; k <= page.size() && k < kGridCells; ++k)
+            cells_[k]->setText(utf8(in_.shown(page[k - 1])));
+    });
+}
+
+void MouseGridUi::startUp() {
+    st.KlickMod = true;
+    st.HexMod = false;
+}
+
+bool MouseGridUi::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::Enter && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return false;
+    f_.runGuarded([&] {
+        if (const int k = watched->property(kCell).toInt(); k > 0) {
+            if (t == QEvent::MouseButtonRelease)
+                cellClick(k);
+            else
+                cellMouseMove(k);
+        } else if (t == QEvent::Enter && (watched == sh_ || watched == sh2_)) {
+            LabelMusShMouseEnter();
+        } else if (t == QEvent::Enter && (watched == barLeft_ || watched == barRight_)) {
+            centreBarEnter();
+        } else if (t != QEvent::MouseButtonRelease && (watched == hex_ || watched == close_)) {
+            cancelGesture();
+        }
+    });
+    return false;
+}
+
+bool MouseGridUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.KodTyp == ".255"; }
+
+void MouseGridUi::SetGridFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial Unicode MS"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(11);
+    for (QLineEdit* c : cells_) c->setFont(font);
+    preview_->setFont(font);
+    info_->setFont(font);
+}
+
+void MouseGridUi::ClearGridColours() {
+    for (QLineEdit* c : cells_) colours::setBackground(c, colours::window());
+}
+
+void MouseGridUi::FillMouseGrid() {
+    const CharTables& t = in_.tables();
+    for (int k = 1; k <= kGridCells; ++k) {
+        const int code = cellCode(k, in_.two.ShiftMod);
+        cells_[k - 1]->setText(st.HexMod ? QStringLiteral("%1").arg(code, 2, 16, QChar('0')).toUpper()
+                                         : utf8(in_.shown(t.TeckenTab[code])));
+    }
+}
+
+void MouseGridUi::MusskriftClick() {
+    f_.clearWelcome();
+    SetGridFont();
+    ClearGridColours();
+    FillMouseGrid();
+    in_.LoadCharTables();
+    panel_->show();
+    panel_->raise();
+}
+
+void MouseGridUi::ButtonMus1Click() { panel_->hide(); }
+
+void MouseGridUi::ButtonMus3Click() {
+    st.HexMod = !st.HexMod;
+    hex_->setText(st.HexMod ? QStringLiteral("Tecken") : QStringLiteral("Hex"));
+    FillMouseGrid();
+}
+
+void MouseGridUi::ButtonMus4Click() {
+    st.KlickMod = !st.KlickMod;
+    mode_->setText(st.KlickMod ? QStringLiteral("MoveMod") : QStringLiteral("KlickMod"));
+}
+
+void MouseGridUi::ButtonMus5Click() {
+    CodeSettings& code = f_.code;
+    if (code.AllaByteMod) {
+        tb2_->setText(QStringLiteral("TB2"));
+        code.AllaByteMod = false;
+        if (!twoByteKind()) code.TvaByteMod = false;
+    } else {
+        tb2_->setText(QStringLiteral("Normal"));
+        code.AllaByteMod = true;
+        code.TvaByteMod = true;
+    }
+}
+
+void MouseGridUi::setCentreColour(bool armed) {
+    colours::setBackground(centre_, armed ? QColor(255, 255, 0) : colours::window());
+}
+
+void MouseGridUi::cancelGesture() {
+    gestureCancel(st);
+    setCentreColour(false);
+    setPreview({});
+    in_.two.MusValTecken.clear();
+}
+
+void MouseGridUi::LabelMusShMouseEnter() {
+    in_.two.ShiftMod = !in_.two.ShiftMod;
+    const QColor c = in_.two.ShiftMod ? QColor(255, 0, 0) : colours::activeCaptionGradient();
+    colours::setBackground(sh_, c);
+    colours::setBackground(sh2_, c);
+    FillMouseGrid();
+    cancelGesture();
+    colours::setBackground(cells_[0], in_.two.ShiftMod ? QColor(128, 0, 128) : colours::window());
+}
+
+void MouseGridUi::centreBarEnter() {
+    if (st.KlickMod) {
+        st.MusZon = 0;
+        return;
+    }
+    if (gestureAtCentre(st)) WriteMouseChar();
+    in_.two.MusValTecken.clear();
+    setPreview({});
+    setCentreColour(false);
+}
+
+void MouseGridUi::selectCell(int k) {
+    const int code = cellCode(k, in_.two.ShiftMod);
+    in_.two.MusValTecken = in_.tables().TeckenTab[code];
+    in_.two.MusValKod = static_cast<unsigned char>(code);
+}
+
+void MouseGridUi::cellMouseMove(int k) {
+    if (st.KlickMod) {
+        selectCell(k);
+        setPreview(in_.shown(in_.two.MusValTecken));
+        return;
+    }
+    if (gestureOverCell(st, cellZone(k))) WriteMouseChar();
+    selectCell(k);
+    if (st.MusArmerad) {
+        setPreview(in_.shown(in_.two.MusValTecken));
+        setCentreColour(true);
+        colours::setBackground(cells_[k - 1], QColor(0, 255, 255));
+    } else {
+        setPreview({});
+        setCentreColour(false);
+    }
+}
+
+void MouseGridUi::cellClick(int k) {
+    if (!st.KlickMod) return;
+    selectCell(k);
+    setPreview(in_.shown(in_.two.MusValTecken));
+    st.MusKlickad = true;
+    WriteMouseChar();
+}
+
+void MouseGridUi::setPreview(const std::string& text) {
+    const QString t = utf8(text);
+    if (preview_->text() != t) preview_->setText(t); // the change handler runs
+}
+
+QString MouseGridUi::previewText() const { return preview_->text(); }
+
+void MouseGridUi::placeInfo() {
+    // Over the half opposite the selected code.
+    const WindowScale& s = f_.scale;
+    info_->setGeometry(s.x(in_.two.MusValKod > 127 ? 41 : 234), s.y(90), s.x(121), info_->height());
+}
+
+void MouseGridUi::typeIntoOutput(const QString& text) {
+    // One character at a time, so that a look-up sees each as a typed key.
+    for (const char32_t c : text.toUcs4()) f_.SynEdit2()->typeText(QString::fromUcs4(&c, 1));
+}
+
+void MouseGridUi::WriteMouseChar() {
+    TwoByteState& two = in_.two;
+    CodeSettings& code = f_.code;
+    if (two.TvaByteBuf.size() > 1) {
+        two.TvaByteBuf.clear();
+        code.TvaByteMod = false;
+    }
+    if (twoByteKind()) code.TvaByteMod = true;
+    if (two.MusValKod == 0) {
+        code.TvaByteMod = !code.TvaByteMod;
+        two.TvaByteBuf.clear();
+        two.MusValTecken.clear();
+    }
+    if (code.TvaByteMod) {
+        if (two.TvaByteBuf.empty()) {
+            infoText_ = QStringLiteral("Avvaktar next");
+            info_->setText(infoText_);
+            placeInfo();
+        }
+        info_->show();
+        info_->raise();
+        info2_->hide();
+        if (two.MusValKod != 0) {
+            std::string text;
+            bool write = true;
+            if (two.TvaByteKlar) {
+                text = two.TvaByteRes;
+            } else {
+                two.TvaByteBuf.push_back(static_cast<char>(two.MusValKod));
+                two.TvaByteRes = two.TvaByteBuf;
+                write = two.TvaByteBuf.size() == 2;
+                if (write) {
+                    in_.LookupTwoByteCode();
+                    text = two.TvaByteAlt.size() == 2 ? two.TvaByteAlt : two.TvaByteRes;
+                }
+            }
+            if (write) {
+                typeIntoOutput(utf8(displayText(text, 0)));
+                two.TvaByteBuf.clear();
+                two.TvaByteRes.clear();
+                two.TvaByteAlt.clear();
+                two.TvaByteVis.clear();
+                two.MusValTecken.clear();
+            }
+        }
+    } else {
+        const QString text = st.MusKlickad && !twoByteKind() ? utf8(in_.shown(two.MusValTecken))
+                                                             : preview_->text();
+        if (!two.MusValTecken.empty()) typeIntoOutput(text);
+        st.MusKlickad = false;
+        two.TvaByteBuf.clear();
+        two.TvaByteRes.clear();
+        two.TvaByteAlt.clear();
+        two.TvaByteVis.clear();
+    }
+    st.MusArmerad = false;
+    if (!st.KlickMod) ClearGridColours();
+}
+
+void MouseGridUi::EditMusT000aChange() {
+    TwoByteState& two = in_.two;
+    two.TvaByteKlar = false;
+    info_->hide();
+    const std::string preview = preview_->text().toStdString();
+    const bool twoByte = f_.code.TvaByteMod;
+    if (preview.size() > 2 || twoByte) {
+        if (twoByte) {
+            const int cs = f_.fontPanel().FontCharset;
+            if ((cs == 134 || cs == 255 || twoByteKind()) && two.TvaByteBuf.size() == 1 && two.ShiftMod)
+                in_.FillTwoBytePage();
+            two.TvaByteRes = two.TvaByteBuf + static_cast<char>(two.MusValKod);
+            in_.LookupTwoByteCode();
+            infoText_ = utf8(displayText(two.TvaByteVis.empty() ? two.TvaByteRes : two.TvaByteVis, 0));
+        } else {
+            infoText_ = utf8(in_.shown(two.TvaByteBuf)) + preview_->text();
+        }
+        info_->setText(infoText_);
+        placeInfo();
+        if (twoByte) info_->show();
+    }
+    const CharTables& t = in_.tables();
+    if (two.TvaByteBuf.empty() && twoByte && t.TeckenVisTab[two.MusValKod] != t.TeckenTab[two.MusValKod]) {
+        placeInfo();
+        infoText_ = utf8(in_.shown(t.TeckenVisTab[two.MusValKod]));
+        info_->setText(infoText_);
+        info_->show();
+        info_->raise();
+    }
+}
+
+} // namespace vokabo

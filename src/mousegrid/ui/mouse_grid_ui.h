@@ -1,0 +1,95 @@
+// The mouse writing panel PanelMus: 128 cells, the centre box with the
+// preview field, the centre bars, the shift labels and the mode buttons. It
+// owns the grid's state (MouseGridState) and the write step WriteMouseChar
+// that the on-screen boards use too.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "app/feature.h"
+#include "mousegrid/mouse_grid.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vokabo {
+
+class TForm1;
+class CharInput;
+
+class MouseGridUi : public QObject, public Feature {
+    Q_OBJECT
+  public:
+    MouseGridUi(TForm1& form, CharInput& input);
+
+    void startUp() override;
+
+    MouseGridState st;
+    const MouseGridState& state() const { return st; }
+
+    // Handlers, named as the window's components.
+    void MusskriftClick();
+    void ButtonMus1Click();
+    void ButtonMus3Click();
+    void ButtonMus4Click();
+    void ButtonMus5Click();
+    void LabelMusShMouseEnter();
+    void centreBarEnter();
+    void cancelGesture();
+    void cellMouseMove(int k); // k = 1..128
+    void cellClick(int k);
+    void EditMusT000aChange();
+
+    // The commit of a selected character (MusValTecken, MusValKod), shared
+    // with the on-screen boards.
+    void WriteMouseChar();
+    // Sets the preview field; its change handler runs when the text differs.
+    void setPreview(const std::string& utf8);
+    QString previewText() const;
+    // Runs the preview's change handler whether or not the text changed.
+    void previewChangedAnyway() { EditMusT000aChange(); }
+    const QString& infoText() const { return infoText_; }
+
+    // Text from a key or a cell goes into the Output box as if typed.
+    void typeIntoOutput(const QString& text);
+
+    QFrame* PanelMus() const { return panel_; }
+    QLineEdit* cell(int k) const { return cells_[k - 1]; }
+    QLabel* LabelMusSh() const { return sh_; }
+    QLabel* LabelMusSh2() const { return sh2_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void selectCell(int k);
+    void FillMouseGrid();
+    void ClearGridColours();
+    void SetGridFont();
+    void setCentreColour(bool armed);
+    void placeInfo();
+    bool twoByteKind() const;
+
+    TForm1& f_;
+    CharInput& in_;
+    QFrame* panel_ = nullptr;
+    std::array<QLineEdit*, kGridCells> cells_{};
+    QLineEdit* centre_ = nullptr;  // EditMusT0000
+    QLineEdit* preview_ = nullptr; // EditMusT000a
+    QLineEdit* info_ = nullptr;    // EditMusT000Str
+    QLineEdit* info2_ = nullptr;   // EditMusT000Str2
+    QLabel* sh_ = nullptr;
+    QLabel* sh2_ = nullptr;
+    QLabel* barLeft_ = nullptr;
+    QLabel* barRight_ = nullptr;
+    QPushButton* close_ = nullptr; // ButtonMus1
+    QPushButton* hex_ = nullptr;   // ButtonMus3
+    QPushButton* mode_ = nullptr;  // ButtonMus4
+    QPushButton* tb2_ = nullptr;   // ButtonMus5
+    QString infoText_;
+};
+
+} // namespace vokabo

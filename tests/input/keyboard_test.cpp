@@ -1,0 +1,113 @@
+#include "input/keyboard.h"
+#include "input/wubi.h"
+
+#include <gtest/gtest.h>
+
+namespace vokabo {
+namespace {
+
+TEST(Keyboard, PagingGivesTheBaseOfEachLevel) {
+    KeyboardState s;
+    const int bases[] = {0, 0, 63, 127, 191};
+    for (int level : {1, 2, 3, 4, 0}) { // back to 0 last: no base is left over
+        s.TangNiva = level;
+        UpdateKeyPaging(s, 110);
+        EXPECT_EQ(s.TangSidBas, bases[level]) << level;
+    }
+    EXPECT_EQ(s.TangShiftOffs, 32);
+    s.TangShift = true;
+    UpdateKeyPaging(s, 110);
+    EXPECT_EQ(s.TangShiftOffs, 0);
+    UpdateKeyPaging(s, 2100);
+    EXPECT_EQ(s.TangShiftOffs, 32);
+}
+
+TEST(Keyboard, TypingBoxPressesTheKeyAtTheSamePlace) {
+    struct Case {
+        const char* t;
+        bool twoByte;
+        bool mapped;
+        int key;
+        bool raise;
+    };
+    const Case cases[] = {
+        {"1", false, true, 2, false},  {"!", false, true, 2, false},  {"+", false, true, 12, false},
+        {"?", false, true, 12, false}, {"¤", false, true, 5, false},  {"$", false, true, 0, false},
+        {"q", false, true, 13, false}, {"P", false, true, 22, false}, {"å", false, true, 23, false},
+        {"a", false, true, 24, false}, {"l", false, true, 32, false}, {"Ö", false, true, 33, false},
+        {"ä", false, true, 34, false}, {"z", false, true, 36, false}, {"M", false, true, 42, false},
+        {"m", true, false, 0, false},  {"c", true, true, 38, false},  {"<", false, true, 0, true},
+        {"<", true, false, 0, false},  {" ", true, true, 0, false},   {" ", false, false, 0, false},
+        {",", false, false, 0, false}, {".", false, false, 0, false}, {"é", false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        const TypedKey k = typingBoxKey(c.t, c.twoByte);
+        EXPECT_EQ(k.mapped, c.mapped) << c.t << " " << c.twoByte;
+        EXPECT_EQ(k.key, c.key) << c.t << " " << c.twoByte;
+        EXPECT_EQ(k.raiseLevel, c.raise) << c.t;
+    }
+}
+
+TEST(Keyboard, KeysStandInFourRowsUnderTheirLegends) {
+    EXPECT_EQ(keyPlace(1).x, 1);
+    EXPECT_EQ(keyPlace(2).x, 50);
+    EXPECT_EQ(keyPlace(12).x, 550);
+    EXPECT_EQ(keyPlace(13).y, 30);
+    EXPECT_EQ(keyPlace(34).y, 60);
+    EXPECT_EQ(keyPlace(45).x, 550);
+    EXPECT_EQ(keyLegend(13), "Q");
+    EXPECT_EQ(keyLegend(35), ">");
+    EXPECT_EQ(keyLegend(42), "M");
+    EXPECT_EQ(keyLegend(43), "");
+}
+
+TEST(Keyboard, GroupLabels) {
+    EXPECT_EQ(groupLabel("xy一 一丁七"), "一");
+    EXPECT_EQ(groupLabel("  가"), "가");
+    EXPECT_EQ(groupLabel("ab"), "ab");
+}
+
+TEST(Wubi, CandidatesOfTheLastCodeAtOrBeforeTheTyped) {
+    const std::vector<std::string> lines = {".a", "工", "戈", ".aa", "式", "工工", ".aaa", "工",
+                                            ".ab", "节", ".b", "了"};
+    std::array<std::string, 10> k;
+    wubiCandidates(lines, ".aa", k);
+    EXPECT_EQ(k[0], "式");
+    EXPECT_EQ(k[1], "工工");
+    EXPECT_EQ(k[2], "");
+    wubiCandidates(lines, ".aab", k); // between .aaa and .ab: those of .aaa
+    EXPECT_EQ(k[0], "工");
+    EXPECT_EQ(k[1], "工工"); // a slot beyond keeps an earlier code's candidate
+    wubiCandidates(lines, ".zz", k); // past the end: the file's last code
+    EXPECT_EQ(k[0], "了");
+    wubiCandidates(lines, ".", k); // before every code
+    EXPECT_EQ(k[0], "");
+    wubiCandidates({".a"}, ".a", k); // ends without candidates, and stops
+    EXPECT_EQ(k[0], "");
+    std::vector<std::string> many = {".a"};
+    for (int i = 0; i < 12; ++i) many.push_back(std::to_string(i));
+    wubiCandidates(many, ".a", k);
+    EXPECT_EQ(k[9], "9");
+}
+
+TEST(Wubi, ShortCodesAndFileNames) {
+    EXPECT_EQ(wubiShortCode('g'), "一");
+    EXPECT_EQ(wubiShortCode('R'), "的");
+    EXPECT_EQ(wubiShortCode('z'), "");
+    EXPECT_EQ(wubiFileName(wubiLetter("Aa")), "aalt.wub");
+}
+
+TEST(Wubi, PageListOfAGroup) {
+    const std::vector<std::string> dot = {".191001 x", ".192001 一  yī one", ".192002 丁  dīng",
+                                          ".193001 七", ".192003 不  late"};
+    const auto low = listTwoBytePage(dot, 192, false, 0);
+    ASSERT_EQ(low.size(), 2u); // the group ends at the first line of another
+    EXPECT_EQ(low[0], "1 一 yī one");
+    EXPECT_EQ(low[1], "2 丁 dīng");
+    EXPECT_TRUE(listTwoBytePage(dot, 192, true, 0).empty());
+    EXPECT_EQ(pageListLabel(33), '!');
+    EXPECT_EQ(pageListLabel(36), ' ');
+}
+
+} // namespace
+} // namespace vokabo

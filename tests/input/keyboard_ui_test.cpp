@@ -1,0 +1,229 @@
+// The on-screen boards as a user drives them: a keyboard chosen from the
+// menu, keys clicked, the typing box, levels, the two-byte board with its
+// groups, page list and Wubi input, and the bias controls with the block list.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/feature_of.h"
+#include "form_fixture.h"
+#include "input/ui/char_input.h"
+#include "input/ui/keyboard_ui.h"
+#include "input/ui/widget_colours.h"
+
+using namespace vokabo;
+
+namespace {
+
+QString keyName(int k) { return QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')); }
+
+void typeInto(QLineEdit* box, const QString& text) {
+    for (QChar c : text) QTest::keyClicks(box, QString(c));
+}
+
+const char* kChinese = "Tangentbordsnamn: Kinesiska prov\n"
+                       ",192 xx一 一丁\n"
+                       ",193 xx不 不也\n"
+                       ".192001 一  yī one\n"
+                       ".192002 丁  dīng man\n"
+                       ".193001 不  bù not\n";
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void phoneticRussianFromTheMenu();
+    void cyrillicBiasWithoutATable();
+    void levelsAndKeysThatWriteNothing();
+    void closingTheBoard();
+    void twoByteGroupsAndCharacters();
+    void wubiCandidatesOnTheDigitKeys();
+    void biasStepsAndTheBlockList();
+};
+
+void KeyboardTest::phoneticRussianFromTheMenu() {
+    FormFixture f;
+    f.trigger("Enbytesbord1");
+    QVERIFY(f.shown("PanelTB1Val"));
+    QCOMPARE(f.get<QLineEdit>("EditTB110")->text(), QStringLiteral("Ryska fonetiskt"));
+    QCOMPARE(f.get<QLineEdit>("EditTB2300")->text(), QStringLiteral("2300")); // no table: grey
+    QCOMPARE(colours::background(f.get("EditTB2300")), QColor(128, 128, 128));
+    f.click("EditTB110");
+    QVERIFY(!f.shown("PanelTB1Val"));
+    QVERIFY(f.shown("PanelTBTang1"));
+    QCOMPARE(f.labelText("LabelTBTang45"), QStringLiteral("Ryska fonetiskt"));
+    QCOMPARE(f.get<QLineEdit>(keyName(22))->text(), QStringLiteral("п")); // under P
+    QCOMPARE(f.box()->y(), 260);
+    f.click(keyName(22));
+    f.click(keyName(16)); // R
+    QCOMPARE(f.text(), QStringLiteral("пр"));
+    f.box()->clear();
+    typeInto(f.get<QLineEdit>("EditTBTang"), QStringLiteral("privet"));
+    QCOMPARE(f.text(), QStringLiteral("привет"));
+    QCOMPARE(f.get<QLineEdit>("EditTBTang")->text(), QString());
+    // Unmapped characters go to the Output box as typed.
+    typeInto(f.get<QLineEdit>("EditTBTang"), QStringLiteral(", ."));
+    QCOMPARE(f.text(), QStringLiteral("привет, ."));
+    // Shift shows the capitals.
+    f.click("EditTBTangShift");
+    QCOMPARE(f.get<QLineEdit>(keyName(22))->text(), QStringLiteral("П"));
+    QCOMPARE(colours::background(f.get("EditTBTangShift")), QColor(255, 0, 0));
+}
+
+void KeyboardTest::cyrillicBiasWithoutATable() {
+    FormFixture f;
+    f.form->lex.TeckBias = 848;
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(101); // the general table has no letters
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("а"));
+    QCOMPARE(f.get<QLineEdit>(keyName(33))->text(), QStringLiteral("я"));
+    f.click("EditTBTangShift");
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("А"));
+    f.click(keyName(24)); // under the legend A: code 214
+    QCOMPARE(f.text(), QString(QChar(214 + 848)));
+}
+
+void KeyboardTest::levelsAndKeysThatWriteNothing() {
+    FormFixture f;
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
+    QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 0, 255),
+                              QColor(0, 255, 255), colours::window()};
+    for (const QColor& c : colours) {
+        typeInto(typing, QStringLiteral("<"));
+        QCOMPARE(colours::background(f.get(keyName(35))), c);
+    }
+    QCOMPARE(f.get<QLineEdit>(keyName(35))->text(), QStringLiteral("0"));
+    for (int k : {34, 35, 43, 44, 45}) f.click(keyName(k));
+    QCOMPARE(f.text(), QString());
+    // A level shows raw codes as characters, never lone bytes.
+    typeInto(typing, QStringLiteral("<<<<"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x7F + 32 + 1))); // 127 + 32 + 1
+    QCOMPARE(typing->text(), QString());
+}
+
+void KeyboardTest::closingTheBoard() {
+    FormFixture f;
+    f.form->layoutOutputBox();
+    const int top = f.box()->y();
+    const int height = f.box()->height();
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    QCOMPARE(f.box()->y(), 260);
+    QCOMPARE(featureOf<KeyboardUi>(*f.form).reservedHeight(), 118);
+    f.click("ButtonTBTang2");
+    QVERIFY(!f.shown("PanelTBTang1"));
+    QCOMPARE(f.box()->y(), top);
+    QCOMPARE(f.box()->height(), height);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    f.trigger("Svenskt1");
+    QVERIFY(!f.shown("PanelTBTang1"));
+    f.click("ButtonTBTang1");
+    QCOMPARE(f.get<QPushButton>("ButtonTBTang1")->text(), QStringLiteral("Öppna spec-teck"));
+}
+
+void KeyboardTest::twoByteGroupsAndCharacters() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+    }});
+    f.form->clearWelcome();
+    f.trigger("Tvabytesbord1");
+    f.click("EditTB2100");
+    QCOMPARE(f.labelText("LabelTBTang45"), QStringLiteral("Kinesiska prov"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("一"));
+    QCOMPARE(colours::background(f.get(keyName(2))), QColor(0, 255, 0));
+    f.click(keyName(2)); // the group
+    QVERIFY(f.shown("EditTBTangAvvakt"));
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("丁"));
+    QCOMPARE(colours::background(f.get(keyName(3))), colours::window());
+    QCOMPARE(f.text(), QString());
+    f.click(keyName(3)); // the character
+    QCOMPARE(f.text(), QStringLiteral("丁"));
+    QCOMPARE(colours::background(f.get(keyName(2))), QColor(0, 255, 0));
+    QVERIFY(!f.shown("EditTBTangAvvakt"));
+    // Backspace in the typing box cancels a group.
+    f.click(keyName(3));
+    QTest::keyClick(f.get("EditTBTang"), Qt::Key_Backspace);
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("不"));
+    QCOMPARE(f.text(), QStringLiteral("丁"));
+    // Space writes the group's own text and shows the group's page list.
+    f.click(keyName(2));
+    typeInto(f.get<QLineEdit>("EditTBTang"), QStringLiteral(" "));
+    QCOMPARE(f.text(), QStringLiteral("丁一"));
+    QVERIFY(f.shown("SynEditKinteck"));
+    QCOMPARE(f.get<QPlainTextEdit>("SynEditKinteck")->toPlainText(),
+             QStringLiteral("1 一 yī one\n2 丁 dīng man"));
+    // The page keys step the levels.
+    f.click(keyName(37));
+    QCOMPARE(f.get<QLineEdit>(keyName(37))->text(), QStringLiteral("2"));
+    f.click(keyName(37));
+    QCOMPARE(f.get<QLineEdit>(keyName(37))->text(), QStringLiteral("1"));
+    f.click(keyName(38));
+    f.click(keyName(38));
+    QCOMPARE(f.get<QLineEdit>(keyName(38))->text(), QStringLiteral("3"));
+    f.click(keyName(36));
+    QCOMPARE(featureOf<KeyboardUi>(*f.form).state().TangNiva, 0);
+}
+
+void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+        std::filesystem::create_directories(d / "lex" / "sven" / "wubi");
+        std::ofstream(d / "lex" / "sven" / "wubi" / "aalt.wub")
+            << ".a\n工\n.aa\n式\n工工\n.aaaa\n工\n";
+    }});
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
+    QVERIFY(f.shown("ButtonTBTang3"));
+    f.click("ButtonTBTang3");
+    QCOMPARE(f.get<QPushButton>("ButtonTBTang3")->text(), QStringLiteral("Stäng wubi"));
+    QCOMPARE(f.get<QLineEdit>(keyName(35 + 2))->text(), QStringLiteral("经")); // X
+    QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
+    QCOMPARE(typing->width(), 85);
+    typeInto(typing, QStringLiteral("aA"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("式"));
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("工工"));
+    typeInto(typing, QStringLiteral("2"));
+    QCOMPARE(f.text(), QStringLiteral("工工"));
+    QCOMPARE(typing->text(), QString());
+    // A letter without a file is reported; the others stay usable.
+    typeInto(typing, QStringLiteral("b"));
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    typing->clear();
+    typeInto(typing, QStringLiteral("a1"));
+    QCOMPARE(f.text(), QStringLiteral("工工工"));
+    f.click("ButtonTBTang3");
+    QCOMPARE(typing->width(), 17);
+}
+
+void KeyboardTest::biasStepsAndTheBlockList() {
+    FormFixture f;
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
+    QVERIFY(f.shown("EditTBTangBias"));
+    QCOMPARE(f.get<QLineEdit>("EditTBTangBias")->text(), QStringLiteral("0040"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x40 + 32)));
+    f.click("ButtonTBNext");
+    QCOMPARE(f.get<QLineEdit>("EditTBTangBias")->text(), QStringLiteral("0080"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x80 + 32)));
+    f.click("ButtonTBPrev");
+    f.click("ButtonTBPrev");
+    f.click("ButtonTBPrev");
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0);
+    // A typed start and Enter.
+    QLineEdit* bias = f.get<QLineEdit>("EditTBTangBias");
+    bias->setText(QStringLiteral("400"));
+    QTest::keyClick(bias, Qt::Key_Return);
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x400 + 32)));
+    // The block list: a line moves the bias there; a double-click folds it.
+    auto* list = f.get<QPlainTextEdit>("SynEditKinteck");
+    QVERIFY(f.shown("SynEditKinteck"));
+    QCOMPARE(list->document()->blockCount(), 28);
+    featureOf<KeyboardUi>(*f.form).blockListClick(5); // "600 Arabiskt"
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
+    featureOf<KeyboardUi>(*f.form).blockListDblClick();
+    QCOMPARE(list->width(), 2);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_ui_test.moc"

@@ -1,0 +1,255 @@
+// Sounds, pictures and spelled speech as a user meets them: the player is a
+// stand-in for mplayer on PATH that logs what it was given.
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "form_fixture.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "media/ui/media_ui.h"
+#include "media/ui/picture_panel.h"
+#include "media/ui/speech_panel.h"
+#include "stand_in.h"
+
+using namespace vokabo;
+
+namespace {
+
+void writePicture(const std::filesystem::path& p, Qt::GlobalColor colour, const char* format) {
+    std::filesystem::create_directories(p.parent_path());
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(QString::fromStdString(p.string()), format));
+}
+
+// A timer's interval has passed.
+void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
+
+} // namespace
+
+class MediaUiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void playerGetsEachFileAsOneArgument();
+    void aPlayerThatCannotStartIsReported();
+    void commandLineRunsWithoutAShell();
+    void lookUpPlaysTheSoundAndShowsThePicture();
+    void seriesPlaysFramesAndStops();
+    void enlargeAndShrink();
+    void bildbortHoldsThePicture();
+    void coverPageOfTheLexicon();
+    void spelledSpeechPlaysLettersAndWords();
+    void autoSpeaksToTheEnd();
+    void utordSpeaksTheResult();
+};
+
+void MediaUiTest::playerGetsEachFileAsOneArgument() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer");
+    MediaPlayer& p = f.form->media().player();
+    const std::string odd = (f.dir / "a b; rm -rf x $(id).wav").string();
+    p.PlayMedia("3000", odd);
+    p.PlayMedia("3000", "-v.wav"); // a relative name is made a full path, never an option
+    p.PlayMedia("3000", "");
+    QTRY_VERIFY(p.MediaKlar());
+    QCOMPARE(mplayer.log(), "[" + odd + "]\n[" + (f.dir / "-v.wav").string() + "]\n");
+}
+
+void MediaUiTest::aPlayerThatCannotStartIsReported() {
+    FormFixture f;
+    MediaPlayer& p = f.form->media().player();
+    p.program = QStringLiteral("vokabo-no-such-player");
+    p.playList({"a.wav", "b.wav"});
+    QVERIFY(p.MediaKlar());
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("kunde inte startas")));
+}
+
+void MediaUiTest::commandLineRunsWithoutAShell() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer");
+    f.trigger("CmdLinje1");
+    QVERIFY(f.shown("PanelCmd"));
+    auto* e = f.get<QLineEdit>("EditPCmd1");
+    e->setText(QStringLiteral("mplayer \"en fil.wav\" ; echo x"));
+    QTest::mouseDClick(e, Qt::LeftButton);
+    QVERIFY(!f.shown("PanelCmd"));
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    QTRY_COMPARE(QString::fromStdString(mplayer.log()), QStringLiteral("[en fil.wav][;][echo][x]\n"));
+}
+
+void MediaUiTest::lookUpPlaysTheSoundAndShowsThePicture() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer");
+    writePicture(f.path("lex/sven/bild/hus.jpg"), Qt::red, "JPG");
+    f.writeFile("lex/ensv/ljud/hus.wav", "RIFF");
+    f.writeFile("lex/ensv/kom/hus.rtf", "Ett hus har tak.\n");
+    auto& lex = f.form->lexicon();
+    lex.Edit1()->setText(QStringLiteral("hus"));
+    QVERIFY(f.shown("PanelBild"));
+    QVERIFY(lex.SynEdit3()->isHidden());
+    QVERIFY(!f.get<QLabel>("ImagePBild1")->pixmap().isNull());
+    QVERIFY(f.form->action("Bildbort1")->isEnabled());
+    PicturePanel& pics = f.form->media().pictures();
+    QVERIFY(pics.Timer5()->isActive());
+    QTRY_COMPARE(mplayer.log(), "[" + std::filesystem::absolute(f.path("lex/ensv/ljud/hus.wav")).string() + "]\n");
+    QCOMPARE(lex.SynEdit3()->toPlainText(), QStringLiteral("Ett hus har tak."));
+
+    tick(pics.Timer5()); // two seconds later
+    QVERIFY(!f.shown("PanelBild"));
+    QVERIFY(!lex.SynEdit3()->isHidden());
+    QVERIFY(!pics.Timer5()->isActive());
+    QCOMPARE(f.form->action("Bildbort1")->text(), QStringLiteral("Visa bild"));
+
+    // A word without media shows nothing and plays nothing.
+    lex.Edit1()->setText(QStringLiteral("katt"));
+    QVERIFY(!f.shown("PanelBild"));
+    QTest::qWait(100);
+    QCOMPARE(mplayer.runs(), 1);
+}
+
+void MediaUiTest::seriesPlaysFramesAndStops() {
+    FormFixture f;
+    writePicture(f.path("lex/sven/bild/0sol.bmp"), Qt::red, "BMP");
+    writePicture(f.path("lex/sven/bild/1sol.bmp"), Qt::green, "BMP");
+    writePicture(f.path("lex/sven/bild/2!sol.bmp"), Qt::blue, "BMP");
+    writePicture(f.path("lex/sven/bild/3sol.bmp"), Qt::yellow, "BMP");
+    auto& lex = f.form->lexicon();
+    lex.Edit1()->setText(QStringLiteral("sol"));
+    PicturePanel& pics = f.form->media().pictures();
+    const MediaState& st = f.form->media().state();
+    QVERIFY(f.shown("PanelBild"));
+    QVERIFY(pics.Timer6()->isActive());
+    QCOMPARE(pics.Timer6()->interval(), 500);
+    QCOMPARE(lex.SynEdit3()->width(), 310);
+    auto frameColour = [&] { return f.get<QLabel>("ImagePBild1")->pixmap().toImage().pixelColor(1, 1); };
+    QCOMPARE(frameColour(), QColor(Qt::red));
+    tick(pics.Timer6());
+    QCOMPARE(st.BildNr, 1);
+    QCOMPARE(frameColour(), QColor(Qt::green));
+    tick(pics.Timer6());
+    QCOMPARE(frameColour(), QColor(Qt::blue));
+    QCOMPARE(pics.Timer6()->interval(), 3000); // a "!" frame is held
+    tick(pics.Timer6());
+    QCOMPARE(frameColour(), QColor(Qt::yellow));
+    QCOMPARE(pics.Timer6()->interval(), 500);
+    tick(pics.Timer6()); // 4sol.bmp is missing: the series ends
+    QVERIFY(!pics.Timer6()->isActive());
+    QVERIFY(!st.BildAnim);
+    tick(pics.Timer5());
+    QVERIFY(!f.shown("PanelBild"));
+    QVERIFY(!pics.Timer6()->isActive());
+}
+
+void MediaUiTest::enlargeAndShrink() {
+    FormFixture f;
+    writePicture(f.path("lex/sven/bild/0sol.bmp"), Qt::red, "BMP");
+    writePicture(f.path("lex/sven/bild/1sol.bmp"), Qt::green, "BMP");
+    f.form->lexicon().Edit1()->setText(QStringLiteral("sol"));
+    PicturePanel& pics = f.form->media().pictures();
+    tick(pics.Timer6());
+    QCOMPARE(f.form->media().state().BildNr, 1);
+    pics.ImagePBild1Click();
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(156, 0, 600, 400));
+    QCOMPARE(f.form->media().state().BildNr, 0); // enlarging starts the series again
+    // In a look-up (not phrase mode) a click on the enlarged picture does nothing.
+    pics.ImagePBild1Click();
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(156, 0, 600, 400));
+    QCOMPARE(f.form->media().state().BildNr, 0);
+    pics.ImagePBild1DblClick();
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(576, 0, 180, 120));
+    QVERIFY(pics.Timer6()->isActive());
+}
+
+void MediaUiTest::bildbortHoldsThePicture() {
+    FormFixture f;
+    writePicture(f.path("lex/sven/bild/0sol.bmp"), Qt::red, "BMP");
+    writePicture(f.path("lex/sven/bild/1sol.bmp"), Qt::green, "BMP");
+    f.form->lexicon().Edit1()->setText(QStringLiteral("sol"));
+    PicturePanel& pics = f.form->media().pictures();
+    QVERIFY(pics.Timer6()->isActive());
+    // "Dölj bild" during a series lets it go: the series stops with it.
+    f.trigger("Bildbort1");
+    QVERIFY(!pics.Timer6()->isActive());
+    QVERIFY(pics.Timer5()->isActive());
+    QCOMPARE(f.form->action("Bildbort1")->text(), QStringLiteral("Visa bild"));
+    f.trigger("Bildbort1"); // "Visa bild" holds it
+    QVERIFY(!pics.Timer5()->isActive());
+    QVERIFY(f.shown("PanelBild"));
+}
+
+void MediaUiTest::coverPageOfTheLexicon() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        writePicture(d / "lex/sven/bild.jpg", Qt::blue, "JPG");
+    }});
+    QVERIFY(f.shown("PanelBild2"));
+    f.click("ButtonPBild21");
+    QVERIFY(!f.shown("PanelBild2"));
+}
+
+void MediaUiTest::spelledSpeechPlaysLettersAndWords() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer");
+    for (const char* n : {"a", "b", "c", "d", "paus1", "nyrad", "cd"}) f.writeFile(std::string("spsp/") + n + ".wav", "RIFF");
+    const std::string spsp = (f.dir / "spsp/").string();
+    f.typeText("ab cd");
+    f.key(Qt::Key_Return);
+    f.typeText("x");
+    f.box()->moveCursor(QTextCursor::Start);
+    f.trigger("Spsp1");
+    QVERIFY(f.shown("PanelSp"));
+    auto* work = f.get<QLineEdit>("EditPSp1");
+    QCOMPARE(work->text(), QStringLiteral("ab"));
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    QCOMPARE(mplayer.log(), "[" + spsp + "a.wav]\n[" + spsp + "b.wav]\n");
+    f.click("ButtonPSp2"); // "Nästa": the longer recording "cd" wins
+    QCOMPARE(work->text(), QStringLiteral("cd"));
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    f.click("ButtonPSp2"); // the line end is spoken next
+    QCOMPARE(work->text(), QStringLiteral("\u00B6"));
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    f.click("ButtonPSp6"); // "Igen"
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    QCOMPARE(mplayer.log(), "[" + spsp + "a.wav]\n[" + spsp + "b.wav]\n[" + spsp + "cd.wav]\n[" +
+                                spsp + "nyrad.wav]\n[" + spsp + "nyrad.wav]\n");
+    f.click("ButtonPSp1");
+    QVERIFY(!f.shown("PanelSp"));
+}
+
+void MediaUiTest::autoSpeaksToTheEnd() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer", 0.05);
+    for (const char* n : {"a", "b", "c"}) f.writeFile(std::string("spsp/") + n + ".wav", "RIFF");
+    f.typeText("a b  c");
+    f.box()->moveCursor(QTextCursor::Start);
+    f.trigger("Spsp1"); // "a"
+    QTRY_VERIFY(f.form->media().player().MediaKlar());
+    f.click("ButtonPSp3");
+    auto* work = f.get<QLineEdit>("EditPSp1");
+    QTRY_COMPARE_WITH_TIMEOUT(work->text(), QStringLiteral("c"), 10000);
+    SpeechPanel& sp = f.form->media().speech();
+    QTRY_VERIFY_WITH_TIMEOUT(!sp.Timer7()->isActive(), 5000);
+    QCOMPARE(mplayer.runs(), 3); // b, then past the empty token, c
+    QVERIFY(!f.get<QPushButton>("ButtonPSp3")->isEnabled());
+    f.click("ButtonPSp1");
+    QVERIFY(f.get<QPushButton>("ButtonPSp3")->isEnabled());
+}
+
+void MediaUiTest::utordSpeaksTheResult() {
+    FormFixture f;
+    StandIn mplayer(f.dir, "mplayer");
+    f.form->media().speech().setWorkLine("hus");
+    f.click("ButtonPSp5");
+    auto& lex = f.form->lexicon();
+    QCOMPARE(lex.Edit1()->text(), QStringLiteral("hus"));
+    QString expect = lex.EditPAlt(1)->text();
+    for (int k = 2; k <= 3; ++k)
+        if (!lex.EditPAlt(k)->isHidden()) expect += ' ' + lex.EditPAlt(k)->text();
+    QCOMPARE(f.get<QLineEdit>("EditPSp1")->text(), expect);
+}
+
+QTEST_MAIN(MediaUiTest)
+#include "media_ui_test.moc"
