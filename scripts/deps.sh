@@ -10,7 +10,17 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core desktop-file-utils
+  # Japanese letters in the result boxes and the Output box (DejaVu has Greek
+  # and Cyrillic).
+  fonts-ipafont-gothic
+  # The default lexicon pairs: Swedish to and from each language.
   dict-freedict-swe-eng dict-freedict-eng-swe
+  dict-freedict-swe-bul dict-freedict-swe-deu dict-freedict-swe-ell dict-freedict-swe-fin
+  dict-freedict-swe-fra dict-freedict-swe-ita dict-freedict-swe-jpn dict-freedict-swe-lat
+  dict-freedict-swe-nld dict-freedict-swe-nor dict-freedict-swe-pol dict-freedict-swe-por
+  dict-freedict-swe-rus dict-freedict-swe-spa dict-freedict-swe-tur
+  dict-freedict-deu-swe dict-freedict-ell-swe dict-freedict-fin-swe dict-freedict-fra-swe
+  dict-freedict-ita-swe dict-freedict-nld-swe dict-freedict-pol-swe
   clang libclang-rt-14-dev
   espeak-ng mplayer xdg-utils
   unicode-data sqlite3 fonts-noto-core fonts-wqy-microhei

@@ -38,6 +38,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
         if (progress) progress(p);
     };
     auto seps = listSeparators(job.sep1, job.sep2, job.sep3);
+    if (seps) seps->exactItems = job.exactItems;
     if (!seps) {
         r.stopped = true;
         r.status = kSepMessageInsert;

@@ -19,6 +19,7 @@ struct InsertionJob {
     // line continuation.
     std::string sep1 = " / ", sep2 = " \\ ", sep3 = "+";
     bool utfLex = false; // the list and the lexicon are UTF-8
+    bool exactItems = false; // items as written, only spaces trimmed
     int bias = 0;        // the lexicon's bias, for the first-letter rule
 };
 

@@ -36,7 +36,7 @@ void emit(std::vector<std::string>& out, const std::string& line) {
 void dropPresent(std::vector<std::string>& items, const std::string& line) {
     const std::string t = TrimSkiljetecken(line);
     for (auto& item : items)
-        if (item == t) item.clear();
+        if (item == t || item == line) item.clear();
 }
 
 // Writes the items that are left after the line last, skipping repeats.

@@ -31,8 +31,14 @@ bool ListReader::readRaw(std::string& line) {
 
 namespace {
 
-void finishItem(std::string& cur, bool comment, ListEntry& e) {
-    std::string t = TrimSkiljetecken(cur);
+std::string trimSpaces(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void finishItem(std::string& cur, bool comment, bool exact, ListEntry& e) {
+    std::string t = exact ? trimSpaces(cur) : TrimSkiljetecken(cur);
     cur.clear();
     if (t.size() > kItemMax) t.resize(kItemMax);
     if (t.empty()) return;
@@ -64,15 +70,15 @@ bool ListReader::next(ListEntry& e) {
     size_t i = first > 0 ? first - 1 : 0;
     while (i <= line.size()) {
         if (i == line.size()) {
-            finishItem(cur, comment, e);
+            finishItem(cur, comment, seps_.exactItems, e);
             break;
         }
         const unsigned char c = at(i);
         if (c == seps_.before) {
-            finishItem(cur, comment, e);
+            finishItem(cur, comment, seps_.exactItems, e);
             comment = false;
         } else if (c == seps_.comment) {
-            finishItem(cur, comment, e);
+            finishItem(cur, comment, seps_.exactItems, e);
             comment = true;
         } else if (c == seps_.continuation && !(c == '#' && i > 0 && line[i - 1] == '&')) {
             // The item goes on with the next non-empty line; the rest is dropped.
@@ -82,7 +88,7 @@ bool ListReader::next(ListEntry& e) {
                 if (!nextLine.empty()) { got = true; break; }
             }
             if (!got) {
-                finishItem(cur, comment, e);
+                finishItem(cur, comment, seps_.exactItems, e);
                 break;
             }
             line = std::move(nextLine);

@@ -15,6 +15,10 @@ struct ListSeparators {
     int before = '/';      // before a translation
     int comment = '\\';    // before a comment
     int continuation = '+';
+    // Items are taken as written, only spaces trimmed: a list made by a
+    // program keeps "Mrs." and "... ago" whole. Lists typed by hand have
+    // their punctuation trimmed.
+    bool exactItems = false;
 };
 
 // Builds the separators from the panel's three fields: a non-empty field

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <sys/stat.h>
@@ -64,6 +65,7 @@ private slots:
     void pagingWithFourAndZero();
     void selectionLooksUpInLexicon2();
     void lexiconListOpensAnotherPair();
+    void longLexiconListScrolls();
     void lexicon2SwitchTellsItsState();
     void settingsFileMovesWindowAndOpensLexicon();
     void wideAlternativeWidensThePanel();
@@ -172,6 +174,28 @@ void LexiconUiTest::lexiconListOpensAnotherPair() {
     f.get<QLineEdit>("EditPLex1")->setText(QStringLiteral("lex/none"));
     f.click("ButtonPLex2");
     QCOMPARE(f.get("Label2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void LexiconUiTest::longLexiconListScrolls() {
+    // Forty more pairs: the list boxes stop growing and scroll instead, and
+    // the panel stays within the window.
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        std::ofstream tab(dir / "lex/lexlista.tab", std::ios::app);
+        for (int i = 1; i <= 40; ++i) tab << "Par " << i << "\"lex/ensv/aalt.lex\"lex/sven/aalt.lex\"\n";
+    }));
+    for (const char* name : {"ListBoxPLex1", "ListBoxP2Lex1"}) {
+        auto* list = f.get<QListWidget>(name);
+        QCOMPARE(list->count(), 43);
+        QCOMPARE(list->height(), 5 + 12 * 20);
+    }
+    QTest::mouseClick(f.get("Label2"), Qt::LeftButton);
+    auto* list = f.get<QListWidget>("ListBoxPLex1");
+    QCOMPARE(f.get("PanelLex1")->height(), list->height() + 130);
+    QVERIFY(f.get("PanelLex1")->height() <= f.form->height());
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    list->scrollToItem(list->item(42));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(42)).center());
+    QCOMPARE(f.form->lex.Lex1Dir, f.form->app.ProgDir + "/lex/ensv");
 }
 
 void LexiconUiTest::lexicon2SwitchTellsItsState() {

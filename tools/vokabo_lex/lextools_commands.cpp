@@ -25,12 +25,14 @@ int guarded(const std::function<int()>& body) {
 }
 
 const char* kInsertHelp =
-    "Anv\xC3\xA4ndning: vokabo-lex insert [--sep1 S] [--sep2 S] [--sep3 S] [--utf] LISTA MAPP\n"
+    "Anv\xC3\xA4ndning: vokabo-lex insert [--sep1 S] [--sep2 S] [--sep3 S] [--utf] [--exact] LISTA "
+    "MAPP\n"
     "Insortering: sorterar in insorteringslistan LISTA i lexikonet i MAPP.\n"
     "  --sep1 S  tecken f\xC3\xB6re \xC3\xB6versättning (standard \" / \")\n"
     "  --sep2 S  tecken f\xC3\xB6re kommentar (standard \" \\ \")\n"
     "  --sep3 S  radf\xC3\xB6rl\xC3\xA4ngning (standard \"+\")\n"
     "  --utf     listan och lexikonet \xC3\xA4r UTF-8 (annars enligt lexikonets teck.tab)\n"
+    "  --exact   orden tas som de st\xC3\xA5r, bara mellanslag tas bort (inte . , : ; /)\n"
     "Saknade bokstavsfiler skapas; varje omskriven bokstavsfil f\xC3\xA5r en .bak-kopia.\n";
 
 const char* kReverseHelp =
@@ -79,7 +81,7 @@ void makeFolder(const std::string& folder) {
 } // namespace
 
 int runInsert(const Args& args) {
-    const Parsed p = parseArgs(args, {"--sep1", "--sep2", "--sep3"}, {"--utf"});
+    const Parsed p = parseArgs(args, {"--sep1", "--sep2", "--sep3"}, {"--utf", "--exact"});
     if (int rc = usage(kInsertHelp, p, 2); rc >= 0) return rc;
     return guarded([&] {
         InsertionJob job;
@@ -89,6 +91,7 @@ int runInsert(const Args& args) {
         const LexiconCode code = readLexiconCode(job.folder, "/");
         job.bias = code.bias;
         job.utfLex = code.utfLex || p.flags.count("--utf");
+        job.exactItems = p.flags.count("--exact") > 0;
         if (p.values.count("--sep1")) job.sep1 = p.values.at("--sep1");
         if (p.values.count("--sep2")) job.sep2 = p.values.at("--sep2");
         if (p.values.count("--sep3")) job.sep3 = p.values.at("--sep3");

@@ -13,7 +13,7 @@ int runLookup(const Args& args);
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
         {"lookup", runLookup, "lookup MAPP ORD   sl\xC3\xA5 upp ett ord som Lexikon1 g\xC3\xB6r"},
-        {"insert", runInsert, "insert [--sep1 S] [--sep2 S] [--sep3 S] [--utf] LISTA MAPP   Insortering"},
+        {"insert", runInsert, "insert [--sep1 S] [--sep2 S] [--sep3 S] [--utf] [--exact] LISTA MAPP   Insortering"},
         {"reverse", runReverse, "reverse K\xC3\x84LLA M\xC3\x85L   Lexikonomv\xC3\xA4ndning"},
         {"to-list", runToList, "to-list [--comments] [--utf8] K\xC3\x84LLA   Lexikon till lista"},
         {"list-reverse", runListReverse, "list-reverse LISTA   Listomv\xC3\xA4ndning"},

@@ -24,6 +24,9 @@ namespace {
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kListTop = 122;
+// The list boxes grow 20 pixels a name up to this many names, then scroll:
+// the lexicon list holds dozens of pairs, and the panel must fit the window.
+constexpr int kListRowsShown = 12;
 
 } // namespace
 
@@ -264,7 +267,8 @@ void LexiconUi::LasLexlista(int n) {
             list->resize(list->width(), 5);
             for (const auto& name : lexlistaNames(lines)) {
                 list->addItem(utf8(name));
-                list->resize(list->width(), list->height() + f_.scale.y(20));
+                if (list->count() <= kListRowsShown)
+                    list->resize(list->width(), list->height() + f_.scale.y(20));
             }
         }
         return;

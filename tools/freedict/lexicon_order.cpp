@@ -1,0 +1,126 @@
+#include "freedict/lexicon_order.h"
+
+#include "freedict/pair_lists.h"
+#include "textcode/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <sstream>
+#include <unordered_map>
+
+namespace vokabo::freedict {
+namespace {
+
+bool isHeadLine(const std::string& l) { return l.size() >= 2 && l[0] == '.'; }
+
+bool isEndMarker(const std::string& l) {
+    return l.size() >= 7 && l.compare(l.size() - 6, 6, "\xC3\xBF\xC3\xBF\xC3\xBF") == 0;
+}
+
+std::string asciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+std::vector<std::filesystem::path> entryFiles(const std::string& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& f : std::filesystem::directory_iterator(bytePath(folder))) {
+        const std::string name = f.path().filename().string();
+        if (name.size() > 7 && name.compare(name.size() - 7, 7, "alt.lex") == 0) out.push_back(f.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Calls f(headword, first alternative line, end) for each entry of the file
+// between the placeholder and the end marker.
+template <class F> void forEachEntry(std::vector<std::string>& lines, F f) {
+    size_t i = 0;
+    while (i < lines.size() && !isHeadLine(lines[i])) ++i;
+    bool placeholder = true;
+    while (i < lines.size()) {
+        size_t j = i + 1;
+        while (j < lines.size() && !isHeadLine(lines[j])) ++j;
+        if (!placeholder && !isEndMarker(lines[i])) f(lines[i].substr(1), i + 1, j);
+        placeholder = false;
+        i = j;
+    }
+}
+
+} // namespace
+
+std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
+                                  const std::vector<int>& sourcePositions) {
+    std::vector<size_t> idx(alternatives.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    std::vector<bool> compound(alternatives.size(), false);
+    for (size_t i = 0; i < alternatives.size(); ++i) {
+        const std::string lc = asciiLower(alternatives[i]);
+        for (const auto& u : alternatives) {
+            if (u.size() < 3 || u.size() >= lc.size()) continue;
+            if (lc.find(asciiLower(u)) != std::string::npos) {
+                compound[i] = true;
+                break;
+            }
+        }
+    }
+    auto pos = [&](size_t i) {
+        return sourcePositions[i] < 0 ? 1 << 30 : sourcePositions[i];
+    };
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+        return std::pair(compound[a], pos(a)) < std::pair(compound[b], pos(b));
+    });
+    return idx;
+}
+
+OrderResult orderReversedLexicon(const std::string& folder, const std::string& source) {
+    // Where each word stands among the translations of each source headword.
+    std::unordered_map<std::string, std::unordered_map<std::string, int>> where;
+    for (const auto& path : entryFiles(source)) {
+        std::vector<std::string> lines = readLines(path);
+        forEachEntry(lines, [&](const std::string& head, size_t b, size_t e) {
+            auto& m = where[entryKey(head)];
+            for (size_t k = b; k < e; ++k)
+                m.emplace(entryKey(lines[k]), static_cast<int>(k - b));
+        });
+    }
+    OrderResult r;
+    for (const auto& path : entryFiles(folder)) {
+        std::vector<std::string> lines = readLines(path);
+        bool any = false;
+        forEachEntry(lines, [&](const std::string& head, size_t b, size_t e) {
+            ++r.entries;
+            if (e - b < 2) return;
+            const std::vector<std::string> alts(lines.begin() + static_cast<long>(b),
+                                                lines.begin() + static_cast<long>(e));
+            std::vector<int> positions;
+            const std::string key = entryKey(head);
+            for (const auto& a : alts) {
+                const auto it = where.find(entryKey(a));
+                int p = -1;
+                if (it != where.end()) {
+                    const auto jt = it->second.find(key);
+                    if (jt != it->second.end()) p = jt->second;
+                }
+                positions.push_back(p);
+            }
+            const auto idx = reversedOrder(alts, positions);
+            bool moved = false;
+            for (size_t k = 0; k < idx.size(); ++k) {
+                moved = moved || idx[k] != k;
+                lines[b + k] = alts[idx[k]];
+            }
+            r.reordered += moved;
+            any = any || moved;
+        });
+        if (!any) continue;
+        std::string text;
+        for (const auto& l : lines) (text += l) += '\n';
+        writeFileAtomic(path, text);
+    }
+    return r;
+}
+
+} // namespace vokabo::freedict

@@ -1,0 +1,80 @@
+// The insertion lists of one language pair, built from FreeDict's Swedish to
+// X dictionary and, where Debian has one, its X to Swedish dictionary. Each
+// direction gets the articles of its own dictionary and the reversed pairs of
+// the other, and every entry's translations are ordered so that the plain
+// translation comes first:
+//   1. translations that translate back to the headword in the other
+//      direction's dictionary come first;
+//   2. senses whose pronunciation shows that the dictionary collapsed a
+//      multi-word headword into its first word ("house /hausɔfwəːʃip/" for
+//      "house of worship") go last;
+//   3. in between, plain words come before longer compounds that contain
+//      them, then translations of which the headword is the first
+//      translation back; otherwise the dictionary's order stays.
+// Pronunciations, word classes and the explanations of senses go to the
+// comments. Nothing is dropped without being counted in the report.
+#pragma once
+
+#include "freedict/dictd_article.h"
+
+#include <string>
+#include <vector>
+
+namespace vokabo::freedict {
+
+// The list's separators: control characters, which no dictionary text holds,
+// so that every item goes into the list as it is written.
+struct ListSeps {
+    char translation = '\x1f', comment = '\x1e', continuation = '\x1d';
+};
+
+struct Dictionary {
+    std::string name; // "swe-rus"
+    std::vector<IndexLine> index;
+    std::string text; // the uncompressed .dict
+};
+
+struct SourceReport {
+    std::string name;
+    long articles = 0;  // distinct articles of the index
+    long converted = 0; // articles that gave their headword at least one translation
+    long reversedPairs = 0;     // (headword, translation) pairs given to the other direction
+    long notes = 0;             // explanations of senses written as comments
+    std::vector<std::string> badIndex;            // index lines outside the text
+    std::vector<std::string> withoutTranslation;  // articles with no translation at all
+    std::vector<std::string> respelled;           // headwords whose full stops the list drops
+    std::vector<std::string> longTranslations;    // too long for a line: written as comments
+    std::vector<std::string> specialTranslations; // would read as a colour code or a link
+};
+
+struct PairLists {
+    std::vector<std::string> toForeign; // Swedish headwords (swe-X and reversed X-swe)
+    std::vector<std::string> toSwedish; // X headwords; empty without an X-swe dictionary
+    long toForeignEntries = 0, toSwedishEntries = 0;
+    SourceReport sweX, xSwe;
+};
+
+// xSwe may be empty (no articles): then only toForeign is built.
+PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps = {});
+
+// The headword as the list keeps it: "..." becomes "…", full stops go (the
+// insertion would drop them) and stress marks go.
+std::string listHeadword(std::string_view headword);
+
+// The comparison form the insertion uses to find an existing entry.
+std::string entryKey(std::string_view listHeadword);
+
+// Writes one entry as list lines of at most 250 bytes, continued with the
+// continuation mark; items never lose a character.
+void writeEntry(const std::string& headword, const std::vector<std::string>& translations,
+                const std::vector<std::string>& comments, const ListSeps& seps,
+                std::vector<std::string>& out);
+
+// The character table that declares a UTF-8 lexicon: its code line, the
+// eleventh line after "Kodtext", says "UTF".
+std::string utfCharacterTable();
+
+// The report's lines for one source, in Swedish.
+std::vector<std::string> reportLines(const SourceReport& r);
+
+} // namespace vokabo::freedict
