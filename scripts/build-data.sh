@@ -54,9 +54,18 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/lex" "$work/report"
 
 S1=$'\x1f' S2=$'\x1e' S3=$'\x1d' # the converter's list separators
-insert() { # list, folder
-  build/tools/vokabo-lex insert --exact --sep1 "$S1" --sep2 "$S2" --sep3 "$S3" "$1" "$2" </dev/null
+insert() { # list, folder; what finds no place goes to the report
+  build/tools/vokabo-lex insert --exact --sep1 "$S1" --sep2 "$S2" --sep3 "$S3" "$1" "$2" \
+      </dev/null 2> "$2.err"
   rm -f "$2"/*.bak
+  unplaced "$2" "insortering"
+}
+unplaced() { # folder, tool: the tool's notes on entries that found no place
+  if grep -aq 'kunde inte placeras' "$1.err"; then
+    echo "${1##*/} ($2): $(grep -a -h 'kunde inte placeras' "$1.err")"
+    grep -a '^  ej placerat' "$1.err" || true
+  fi >> "$1.report"
+  rm -f "$1.err"
 }
 to_list() { # a handwritten one-byte lexicon as a UTF-8 insertion list
   build/tools/vokabo-lex to-list --utf8 --comments --sep1 " $S1 " --sep2 " $S2 " --sep3 " $S3" "$1" |
@@ -105,20 +114,24 @@ build_pair() { # code, folder code, Swedish name
   tail -n +2 "$w/pair.txt" > "$work/report/$code.txt"
   rm -f "$w"/*.dict
   build/tools/vokabo-freedict table "$work/lex/$sv/teckx.tab"
-  insert "$w/$sv.list" "$work/lex/$sv" 2>> "$work/report/$code.txt"
+  insert "$w/$sv.list" "$work/lex/$sv"
   [ "$code" = eng ] && merge_handwritten "$sv"
   if [ $both = 1 ]; then
     build/tools/vokabo-freedict table "$work/lex/$xs/teckx.tab"
-    insert "$w/$xs.list" "$work/lex/$xs" 2>> "$work/report/$code.txt"
+    insert "$w/$xs.list" "$work/lex/$xs"
   else
-    build/tools/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" > /dev/null 2>> "$work/report/$code.txt" </dev/null
+    build/tools/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" > /dev/null 2> "$work/lex/$xs.err" </dev/null
     rm -f "$work/lex/$xs"/*.bak
+    unplaced "$work/lex/$xs" "omvändning"
     build/tools/vokabo-freedict order "$work/lex/$xs" "$work/lex/$sv" > "$w/order.txt"
     read -r _ nxs _ < "$w/order.txt"
     nxs=${nxs%,}
   fi
   [ "$code" = eng ] && merge_handwritten "$xs"
-  rm -rf "$w"
+  local reports=("$work/lex/$sv.report" "$work/lex/$xs.report")
+  [ "$code" = eng ] && reports+=("$work/lex"/sven?*.report "$work/lex"/ensv?*.report)
+  cat "${reports[@]}" >> "$work/report/$code.txt" 2>/dev/null || true
+  rm -rf "$w" "${reports[@]}"
   local how="omvänt"
   [ $both = 1 ] && how="från freedict-$code-swe"
   printf 'build-data: Svenska-%s: %s %s uppslag, %s %s uppslag (%s), %s ms\n' "$name" \

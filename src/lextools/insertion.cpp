@@ -62,7 +62,10 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     while (reader.next(e)) {
         const bool hasTranslations = !e.translations.empty();
         if (e.headword.empty()) {
-            if (hasTranslations) ++r.unplaced;
+            if (hasTranslations) {
+                ++r.unplaced;
+                r.unplacedWords.push_back(e.translations.front());
+            }
             continue;
         }
         // One group per letter file, whichever form of its letter the rule gives.
@@ -103,7 +106,10 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
                 placed = alt->merge(h, std::move(trans), nt > 0);
                 if (altSeen == 1) std::string().swap(altOriginal);
             }
-            if (nt > 0 && !placed) ++r.unplaced;
+            if (nt > 0 && !placed) {
+                ++r.unplaced;
+                r.unplacedWords.push_back(h);
+            }
             if (com && !comments.empty()) {
                 takeBackup(++comSeen, comLast, comOriginal, *com, comBackup);
                 com->merge(h, std::move(comments), nt > 0);

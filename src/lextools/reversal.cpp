@@ -98,6 +98,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
         buckets.read(letter, [&](std::vector<std::string>& f) {
             if (!file) {
                 ++r.unplaced;
+                r.unplacedWords.push_back(f[0]);
                 if (std::stoul(f[2]) + 1 == seq) r.editPAlt1 = f[1];
                 return;
             }
@@ -106,7 +107,10 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             if (seen == 1) std::string().swap(original);
             const size_t s = std::stoul(f[2]);
             if (s + 1 == seq) r.editPAlt1 = o.edit5 == "Uppslagsordet och ordet fanns" ? "" : f[1];
-            if (!o.placed && f[0].size() >= 2) ++r.unplaced; // one-letter words are never entered
+            if (!o.placed && f[0].size() >= 2) { // one-letter words are never entered
+                ++r.unplaced;
+                r.unplacedWords.push_back(f[0]);
+            }
             if (!o.edit5.empty() && (!haveEdit5 || s > lastEdit5)) {
                 haveEdit5 = true;
                 lastEdit5 = s;

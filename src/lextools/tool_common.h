@@ -23,6 +23,7 @@ struct ToolResult {
     std::string status;                // the status line when the run ends; empty: hidden
     std::vector<std::string> messages; // notes shown on the way
     long unplaced = 0;                 // entries or pairs that found no place
+    std::vector<std::string> unplacedWords; // their headwords, for the command line's report
     std::string edit5, edit2;          // the reversal's last merge message and new headword
     std::string editPAlt1;             // the reversal's last pair's source word, "" when present
 

@@ -176,6 +176,24 @@ TEST(FreeDict, BothSourcesInEachDirectionWithThePlainWordFirst) {
     EXPECT_EQ(p.xSwe.reversedPairs, 6);
 }
 
+TEST(FreeDict, TheSmallLetterHeadwordComesBeforeItsCapitalisedNamesake) {
+    // The lexicon files Essen and essen as one headword; one looks up a verb
+    // in small letters.
+    const Dictionary deuSwe = dictionary(
+        "deu-swe", {"Essen /ˈɛsn̩/ <n, neut>\n1. mat, käk\neine zubereitete Speise\n",
+                    "essen /ˈɛsn̩/ <v>\n1. äta, käka 2.\nfeste Nahrung oral einnehmen\n"});
+    const Dictionary sweDeu = dictionary(
+        "swe-deu", {"mat /mˈɑːt/ <n, ut>\nEssen, Nahrung\n", "äta /ˈɛːta/ <v>\nessen\n"});
+    const ListSeps seps;
+    const auto de = readBack(buildPairLists(sweDeu, deuSwe, seps).toSwedish, seps);
+    const ListEntry* e = find(de, "Essen");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->translations, (Strings{"äta", "mat", "käka", "käk"}));
+    EXPECT_EQ(e->comments, (Strings{"Uttal: [ˈɛsn̩]", "Ordklass: substantiv, neutrum",
+                                    "eine zubereitete Speise", "Ordklass: verb",
+                                    "feste Nahrung oral einnehmen"}));
+}
+
 TEST(FreeDict, CommentsAndLongEntriesKeepEveryCharacter) {
     std::string many = "ord /uːrd/ <n, ut>\n1. ";
     Strings words;

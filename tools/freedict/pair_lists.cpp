@@ -42,6 +42,19 @@ bool readsAsSpecial(std::string_view t) {
     return t[0] == '<' || t[0] == '>' || t[0] == '#' || (t.size() > 1 && t[1] == '#');
 }
 
+// A capital first letter: Latin, Latin-1, Greek or Cyrillic.
+bool startsWithCapital(std::string_view s) {
+    if (s.empty()) return false;
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c >= 'A' && c <= 'Z') return true;
+    if (s.size() < 2) return false;
+    const auto d = static_cast<unsigned char>(s[1]);
+    if (c == 0xC3) return d >= 0x80 && d <= 0x9E && d != 0x97;
+    if (c == 0xCE) return (d >= 0x86 && d <= 0x8F) || (d >= 0x91 && d <= 0xAB);
+    if (c == 0xD0) return d >= 0x80 && d <= 0xAF;
+    return false;
+}
+
 std::string asciiLower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -220,6 +233,7 @@ struct Candidate {
     std::string text;
     bool back = false, collapsed = false, compound = false;
     bool backFirst = false; // the headword is the first translation of this one
+    bool capital = false;   // only from articles whose headword has a capital: Essen, not essen
 };
 
 struct Entry {
@@ -267,8 +281,8 @@ void order(Entry& e) {
         }
     }
     std::stable_sort(e.items.begin(), e.items.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tuple(!a.back, a.collapsed, a.compound, !a.backFirst) <
-               std::tuple(!b.back, b.collapsed, b.compound, !b.backFirst);
+        return std::tuple(!a.back, a.collapsed, a.capital, a.compound, !a.backFirst) <
+               std::tuple(!b.back, b.collapsed, b.capital, b.compound, !b.backFirst);
     });
 }
 
@@ -287,15 +301,18 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
         byKey.emplace(key, entries.size());
         return entries.emplace_back(Entry{head, {}, {}});
     };
-    auto add = [&](Entry& e, const std::string& text, int backPos, bool collapsed) {
+    auto add = [&](Entry& e, const std::string& text, int backPos, bool collapsed,
+                   const std::string& head) {
+        const bool capital = startsWithCapital(head);
         for (auto& c : e.items) {
             if (c.text != text) continue;
             c.back = c.back || backPos >= 0;
             c.backFirst = c.backFirst || backPos == 0;
             c.collapsed = c.collapsed && collapsed;
+            c.capital = c.capital && capital;
             return;
         }
-        e.items.push_back({text, backPos >= 0, collapsed, false, backPos == 0});
+        e.items.push_back({text, backPos >= 0, collapsed, false, backPos == 0, capital});
     };
 
     const ArticleMap back = articleMap(other);
@@ -303,14 +320,15 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
         Entry& e = entryFor(c.head, c.key);
         for (size_t i = 0; i < c.translations.size(); ++i)
             add(e, c.translations[i], other.empty() ? 0 : translatesBack(back, c.keys[i], c.key),
-                c.collapsed);
+                c.collapsed, c.head);
         for (const auto& x : c.comments) addUnique(e.comments, x);
     }
     for (const auto& c : other) {
         for (size_t i = 0; i < c.translations.size(); ++i) {
             if (c.heads[i].empty() || c.heads[i].size() > kHeadwordMax) continue;
             ++reversedPairs;
-            add(entryFor(c.heads[i], c.keys[i]), c.written, static_cast<int>(i), c.collapsed);
+            add(entryFor(c.heads[i], c.keys[i]), c.written, static_cast<int>(i), c.collapsed,
+                c.heads[i]);
         }
     }
 

@@ -8,9 +8,11 @@
 //   2. senses whose pronunciation shows that the dictionary collapsed a
 //      multi-word headword into its first word ("house /hausɔfwəːʃip/" for
 //      "house of worship") go last;
-//   3. in between, plain words come before longer compounds that contain
-//      them, then translations of which the headword is the first
-//      translation back; otherwise the dictionary's order stays.
+//   3. in between: translations of a headword written in small letters
+//      before those of its capitalised namesake (essen before Essen, which
+//      the lexicon files as one headword), plain words before longer
+//      compounds that contain them, and translations whose own first
+//      translation is the headword; otherwise the dictionary's order stays.
 // Pronunciations, word classes and the explanations of senses go to the
 // comments. Nothing is dropped without being counted in the report.
 #pragma once

@@ -67,6 +67,7 @@ int finish(const ToolResult& r) {
     if (!r.edit5.empty()) std::cerr << r.edit5 << "\n";
     if (!r.status.empty() && (r.messages.empty() || r.status != r.messages.back()))
         std::cerr << r.status << "\n";
+    for (const auto& w : r.unplacedWords) std::cerr << "  ej placerat: " << w << "\n";
     return r.stopped ? 2 : 0;
 }
 
