@@ -8,14 +8,16 @@
 # newer than the dictionaries, the tools and this script.
 #
 # VOKABO_PAIRS="rus deu" builds only those pairs, VOKABO_DATA_OUT=DIR puts
-# the result in DIR/lex instead (both for tests; no stamp is written then).
+# the result in DIR/lex instead, VOKABO_TOOLS=DIR takes the tools from DIR
+# (for tests; no stamp is written then).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dicts=${VOKABO_DICTS:-/usr/share/dictd}
 outdir=${VOKABO_DATA_OUT:-build/data}
 out=$outdir/lex
 stamp=build/.freedict-stamp
-tools=(build/tools/vokabo-freedict build/tools/vokabo-lex)
+bin=${VOKABO_TOOLS:-build/tools}
+tools=("$bin"/vokabo-freedict "$bin"/vokabo-lex)
 for t in "${tools[@]}"; do [ -x "$t" ] || { echo "build-data: $t saknas (bygg först)" >&2; exit 1; }; done
 
 # code, folder code, Swedish name. The dictionaries are freedict-swe-CODE and,
@@ -45,33 +47,38 @@ if [ -z "${VOKABO_DATA_OUT:-}${VOKABO_PAIRS:-}" ] && [ -f "$stamp" ] && [ -f "$o
   [ $fresh = 1 ] && exit 0
 fi
 
-start=$(date +%s%N)
+now() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); } # ms, without a process
+start=$(now)
 # The letter files are rewritten many times over: in memory when possible.
 tmpbase=${TMPDIR:-/tmp}
 [ -d /dev/shm ] && [ -w /dev/shm ] && tmpbase=/dev/shm
 work=$(mktemp -d "$tmpbase/vokabo-data.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/lex" "$work/report"
+# Starting a process is dear on a busy machine: the steps below start few.
+# The converter makes many small allocations; huge pages spare it most page faults.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
 S1=$'\x1f' S2=$'\x1e' S3=$'\x1d' # the converter's list separators
-insert() { # list, folder; what finds no place goes to the report
-  build/tools/vokabo-lex insert --exact --sep1 "$S1" --sep2 "$S2" --sep3 "$S3" "$1" "$2" \
-      </dev/null 2> "$2.err"
-  rm -f "$2"/*.bak
-  unplaced "$2" "insortering"
+note_unplaced() { # folder, tool, its messages: what found no place goes to the report
+  local line head=""
+  while IFS= read -r line; do
+    case $line in
+      *"kunde inte placeras"*) head="${1##*/} ($2): $line"; printf '%s\n' "$head" ;;
+      "  ej placerat"*) printf '%s\n' "$line" ;;
+    esac
+  done <<< "$3" >> "$1.report"
 }
-unplaced() { # folder, tool: the tool's notes on entries that found no place
-  if grep -aq 'kunde inte placeras' "$1.err"; then
-    echo "${1##*/} ($2): $(grep -a -h 'kunde inte placeras' "$1.err")"
-    grep -a '^  ej placerat' "$1.err" || true
-  fi >> "$1.report"
-  rm -f "$1.err"
+insert() { # list, folder
+  local msg
+  msg=$("$bin"/vokabo-lex insert --exact --sep1 "$S1" --sep2 "$S2" --sep3 "$S3" "$1" "$2" \
+      2>&1 >/dev/null </dev/null)
+  note_unplaced "$2" insortering "$msg"
 }
 to_list() { # a handwritten one-byte lexicon as a UTF-8 insertion list
-  build/tools/vokabo-lex to-list --utf8 --comments --sep1 " $S1 " --sep2 " $S2 " --sep3 " $S3" "$1" |
+  "$bin"/vokabo-lex to-list --utf8 --comments --sep1 " $S1 " --sep2 " $S2 " --sep3 " $S3" "$1" |
       grep -av "^\.[^$S1$S2]*"$'\xc3\xbf\xc3\xbf\xc3\xbf ' || true
 }
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 
 # The handwritten lexicon of the same name, if any, is merged in; its
 # extension folders (lex/svena ...) follow it into UTF-8.
@@ -95,47 +102,30 @@ merge_handwritten() { # folder name
 
 build_pair() { # code, folder code, Swedish name
   local code=$1 fc=$2 name=$3 t0
-  t0=$(date +%s%N)
-  local sv="sv$fc" xs="${fc}sv" args=()
+  t0=$(now)
+  local sv="sv$fc" xs="${fc}sv" args nsv nxs how="omvänt" out
   [ "$code" = eng ] && sv=sven xs=ensv
-  local w="$work/$code"
-  mkdir -p "$w" "$work/lex/$sv" "$work/lex/$xs"
-  gzip -dc "$dicts/freedict-swe-$code.dict.dz" > "$w/swe-x.dict"
-  args=("$dicts/freedict-swe-$code.index" "$w/swe-x.dict" "$w/$sv.list")
-  local both=0
+  args=("$dicts/freedict-swe-$code.index" "$dicts/freedict-swe-$code.dict.dz" "$work/lex/$sv")
   if [ -f "$dicts/freedict-$code-swe.index" ] && [ -f "$dicts/freedict-$code-swe.dict.dz" ]; then
-    both=1
-    gzip -dc "$dicts/freedict-$code-swe.dict.dz" > "$w/x-swe.dict"
-    args+=("$dicts/freedict-$code-swe.index" "$w/x-swe.dict" "$w/$xs.list")
+    args+=("$dicts/freedict-$code-swe.index" "$dicts/freedict-$code-swe.dict.dz" "$work/lex/$xs")
+    how="från freedict-$code-swe"
   fi
-  build/tools/vokabo-freedict pair "${args[@]}" > "$w/pair.txt"
-  local nsv nxs
-  read -r _ nsv nxs < "$w/pair.txt"
-  tail -n +2 "$w/pair.txt" > "$work/report/$code.txt"
-  rm -f "$w"/*.dict
-  build/tools/vokabo-freedict table "$work/lex/$sv/teckx.tab"
-  insert "$w/$sv.list" "$work/lex/$sv"
+  "$bin"/vokabo-freedict pair "${args[@]}" > "$work/report/$code.txt"
+  read -r _ nsv nxs < "$work/report/$code.txt"
+  insert "$work/lex/$sv.list" "$work/lex/$sv"
   [ "$code" = eng ] && merge_handwritten "$sv"
-  if [ $both = 1 ]; then
-    build/tools/vokabo-freedict table "$work/lex/$xs/teckx.tab"
-    insert "$w/$xs.list" "$work/lex/$xs"
+  if [ ${#args[@]} = 6 ]; then
+    insert "$work/lex/$xs.list" "$work/lex/$xs"
   else
-    build/tools/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" > /dev/null 2> "$work/lex/$xs.err" </dev/null
-    rm -f "$work/lex/$xs"/*.bak
-    unplaced "$work/lex/$xs" "omvändning"
-    build/tools/vokabo-freedict order "$work/lex/$xs" "$work/lex/$sv" > "$w/order.txt"
-    read -r _ nxs _ < "$w/order.txt"
+    out=$("$bin"/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" 2>&1 >/dev/null </dev/null)
+    note_unplaced "$work/lex/$xs" omvändning "$out"
+    out=$("$bin"/vokabo-freedict order "$work/lex/$xs" "$work/lex/$sv")
+    read -r _ nxs _ <<< "$out"
     nxs=${nxs%,}
   fi
   [ "$code" = eng ] && merge_handwritten "$xs"
-  local reports=("$work/lex/$sv.report" "$work/lex/$xs.report")
-  [ "$code" = eng ] && reports+=("$work/lex"/sven?*.report "$work/lex"/ensv?*.report)
-  cat "${reports[@]}" >> "$work/report/$code.txt" 2>/dev/null || true
-  rm -rf "$w" "${reports[@]}"
-  local how="omvänt"
-  [ $both = 1 ] && how="från freedict-$code-swe"
   printf 'build-data: Svenska-%s: %s %s uppslag, %s %s uppslag (%s), %s ms\n' "$name" \
-      "$sv" "$nsv" "$xs" "$nxs" "$how" "$(ms "$t0")" >&2
+      "$sv" "$nsv" "$xs" "$nxs" "$how" "$(( $(now) - t0 ))" >&2
 }
 
 # Two pairs at a time; the first that fails stops the build.
@@ -156,27 +146,36 @@ done
 
 # The lexicon list: the handwritten one, then a line for each direction of
 # each pair that it lacks.
-{
-  if [ -f data/lex/lexlista.tab ]; then cat data/lex/lexlista.tab
-  else printf 'Lexikonlista för Vokabo: namn"Lexikon1"Lexikon2"\nLista\n'; fi
-} > "$work/lex/lexlista.tab"
+list="$work/lex/lexlista.tab"
+if [ -f data/lex/lexlista.tab ]; then cp data/lex/lexlista.tab "$list"
+else printf 'Lexikonlista för Vokabo: namn"Lexikon1"Lexikon2"\nLista\n' > "$list"; fi
+mapfile -t have < "$list"
 for l in "${selected[@]}"; do
   set -- $l
   sv="sv$2" xs="$2sv"
   [ "$1" = eng ] && sv=sven xs=ensv
   for line in "Svenska-$3\"lex/$sv/aalt.lex\"lex/$xs/aalt.lex\"" "$3-Svenska\"lex/$xs/aalt.lex\"lex/$sv/aalt.lex\""; do
-    grep -qxF "$line" "$work/lex/lexlista.tab" || printf '%s\n' "$line" >> "$work/lex/lexlista.tab"
+    [[ " ${have[*]} " == *" $line "* ]] || printf '%s\n' "$line" >> "$list"
   done
 done
-cat "$work"/report/*.txt > "$work/lex.report"
+
+# The report: each pair's conversion, then what the tools could not place.
+for l in "${selected[@]}"; do
+  set -- $l
+  sv="sv$2" xs="$2sv"
+  [ "$1" = eng ] && sv=sven xs=ensv
+  tail -n +2 "$work/report/$1.txt"
+  cat "$work/lex/$sv".report "$work/lex/$xs".report "$work/lex"/"$sv"?*.report 2>/dev/null || true
+done > "$work/report.txt"
+rm -f "$work"/lex/*.report "$work"/lex/*.list "$work"/lex/*/*.bak
 
 # Into place: the whole lex folder at once, so a failed build leaves the old one.
 mkdir -p "$outdir"
 rm -rf "$outdir/lex.new" "$outdir/lex.old"
 cp -R "$work/lex" "$outdir/lex.new"
-cp "$work/lex.report" "$outdir/lexikonrapport.txt"
+cp "$work/report.txt" "$outdir/lexikonrapport.txt"
 [ -d "$out" ] && mv "$out" "$outdir/lex.old"
 mv "$outdir/lex.new" "$out"
 rm -rf "$outdir/lex.old"
 [ -z "${VOKABO_DATA_OUT:-}${VOKABO_PAIRS:-}" ] && touch "$stamp"
-echo "build-data: ${#selected[@]} lexikonpar byggda på $(ms "$start") ms (rapport: $outdir/lexikonrapport.txt)" >&2
+echo "build-data: ${#selected[@]} lexikonpar byggda på $(( $(now) - start )) ms (rapport: $outdir/lexikonrapport.txt)" >&2

@@ -26,6 +26,8 @@ fi
 if [ -f "$stamp" ]; then
   fresh=1
   for f in "$db" "$unihan" "${tools[@]}" "$0"; do [ "$f" -nt "$stamp" ] && fresh=0; done
+  # A rebuild of the FreeDict lexicons replaces build/data/lex whole.
+  [ -d "$out/lex/zhen" ] && [ -d "$out/lex/enzh" ] && grep -q '^Kinesiska-Engelska"' "$out/lex/lexlista.tab" 2>/dev/null || fresh=0
   [ $fresh = 1 ] && exit 0
 fi
 

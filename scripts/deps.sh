@@ -13,6 +13,8 @@ PACKAGES=(
   # Japanese letters in the result boxes and the Output box (DejaVu has Greek
   # and Cyrillic).
   fonts-ipafont-gothic
+  # The default lexicons' converter reads Debian's dictzipped dictionaries.
+  zlib1g-dev
   # The default lexicon pairs: Swedish to and from each language.
   dict-freedict-swe-eng dict-freedict-eng-swe
   dict-freedict-swe-bul dict-freedict-swe-deu dict-freedict-swe-ell dict-freedict-swe-fin

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vokabo and starts it in the user's program folder. The first run
-# fills that folder from data/; later runs never overwrite what is there.
+# fills that folder from data/; later runs never overwrite what is there,
+# but add the default lexicon folders it lacks, with their lines in the
+# lexicon list, so that existing users get new lexicon pairs too.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"
@@ -10,15 +12,18 @@ cd "$src"
 [ -x scripts/build-input-data.sh ] && ./scripts/build-input-data.sh
 
 home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
+first=0
 if [ ! -d "$home" ]; then
   mkdir -p "$home"
   cp -R data/. "$home/"
-  # The default lexicons built from FreeDict (with the handwritten entries
-  # merged in) replace the handwritten ones.
-  if [ -d build/data ]; then cp -R build/data/. "$home/"; fi
   # The recordings of spelled speech and the example sound.
   if [ -d build/media ]; then cp -R build/media/. "$home/"; fi
+  # The boards and Wubi files built from Debian's data (the lexicons built
+  # into build/data/lex are added below).
+  if [ -d build/data/Tillb ]; then cp -R build/data/Tillb/. "$home/Tillb/"; fi
+  first=1
   echo "Vokabos programmapp: $home"
 fi
+./scripts/add-lexicons.sh "$home" $first
 cd "$home"
 exec "$src/build/vokabo" "$@"

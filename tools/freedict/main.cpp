@@ -1,20 +1,22 @@
 // vokabo-freedict: builds the default lexicon pairs from FreeDict's dictd
-// files (the .dict uncompressed).
-//   pair SWE-X.index SWE-X.dict LIST [X-SWE.index X-SWE.dict LIST]
-//     writes the insertion list of each direction and prints the report;
+// files (.dict, or .dict.dz as Debian ships them).
+//   pair SWE-X.index SWE-X.dict FOLDER [X-SWE.index X-SWE.dict FOLDER]
+//     makes each direction's lexicon folder with the character table of a
+//     UTF-8 lexicon, writes its insertion list FOLDER.list and prints the
+//     entry counts and the report;
 //   order FOLDER SOURCE
-//     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE;
-//   table FILE
-//     writes the character table of a UTF-8 lexicon.
+//     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE.
 #include "freedict/lexicon_order.h"
 #include "freedict/pair_lists.h"
 
 #include "textcode/files.h"
 
-#include <cstring>
+#include <zlib.h>
+
 #include <cstdio>
-#include <sstream>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -23,22 +25,30 @@ using namespace vokabo::freedict;
 
 const char* kUsage =
     "Anv\xC3\xA4ndning:\n"
-    "  vokabo-freedict pair SV-X.index SV-X.dict LISTA [X-SV.index X-SV.dict LISTA]\n"
-    "  vokabo-freedict order MAPP K\xC3\x84LLMAPP\n"
-    "  vokabo-freedict table FIL\n";
+    "  vokabo-freedict pair SV-X.index SV-X.dict MAPP [X-SV.index X-SV.dict MAPP]\n"
+    "  vokabo-freedict order MAPP K\xC3\x84LLMAPP\n";
 
-// The whole file in one read.
+// The whole file in one read; a .dz file (dictzip, a gzip file) uncompressed.
 std::string slurp(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    gzFile f = gzopen(path.c_str(), "rb");
     if (!f) throw FileError::cannotOpen(path);
+    gzbuffer(f, 1 << 17);
     std::string s;
     char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    const bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) throw FileError::cannotRead(path);
+    int n;
+    while ((n = gzread(f, buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(n));
+    gzclose(f);
+    if (n < 0) throw FileError::cannotRead(path);
     return s;
+}
+
+// A lexicon folder with the character table that declares UTF-8, and its list.
+void writeLexicon(const std::string& folder, const std::vector<std::string>& lines) {
+    std::filesystem::create_directories(folder);
+    writeFileAtomic(folder + "/teckx.tab", utfCharacterTable());
+    std::string text;
+    for (const auto& l : lines) (text += l) += '\n';
+    writeFileAtomic(folder + ".list", text);
 }
 
 Dictionary load(const std::string& index, const std::string& dict) {
@@ -52,12 +62,6 @@ Dictionary load(const std::string& index, const std::string& dict) {
     return d;
 }
 
-void writeList(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) (text += l) += '\n';
-    writeFileAtomic(path, text);
-}
-
 int runPair(int argc, char** argv) {
     if (argc != 5 && argc != 8) {
         std::cerr << kUsage;
@@ -66,8 +70,8 @@ int runPair(int argc, char** argv) {
     const Dictionary a = load(argv[2], argv[3]);
     const Dictionary b = argc == 8 ? load(argv[5], argv[6]) : Dictionary{};
     const PairLists p = buildPairLists(a, b);
-    writeList(argv[4], p.toForeign);
-    if (argc == 8) writeList(argv[7], p.toSwedish);
+    writeLexicon(argv[4], p.toForeign);
+    if (argc == 8) writeLexicon(argv[7], p.toSwedish);
     std::cout << "uppslag: " << p.toForeignEntries << " " << p.toSwedishEntries << "\n";
     for (const auto& l : reportLines(p.sweX)) std::cout << l << "\n";
     if (argc == 8)
@@ -83,10 +87,6 @@ int main(int argc, char** argv) {
         if (argc == 4 && !std::strcmp(argv[1], "order")) {
             const OrderResult r = orderReversedLexicon(argv[2], argv[3]);
             std::cout << "uppslag: " << r.entries << ", " << r.reordered << " omordnade\n";
-            return 0;
-        }
-        if (argc == 3 && !std::strcmp(argv[1], "table")) {
-            writeFileAtomic(argv[2], utfCharacterTable());
             return 0;
         }
         std::cerr << kUsage;
