@@ -146,7 +146,7 @@ TEST(FreeDict, BothSourcesInEachDirectionWithThePlainWordFirst) {
                     "vatten /vˈatən/\nwater\n", "kyrka /ɕˈyrka/\nchurch\n"});
     const Dictionary engSwe = dictionary(
         "eng-swe", {"house /hˈaʊs/\nhusägare\n", "house /haus/\nhus\n", "house /hausɔfwəːʃip/\nkyrka\n",
-                    "water /wɔːtər/\nfältflaska, vatten\n", "drink /driŋk/\ndricka\n",
+                    "water /wɔːtər/\nfältflaska, vatten\n", "drink /driŋk/\ndricka\n", "Mrs /mz/\nfru\n",
                     "nothing /nʌθiŋ/\n\n"});
     const ListSeps seps;
     const PairLists p = buildPairLists(sweEng, engSwe, seps);
@@ -163,7 +163,8 @@ TEST(FreeDict, BothSourcesInEachDirectionWithThePlainWordFirst) {
     EXPECT_EQ(find(en, "as \xE2\x80\xA6 as")->translations, (Strings{"lika ... som"}));
 
     const auto sv = readBack(p.toForeign, seps);
-    EXPECT_EQ(find(sv, "fru")->translations, (Strings{"lady", "madam", "Mrs."}));
+    // eng-swe's "Mrs" is the same translation as swe-eng's "Mrs.".
+    EXPECT_EQ(find(sv, "fru")->translations, (Strings{"Mrs.", "lady", "madam"}));
     EXPECT_EQ(find(sv, "lika \xE2\x80\xA6 som")->translations, (Strings{"as ... as"}));
     EXPECT_EQ(find(sv, "dricka")->translations, (Strings{"drink"})); // only in eng-swe
     EXPECT_EQ(find(sv, "hus")->comments, (Strings{"Uttal: [hˈʉs]"}));
@@ -171,9 +172,9 @@ TEST(FreeDict, BothSourcesInEachDirectionWithThePlainWordFirst) {
 
     EXPECT_EQ(p.sweX.articles, 6);
     EXPECT_EQ(p.sweX.converted, 6);
-    EXPECT_EQ(p.xSwe.articles, 6);
+    EXPECT_EQ(p.xSwe.articles, 7);
     EXPECT_EQ(p.xSwe.withoutTranslation, (Strings{"nothing"})); // counted and named
-    EXPECT_EQ(p.xSwe.reversedPairs, 6);
+    EXPECT_EQ(p.xSwe.reversedPairs, 7);
 }
 
 TEST(FreeDict, TheSmallLetterHeadwordComesBeforeItsCapitalisedNamesake) {

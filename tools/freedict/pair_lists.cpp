@@ -230,7 +230,7 @@ std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r) {
 }
 
 struct Candidate {
-    std::string text;
+    std::string text, trimmed;
     bool back = false, collapsed = false, compound = false;
     bool backFirst = false; // the headword is the first translation of this one
     bool capital = false;   // only from articles whose headword has a capital: Essen, not essen
@@ -304,15 +304,18 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
     auto add = [&](Entry& e, const std::string& text, int backPos, bool collapsed,
                    const std::string& head) {
         const bool capital = startsWithCapital(head);
+        std::string trimmed = TrimSkiljetecken(text);
         for (auto& c : e.items) {
-            if (c.text != text) continue;
+            // "Mrs" and "Mrs." are one translation: the first form stays.
+            if (c.trimmed != trimmed) continue;
             c.back = c.back || backPos >= 0;
             c.backFirst = c.backFirst || backPos == 0;
             c.collapsed = c.collapsed && collapsed;
             c.capital = c.capital && capital;
             return;
         }
-        e.items.push_back({text, backPos >= 0, collapsed, false, backPos == 0, capital});
+        e.items.push_back(
+            {text, std::move(trimmed), backPos >= 0, collapsed, false, backPos == 0, capital});
     };
 
     const ArticleMap back = articleMap(other);
