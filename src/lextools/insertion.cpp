@@ -50,7 +50,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     if (r.stopped) return r;
     if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);
-    if (!looksLikeText(in)) return ToolResult::stop(std::string(kSourceNotText));
+    if (!looksLikeText(in, *seps)) return ToolResult::stop(std::string(kSourceNotText));
     const long total = countLines(in);
 
     // Group the entries by letter file, keeping their order.

@@ -115,7 +115,7 @@ long countLines(std::istream& in) {
 
 namespace vokabo {
 
-bool looksLikeText(std::istream& in) {
+bool looksLikeText(std::istream& in, const ListSeparators& seps) {
     char buf[1 << 16];
     in.read(buf, sizeof buf);
     const std::streamsize n = in.gcount();
@@ -125,6 +125,7 @@ bool looksLikeText(std::istream& in) {
     for (std::streamsize i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(buf[i]);
         if (c == 0) return false;
+        if (c == seps.before || c == seps.comment || c == seps.continuation) continue;
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F) ++control;
     }
     return control * 100 <= n;

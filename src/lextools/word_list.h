@@ -55,8 +55,10 @@ private:
 
 // True when the start of the stream looks like text: no NUL byte, and at most
 // one control byte in a hundred besides tab, line feed, carriage return and
-// form feed. A program or an image is no list. The stream is rewound.
-bool looksLikeText(std::istream& in);
+// form feed, and besides the list's own separators (a list made by a program
+// may separate its items with control bytes). A program or an image is no
+// list. The stream is rewound.
+bool looksLikeText(std::istream& in, const ListSeparators& seps = {});
 
 // Counts the lines of a stream (for the progress bar), then rewinds it.
 long countLines(std::istream& in);

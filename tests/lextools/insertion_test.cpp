@@ -197,6 +197,14 @@ TEST(Insertion, ABinaryFileIsNoList) {
     EXPECT_EQ(lines, 0);
     // Text with accents, tabs and CR LF is a list.
     EXPECT_FALSE(lex.insert("h\xC3\xA4st\t/ horse\r\nhus / house\f\n").stopped);
+    // So is a list whose chosen separators are control bytes.
+    InsertionJob ctl;
+    ctl.sep1 = "\x1F";
+    ctl.sep2 = "\x1E";
+    ctl.sep3 = "\x1D";
+    ctl.exactItems = true;
+    EXPECT_FALSE(lex.insert("bil \x1F car \x1E a note\nbok \x1F book\n", ctl).stopped);
+    EXPECT_NE(lex.file("balt.lex").find(".bil\ncar\n"), std::string::npos) << lex.file("balt.lex");
 }
 
 // A read-only letter file stops the run with its name and nothing changes;
