@@ -1,43 +1,20 @@
-// The look-up that check asks for each word: the window's look-up driver with
-// the folder opened as Lexicon 1, its character table and extension folders
-// included, and the input-word box set to the word. The letter files are read
-// once into a cache, and the comments, which the check does not use, are not
-// looked up.
+// The look-up that check asks for each word: the folder opened as Lexicon 1,
+// its character table and extension folders included, then the text check's
+// own look-up over it.
 #include "lextools_commands.h"
 
-#include "lexicon/letter_cache.h"
 #include "lexicon/lexicon_choice.h"
-#include "lexicon/lookup.h"
-
-#include <memory>
+#include "lextools/check_lookup.h"
 
 namespace vokabo::cli {
-namespace {
 
-struct LookupRig {
+LookupFn makeCheckLookup(const std::string& folder) {
     LexiconState lex;
-    LookupState st;
-    ResultView view;
     CodeSettings code;
     PathStyle paths;
-    LetterFileCache cache;
-    std::unique_ptr<Lookup> lookup;
-};
-
-} // namespace
-
-CheckLookup makeCheckLookup(const std::string& folder) {
-    auto rig = std::make_shared<LookupRig>();
-    const OpenLex1Result opened = openLexicon1(rig->lex, folder, rig->paths);
-    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(rig->lex, rig->code, rig->paths);
-    rig->lex.LexDir = rig->lex.Lex1Dir;
-    rig->st.OrdMod = true;
-    rig->lookup = std::make_unique<Lookup>(rig->lex, rig->st, rig->view, rig->code, rig->paths);
-    rig->lookup->useCache(&rig->cache, false);
-    return [rig](const std::string& word) {
-        rig->lookup->setEdit1(word);
-        return CheckAnswer{rig->view.Edit2, rig->st.ExaktNagon};
-    };
+    const OpenLex1Result opened = openLexicon1(lex, folder, paths);
+    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(lex, code, paths);
+    return checkLookup(lex, code, paths);
 }
 
 } // namespace vokabo::cli

@@ -175,14 +175,7 @@ int runCheck(const Args& args) {
         job.once = p.flags.count("--once") > 0;
         job.toUtf8 = p.flags.count("--utf8") > 0;
         job.bias = readLexiconCode(p.positional[0], "/").bias;
-        CheckLookup look = makeCheckLookup(p.positional[0]);
-        const ToolResult r = TextKontroll(
-            job,
-            [&](const std::string& w) {
-                const CheckAnswer a = look(w);
-                return LookupAnswer{a.edit2, a.exaktNagon};
-            },
-            stdoutSink());
+        const ToolResult r = TextKontroll(job, makeCheckLookup(p.positional[0]), stdoutSink());
         if (r.stopped) std::cerr << "vokabo-lex: " << displayName(job.file) << " finns inte\n";
         return finish(r);
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands.h"
+#include "lextools/count_check.h"
 
 #include <functional>
 #include <string>
@@ -16,13 +17,7 @@ int runCount(const Args& args);
 int runCheck(const Args& args);
 int runMerge(const Args& args);
 
-// What check asks the look-up: the headword box and ExaktNagon after
-// looking word up in the lexicon folder.
-struct CheckAnswer {
-    std::string edit2;
-    bool exaktNagon = false;
-};
-using CheckLookup = std::function<CheckAnswer(const std::string& word)>;
-CheckLookup makeCheckLookup(const std::string& folder);
+// What check asks the look-up of the lexicon folder for each word.
+LookupFn makeCheckLookup(const std::string& folder);
 
 } // namespace vokabo::cli

@@ -13,6 +13,7 @@
 #include "app/tform1.h"
 #include "lexicon/lookup.h"
 #include "lexicon/ui/lexicon_ui.h"
+#include "lextools/check_lookup.h"
 #include "lextools/count_check.h"
 #include "lextools/insertion.h"
 #include "lextools/reversal.h"
@@ -302,28 +303,12 @@ void LexToolsUi::ButtonTx2Click() {
     panelTx_->hide();
     std::string name = editTx1_->text().toUtf8().toStdString();
     if (name.size() > 250) name.resize(250);
-    // The check runs its own look-up over Lexicon 1, with the lexicon state
-    // and code in force, and leaves the window's look-up and its mode alone.
-    LexiconState lex = f_.lex;
-    lex.LexDir = lex.Lex1Dir;
-    CodeSettings code = f_.code;
-    LookupState st;
-    st.OrdMod = true;
-    ResultView view;
-    Lookup core(lex, st, view, code, f_.app);
     CheckJob job;
     job.file = nameOnDisk(name, f_.code.Bias);
     job.once = checkTx1_->isChecked();
     job.toUtf8 = checkTx2_->isChecked();
     job.bias = f_.code.Bias;
-    LookupFn lookup = [&](const std::string& w) {
-        const std::string shown = displayText(w).toStdString();
-        core.setEdit1(shown);
-        LookupAnswer a;
-        a.edit2 = view.Edit2 == "." + shown ? "." + w : view.Edit2;
-        a.exaktNagon = st.ExaktNagon;
-        return a;
-    };
+    const LookupFn lookup = checkLookup(f_.lex, f_.code, f_.app);
     QStringList lines;
     f_.clearWelcome();
     TextKontroll(job, lookup, collectInto(lines), [this] { f_.SynEdit2()->clear(); });

@@ -1,13 +1,15 @@
-// The text check through the letter-file cache against the plain look-up it
+// The text check's look-up (the letter-file cache) against the plain look-up it
 // replaces (each word read from the disk, comments too), on generated
 // lexicons with extension folders, unsorted files, capitals and letter
 // entries, in the one-byte code and in UTF-8.
 #include "lexicon/letter_cache.h"
 #include "lexicon/letter_files.h"
 #include "lexicon/lookup.h"
+#include "lextools/check_lookup.h"
 #include "lextools/count_check.h"
 
-#include "temp_lexicon.h"
+#include "../lexicon/lookup_rig.h"
+#include "../lexicon/temp_lexicon.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +18,12 @@
 namespace vokabo {
 namespace {
 
-struct Rig {
-    LexiconState lex;
-    LookupState st;
-    ResultView view;
-    CodeSettings code;
-    PathStyle paths;
-    Lookup lk{lex, st, view, code, paths};
-    Rig(const std::string& dir, bool utf) {
-        lex.Lex1Dir = lex.LexDir = dir;
-        lex.Lex1Ok = true;
-        lex.UtfLex = utf;
-        st.OrdMod = true;
-    }
-    LookupAnswer ask(const std::string& w) {
-        lk.setEdit1(w);
-        return {view.Edit2, st.ExaktNagon};
-    }
-};
+using test::Rig;
+
+LookupAnswer ask(Rig& r, const std::string& w) {
+    r.lk.setEdit1(w);
+    return {r.view.Edit2, r.st.ExaktNagon};
+}
 
 struct Gen {
     std::mt19937 rng;
@@ -108,18 +98,20 @@ TEST(CheckDifferential, CachedLookupListsWhatThePlainLookupLists) {
         }
         const std::string text = dir.write("text.txt", g.text(300, firsts));
         Rig plain(dir / "sv", utf), cached(dir / "sv", utf);
+        plain.st.OrdMod = cached.st.OrdMod = true;
         LetterFileCache cache;
         cached.lk.useCache(&cache, false);
         for (const std::string w : {"h", "H", "a", "hab", "Hab", "\xC3\xA4", "-a"}) {
-            const LookupAnswer a = plain.ask(w), b = cached.ask(w);
+            const LookupAnswer a = ask(plain, w), b = ask(cached, w);
             ASSERT_EQ(b.edit2, a.edit2) << round << " " << w;
             ASSERT_EQ(b.exaktNagon, a.exaktNagon) << round << " " << w;
             ASSERT_EQ(std::vector<std::string>(cached.st.Alt.begin(), cached.st.Alt.begin() + cached.st.AltAntal),
                       std::vector<std::string>(plain.st.Alt.begin(), plain.st.Alt.begin() + plain.st.AltAntal))
                 << round << " " << w;
         }
-        const auto fast = check(text, [&](const std::string& w) { return cached.ask(w); });
-        const auto slow = check(text, [&](const std::string& w) { return plain.ask(w); });
+        // The check's own look-up, as the window and the command line run it.
+        const auto fast = check(text, checkLookup(plain.lex, plain.code, plain.paths));
+        const auto slow = check(text, [&](const std::string& w) { return ask(plain, w); });
         ASSERT_EQ(fast.size(), slow.size()) << round;
         for (size_t i = 0; i < fast.size(); ++i) ASSERT_EQ(fast[i], slow[i]) << round << " " << i;
     }
