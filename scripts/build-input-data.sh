@@ -37,10 +37,14 @@ trap 'rm -rf "$work"' EXIT
 sqlite3 -separator $'\t' "$db" "select tabkeys, phrase, freq, id from phrases" > "$work/wubi.tsv"
 build/tools/vokabo-wubi "$work/wubi.tsv" "$work/wubi"
 
-# The Chinese-English pair, a UTF-8 lexicon like the FreeDict ones.
-utf_table() { printf 'Teckentabell f\303\266r ett lexikon i UTF-8\nKodtext\n'; for i in $(seq 10); do echo -; done; echo UTF; }
+# The Chinese-English pair, a UTF-8 lexicon like the FreeDict ones; the
+# Chinese one opens the Chinese two-byte board.
+utf_table() {
+  printf 'Teckentabell f\303\266r ett lexikon i UTF-8\nKodtext\n'; for i in $(seq 10); do echo -; done; echo UTF
+  if [ -n "${1:-}" ]; then printf -- '-\n%s\n' "$1"; fi
+}
 mkdir -p "$work/zhen" "$work/enzh"
-utf_table > "$work/zhen/teckx.tab"
+utf_table 2100 > "$work/zhen/teckx.tab"
 utf_table > "$work/enzh/teckx.tab"
 bzcat "$unihan" | build/tools/vokabo-unihan > "$work/zh.list"
 build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null >/dev/null

@@ -25,10 +25,8 @@ PendingPanels::PendingPanels(TForm1& f) : f_(f) {
         const char* name;
         QRect g;
     };
-    // Panels: the teck.tab keyboard labels, HTML reader and browser, pictures,
-    // spelled speech and the command line.
+    // Panels: the HTML reader and browser, the warning.
     const P panels[] = {
-        {"PanelTang1", {800, 300, 200, 100}},
         {"PanelVarning", {0, 0, 772, 114}},
         {"PanelBrN", {240, 2, 400, 80}},        {"PanelBrows2", {240, 2, 400, 80}},
         {"PanelURL", {600, 2, 300, 90}},        {"IpHtmlPanel1", {0, 450, 945, 1}},

@@ -94,6 +94,11 @@ VirtualKey translateKey(const QKeyEvent& e) {
     if (m & Qt::AltModifier) v.Shift |= ssAlt;
     if (m & Qt::ControlModifier) v.Shift |= ssCtrl;
     const int k = e.key();
+    // A modifier's own press and release carry the state from before the
+    // event under X11; the handlers expect the state after it.
+    const ShiftState own = k == Qt::Key_Shift ? ShiftState(ssShift) : k == Qt::Key_Alt ? ShiftState(ssAlt)
+                           : k == Qt::Key_Control ? ShiftState(ssCtrl) : ShiftState(0);
+    if (own) v.Shift = e.type() == QEvent::KeyRelease ? v.Shift & ~own : v.Shift | own;
     const bool keypad = m & Qt::KeypadModifier;
     if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9)
         v.Key = vk::Numpad0 + (k - Qt::Key_0);

@@ -1,6 +1,9 @@
 // Key events as the handlers expect them: a 16-bit virtual key code (the
 // classic desktop codes: 'A'..'Z', '0'..'9', VK_F1 = 0x70 ...) and a shift
-// state, whatever keyboard layout the desktop uses.
+// state, whatever keyboard layout the desktop uses. The shift state is the one
+// after the event, also for the press and release of a modifier itself. The
+// codes follow a Swedish board: period 190, ö 192, å 221, ä 222, the key left
+// of Z 226; no key gives the codes 58 and 148.
 #pragma once
 
 #include <cstdint>

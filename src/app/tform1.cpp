@@ -17,7 +17,9 @@
 #include "lextools/ui/lextools_ui.h"
 #include "media/ui/media_ui.h"
 #include "input/ui/char_input.h"
+#include "input/ui/code_conversion_ui.h"
 #include "input/ui/keyboard_ui.h"
+#include "input/ui/physical_keys_ui.h"
 #include "mousegrid/ui/mouse_grid_ui.h"
 
 namespace vokabo {
@@ -58,7 +60,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     media_ = registerFeature(std::make_unique<MediaUi>(*this, *lexicon_));
     CharInput& chars = *registerFeature(std::make_unique<CharInput>(*this));
     MouseGridUi& grid = *registerFeature(std::make_unique<MouseGridUi>(*this, chars));
-    registerFeature(std::make_unique<KeyboardUi>(*this, chars, grid));
+    KeyboardUi& keyboard = *registerFeature(std::make_unique<KeyboardUi>(*this, chars, grid));
+    PhysicalKeysUi& keys = *registerFeature(std::make_unique<PhysicalKeysUi>(*this, keyboard));
+    registerFeature(std::make_unique<CodeConversionUi>(*this, keys, keyboard, grid));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

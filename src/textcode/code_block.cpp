@@ -2,6 +2,7 @@
 
 #include "textcode/files.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace vokabo {
@@ -45,6 +46,18 @@ CodeKind codeKindOf(std::string_view k) {
     else if (k == "161") c.bias = 720;
     else if (k == "255" || k == "UTF") c.utf = true;
     return c;
+}
+
+std::optional<int> keyboardNumberOf(std::string_view line) {
+    if (line == "220" || line == "221") return 101;
+    if (line == "121") return 2001;
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    if (!line.empty() && line.front() == '+') line.remove_prefix(1);
+    int n = 0;
+    const auto r = std::from_chars(line.data(), line.data() + line.size(), n);
+    if (line.empty() || r.ec != std::errc() || r.ptr != line.data() + line.size()) return std::nullopt;
+    return n;
 }
 
 } // namespace vokabo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,11 @@ struct CodeKind {
     bool punkt = false; // the line begins with "."
 };
 CodeKind codeKindOf(std::string_view kodTyp);
+
+// The keyboard that line 13 names: "220" and "221" the one-byte board 101,
+// "121" the two-byte board 2001, any other whole number itself. From 100 the
+// board opens (from 2000 the two-byte board), 0 closes it, other numbers do
+// nothing. Empty when the line is no whole number.
+std::optional<int> keyboardNumberOf(std::string_view line);
 
 } // namespace vokabo

@@ -11,6 +11,7 @@ class KeyTranslateTest : public QObject {
 private slots:
     void codes_data();
     void codes();
+    void aModifierCountsAfterItsOwnEvent();
 };
 
 void KeyTranslateTest::codes_data() {
@@ -51,6 +52,28 @@ void KeyTranslateTest::codes() {
     VirtualKey v = translateKey(e);
     QCOMPARE(v.Key, code);
     QCOMPARE(int(v.Shift), shift);
+}
+
+void KeyTranslateTest::aModifierCountsAfterItsOwnEvent() {
+    // X11 gives a modifier's own press and release the state from before it.
+    struct Case {
+        QEvent::Type type;
+        Qt::Key key;
+        Qt::KeyboardModifiers before;
+        unsigned after;
+    } cases[] = {
+        {QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, ssAlt},
+        {QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, 0},
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::AltModifier, ssAlt | ssShift},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier, ssAlt},
+        {QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, ssCtrl},
+        {QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, 0},
+        {QEvent::KeyRelease, Qt::Key_2, Qt::AltModifier, ssAlt},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent e(c.type, c.key, c.before);
+        QCOMPARE(translateKey(e).Shift, c.after);
+    }
 }
 
 QTEST_MAIN(KeyTranslateTest)

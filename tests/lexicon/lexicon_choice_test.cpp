@@ -129,6 +129,14 @@ TEST(OpenLexicon, CharacterTableQuestionAndCodeLine) {
     }
 }
 
+TEST(CodeBlock, KeyboardLine) {
+    const std::pair<const char*, std::optional<int>> lines[] = {
+        {"220", 101}, {"221", 101}, {"121", 2001}, {"0", 0},       {"130", 130},
+        {"2100", 2100}, {" 110 ", 110}, {"-3", -3}, {"", std::nullopt}, {"13O", std::nullopt},
+        {"99999999999", std::nullopt}};
+    for (const auto& [line, nr] : lines) EXPECT_EQ(keyboardNumberOf(line), nr) << line;
+}
+
 TEST(Lex2Switch, TogglesBothFlags) {
     LexiconState lex;
     EXPECT_FALSE(Lex2offClick(lex));

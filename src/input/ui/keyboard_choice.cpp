@@ -46,6 +46,13 @@ void KeyboardUi::buildChoicePanels() {
             QRect(8, p->height() - 30, 75, 25), QStringLiteral("Stäng"));
         connect(close, &QPushButton::clicked, p, f_.guard([p] { p->hide(); }));
     }
+    // The labels through which a character table opens its keyboard; the
+    // panel itself is never shown.
+    QFrame* tang1 = f_.addPanel(QStringLiteral("PanelTang1"), QRect(800, 300, 200, 100));
+    makeComponent<QLabel>(tang1, QStringLiteral("LabelPTang221"), QRect(8, 8, 180, 18),
+                          QStringLiteral("Enbytesbord"));
+    makeComponent<QLabel>(tang1, QStringLiteral("LabelPTang121"), QRect(8, 40, 180, 18),
+                          QStringLiteral("Tvåbytesbord"));
     for (size_t i = 0; i < numbers.size(); ++i) {
         const bool two = numbers[i] >= 2000;
         const int row = two ? int(i) - 9 : int(i);
@@ -97,6 +104,25 @@ void KeyboardUi::PrepareKeyboard() {
     t000_->setFont(TangFont);
     t0000_->setFont(TangFont);
     str2_->setFont(TangFont);
+}
+
+void KeyboardUi::LabelPTang221Click() {
+    PrepareKeyboard();
+    in_.LoadCharTables();
+    colours::setBackground(keys_[35], colours::window());
+    f_.code.TvaByteMod = false;
+    ShowOneByteBoard();
+    focusTypingBox();
+}
+
+void KeyboardUi::LabelPTang121Click() {
+    PrepareKeyboard();
+    in_.LoadCharTables();
+    in_.LookupTwoByteCode();
+    colours::setBackground(keys_[35], QColor(0xbf, 0xcd, 0xdb)); // an inactive caption
+    f_.code.TvaByteMod = true;
+    ShowTwoByteBoard();
+    focusTypingBox();
 }
 
 void KeyboardUi::chooseKeyboard(int nr) {

@@ -63,6 +63,10 @@ class KeyboardUi : public QObject, public Feature {
     void Tvabytesbord1Click();
     void chooseKeyboard(int nr);
     void PrepareKeyboard();
+    // The keyboard a character table names (TangbordNr already set): the
+    // one-byte board, the two-byte board.
+    void LabelPTang221Click();
+    void LabelPTang121Click();
     void EditTBTangBiasDblClick();
     void stepBias(int direction); // Next: +1, Prev: -1
     void FillBlockList();

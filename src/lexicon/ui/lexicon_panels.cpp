@@ -98,15 +98,8 @@ void LexiconUi::buildPanels() {
 
     // Components of the translation and word lists, shown by those features.
     f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
-    auto* fras = makeComponent<QLineEdit>(f_.client(), "EditFras2", QRect(304, 80, 160, 24));
-    fras->setStyleSheet(QStringLiteral("background: yellow"));
-    fras->hide();
-    makeComponent<QPlainTextEdit>(f_.client(), "SynEdit6", QRect(819, 10, 150, 150))->hide();
     makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(620, 110, 120, 24), "Sök i Ordlista")
         ->hide();
-    auto* perm = makeComponent<QLabel>(f_.client(), "LabelPermFras", QRect(856, 10, 16, 119));
-    perm->setStyleSheet(QStringLiteral("background: red"));
-    perm->hide();
     makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(600, 98, 110, 24), "Visa lexikon")->hide();
     makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
 
@@ -203,13 +196,7 @@ void LexiconUi::ButtonPLex2Click() {
     } else if (r.runTeckNow) {
         ButtonPTab1Click();
     }
-    if (r.kodOmv) {
-        // The table itself is loaded by the code conversion once it exists.
-        if (QAction* a = f_.action(QStringLiteral("Kodomv1"))) {
-            a->setEnabled(true);
-            a->setText(QStringLiteral("Öppna kodomvandling"));
-        }
-    }
+    if (afterLexicon1) afterLexicon1();
     if (f_.doc.WelcomeCleared) focusOutputBox();
 }
 
@@ -239,8 +226,8 @@ void LexiconUi::LabelP2Lex2Click() {
 }
 
 void LexiconUi::ButtonPTab1Click() {
-    vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
-    // The keyboard the table names opens with the on-screen keyboards.
+    const CodeBlock b = vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
+    if (afterCharacterTable) afterCharacterTable(b);
     panelTab1_->hide();
     focusOutputBox();
 }

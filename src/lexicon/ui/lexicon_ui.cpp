@@ -185,16 +185,6 @@ void LexiconUi::activate(bool first) {
             LasLexlista(0);
             break;
         }
-        for (const std::string& dir : {tillb, f_.lex.Lex1Dir}) {
-            if (dir.empty()) continue;
-            const std::string kodOmv = dir + sep + "KodOmv.tab";
-            if (!fileExists(kodOmv)) continue;
-            f_.lex.KodOmvFil = kodOmv;
-            if (QAction* a = f_.action(QStringLiteral("Kodomv1"))) {
-                a->setEnabled(true);
-                a->setText(QStringLiteral("Öppna kodomvandling"));
-            }
-        }
         for (QLabel* l : {label2_, label14_}) {
             l->setProperty("fixedWidth", true);
             l->resize(300, l->height());

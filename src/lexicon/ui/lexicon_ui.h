@@ -87,6 +87,11 @@ public:
     // picture bild.jpg.
     std::function<void()> afterLookUp;
     std::function<void(const std::string& picture)> showCoverPicture;
+    // Hooks of the character input: after each choice of Lexicon 1 (its
+    // folder may hold KodOmv.tab), and after its character table was run
+    // ("Ja"), with the table's code block.
+    std::function<void()> afterLexicon1;
+    std::function<void(const CodeBlock&)> afterCharacterTable;
     // The comment box as the media links fill and hide it.
     void showComment(const std::vector<std::string>& lines);
     void setCommentBoxVisible(bool visible);

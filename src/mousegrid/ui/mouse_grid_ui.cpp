@@ -138,6 +138,16 @@ void MouseGridUi::MusskriftClick() {
     panel_->raise();
 }
 
+void MouseGridUi::resetForCharacterTable() {
+    st.HexMod = false;
+    st.KlickMod = true;
+    st.MusKlickad = false;
+    hex_->setText(QStringLiteral("Hex"));
+    tb2_->setText(QStringLiteral("TB2"));
+    mode_->setText(QStringLiteral("MoveMod"));
+    preview_->raise();
+}
+
 void MouseGridUi::ButtonMus1Click() { panel_->hide(); }
 
 void MouseGridUi::ButtonMus3Click() {

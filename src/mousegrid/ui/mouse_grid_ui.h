@@ -42,6 +42,9 @@ class MouseGridUi : public QObject, public Feature {
     void cellMouseMove(int k); // k = 1..128
     void cellClick(int k);
     void EditMusT000aChange();
+    // A lexicon's character table is applied: the grid's modes go back to
+    // their start values.
+    void resetForCharacterTable();
 
     // The commit of a selected character (MusValTecken, MusValKod), shared
     // with the on-screen boards.
