@@ -85,7 +85,7 @@ void ShellTest::menusCarryTheirNamesAndStates() {
         {"Insortering1", "Insortering", true},
         {"InsortStav1", "Insortering i stavningsordlista", false},
         {"Speech1", "Spelled speech", true},
-        {"Kodomv1", "Stäng kodomvandling", false},
+        {"Kodomv1", "Öppna kodomvandling", true}, // Tillb holds a KodOmv.tab
         {"FilMix", "FilMix", true},
         {"MenuItem6", "Rensa", true},
         {"MenuItem7", "New Item6", true},
