@@ -3,8 +3,10 @@
 # on-screen board a character table: teck.tab in the folder of the lexicon
 # that is looked up in that language (lex/rusv for Ryska-Svenska). Its code
 # block says that the lexicon is UTF-8 and names the board, so that choosing
-# the pair asks whether to run it and then opens the board. A table already
-# there is kept. VOKABO_DATA_OUT=DIR works on DIR/lex instead of build/data/lex.
+# the pair asks whether to run it and then opens the board (the teckx.tab
+# that every built lexicon has, run at once, names no board). A teck.tab
+# already there is kept. VOKABO_DATA_OUT=DIR works on DIR/lex instead of
+# build/data/lex.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lex=${VOKABO_DATA_OUT:-build/data}/lex
@@ -28,7 +30,7 @@ while IFS='"' read -r name lex1 _; do
     set -- $b
     [ "$folder" = "${1}sv" ] || continue
     dir=$lex/$folder
-    [ -d "$dir" ] && [ ! -e "$dir/teck.tab" ] && [ ! -e "$dir/teckx.tab" ] || continue
+    [ -d "$dir" ] && [ ! -e "$dir/teck.tab" ] || continue
     table "$name" "$2" > "$dir/teck.tab"
     made=$((made + 1))
   done
