@@ -147,9 +147,11 @@ void PhysicalKeysTest::phraseDuringALookUp() {
     withAlt(f.box(), {{Qt::Key_Less, QStringLiteral("<")}});
     f.typeText(QStringLiteral("a"));
     QCOMPARE(f.text(), QStringLiteral("hej ,,Alpha"));
-    f.typeText(QStringLiteral("1")); // no replacement eats into the phrase
-    QVERIFY(f.text().startsWith(QStringLiteral("hej ")));
-    QVERIFY(f.text().contains(QStringLiteral("Alpha")));
+    // The phrase ended the look-up: the digit is a digit, and no replacement
+    // eats into the phrase.
+    QVERIFY(!f.form->lexicon().lookupState().OrdMod);
+    f.typeText(QStringLiteral("1"));
+    QCOMPARE(f.text(), QStringLiteral("hej ,,Alpha1"));
 }
 
 void PhysicalKeysTest::lettersCollectedOnce() {

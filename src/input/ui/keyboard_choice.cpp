@@ -119,7 +119,7 @@ void KeyboardUi::LabelPTang121Click() {
     PrepareKeyboard();
     in_.LoadCharTables();
     in_.LookupTwoByteCode();
-    colours::setBackground(keys_[35], QColor(0xbf, 0xcd, 0xdb)); // an inactive caption
+    colours::setBackground(keys_[35], colours::inactiveCaption());
     f_.code.TvaByteMod = true;
     ShowTwoByteBoard();
     focusTypingBox();

@@ -12,6 +12,7 @@
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
+#include "input/ui/widget_colours.h"
 #include "textcode/files.h"
 
 namespace vokabo {
@@ -33,7 +34,7 @@ bool isEnter(const QString& t) { return t == QStringLiteral("\r"); }
 
 PhysicalKeysUi::PhysicalKeysUi(TForm1& form, KeyboardUi& keyboard) : f_(form), keyboard_(keyboard) {
     fras2_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditFras2"), QRect(304, 80, 160, 24));
-    fras2_->setStyleSheet(QStringLiteral("background: yellow"));
+    colours::setBackground(fras2_, QColor(255, 255, 0));
     fras2_->hide();
     synEdit6_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("SynEdit6"),
                                               QRect(819, 10, 150, 150));
@@ -44,8 +45,7 @@ PhysicalKeysUi::PhysicalKeysUi(TForm1& form, KeyboardUi& keyboard) : f_(form), k
     synEdit6_->hide();
     permMark_ = makeComponent<QLabel>(f_.client(), QStringLiteral("LabelPermFras"), QRect(856, 10, 16, 119));
     permMark_->setProperty("fixedWidth", true);
-    permMark_->setAutoFillBackground(true);
-    permMark_->setStyleSheet(QStringLiteral("background: red"));
+    colours::setBackground(permMark_, QColor(255, 0, 0));
     permMark_->hide();
     f_.SynEdit2()->keys().add(KeyStage::PhysicalKeys, &step_);
     qApp->installEventFilter(this);
@@ -263,9 +263,12 @@ void PhysicalKeysUi::showPhraseList(const std::string& file) {
     const std::string text =
         fileExists(name) ? readSmallFile(bytePath(name), kCharacterTableMax) : std::string();
     if (synEdit6_->toPlainText() != utf8(text)) synEdit6_->setPlainText(utf8(text));
+    const int right = f_.client()->width();
     if (listAtEdge_)
-        synEdit6_->setGeometry(f_.client()->width() - synEdit6_->width(), synEdit6_->y(),
-                               synEdit6_->width(), std::max(f_.scale.y(150), f_.height() - 100));
+        synEdit6_->setGeometry(right - synEdit6_->width(), synEdit6_->y(), synEdit6_->width(),
+                               std::max(f_.scale.y(150), f_.height() - 100));
+    else if (synEdit6_->x() + synEdit6_->width() > right)
+        synEdit6_->move(std::max(0, right - synEdit6_->width()), synEdit6_->y()); // inside a narrow window
     synEdit6_->show();
     synEdit6_->raise();
     f_.layoutOutputBox();
