@@ -1,5 +1,7 @@
-// The settings file, the lexicon list and the code block of a character
-// table, read from any bytes.
+// The settings file, the lexicon list, the code block of a character table,
+// the code conversion table and the phrase tables, read from any bytes.
+#include "input/code_conversion.h"
+#include "input/physical_keys.h"
 #include "lexicon/lexicon_choice.h"
 #include "lexicon/settings_file.h"
 #include "textcode/code_block.h"
@@ -31,6 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         applyCodeLine(lex, b.KodTyp);
         const CodeKind k = codeKindOf(b.KodTyp);
         if (k.bias != 0 && k.bias != 720 && k.bias != 848) __builtin_trap();
+        if (b.hasKeyboard) keyboardNumberOf(b.keyboard);
+    }
+    {
+        std::istringstream in(text);
+        KodOmvState s;
+        LoadKodOmv(in, s);
+    }
+    for (const char* code : {"", "hej", ".x"}) {
+        std::istringstream in(text);
+        const PhraseBlock b = readPhraseBlock(in, code);
+        if (b.back < 0 || b.back > static_cast<int>(b.text.size())) __builtin_trap();
+    }
+    {
+        std::istringstream in(text);
+        LookupOrdFras(in, 'A');
     }
     return 0;
 }
