@@ -75,6 +75,7 @@ class PhysicalKeysTest : public QObject {
     void enterInTheTypingBox();
     void codeConversion();
     void codeConversionInALookUp();
+    void codeConversionOfALexicon();
     void characterTableOpensItsKeyboard();
 };
 
@@ -297,6 +298,25 @@ void PhysicalKeysTest::codeConversionInALookUp() {
     const LookupState& st = f.form->lexicon().lookupState();
     QCOMPARE(f.form->lexicon().Edit1()->text(), QStringLiteral("bps"));
     QCOMPARE(st.OrdLangd, 5);
+}
+
+void PhysicalKeysTest::codeConversionOfALexicon() {
+    FormFixture f(withFiles([](const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir / "lex" / "grsv");
+        std::ofstream(dir / "lex" / "grsv" / "aalt.lex") << "a / a\n";
+        std::ofstream(dir / "lex" / "grsv" / "KodOmv.tab") << "Eget\nOn\n\n\n\n\n\n\n\n 98  B!\n";
+        std::ofstream(dir / "Tillb" / "vokabo.ini") << "Lex1\nlex/grsv\n";
+    }));
+    // The lexicon's table overlays Tillb's and switches the conversion on.
+    QCOMPARE(f.form->action(QStringLiteral("Kodomv1"))->text(), QStringLiteral("Stäng kodomvandling"));
+    f.typeText(QStringLiteral("ab"));
+    QCOMPARE(f.text(), QStringLiteral("αB!"));
+    // The settings file's Lexicon 1 at a later activation leaves the
+    // conversion as the user switched it.
+    f.trigger("Kodomv1");
+    f.form->FormActivate();
+    f.typeText(QStringLiteral("a"));
+    QCOMPARE(f.text(), QStringLiteral("αB!a"));
 }
 
 void PhysicalKeysTest::characterTableOpensItsKeyboard() {

@@ -34,7 +34,10 @@ CodeConversionUi::CodeConversionUi(TForm1& form, PhysicalKeysUi& keys, KeyboardU
     f_.onAction(QStringLiteral("Kodomv1"), [this] { Kodomv1Click(); });
     LexiconUi& lexicon = f_.lexicon();
     lexicon.afterLexicon1 = [this] {
-        if (activated_) findKodOmv();
+        // The settings file chooses its Lexicon 1 again at every activation:
+        // only another folder reads the tables again, so that the conversion
+        // the user switched on stays on.
+        if (activated_ && f_.lex.Lex1Dir != searchedDir_) findKodOmv();
     };
     lexicon.afterCharacterTable = [this](const CodeBlock& b) { characterTableRun(b); };
 }
@@ -52,6 +55,7 @@ void CodeConversionUi::setCaption() {
 }
 
 void CodeConversionUi::findKodOmv() {
+    searchedDir_ = f_.lex.Lex1Dir;
     const std::string& sep = f_.app.Sep;
     for (const std::string& dir : {f_.app.TillbDir, f_.lex.Lex1Dir}) {
         if (dir.empty()) continue;
@@ -77,6 +81,7 @@ void CodeConversionUi::Kodomv1Click() {
 
 void CodeConversionUi::characterTableRun(const CodeBlock& b) {
     grid_.resetForCharacterTable();
+    if (QWidget* cover = f_.component(QStringLiteral("PanelBild2"))) cover->hide();
     if (!b.found || !b.hasKeyboard) return;
     const std::optional<int> nr = keyboardNumberOf(b.keyboard);
     if (!nr) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 
 #include "app/feature.h"
 #include "app/key_dispatcher.h"
@@ -53,6 +54,7 @@ class CodeConversionUi : public QObject, public Feature {
     MouseGridUi& grid_;
     Step step_{*this};
     bool activated_ = false;
+    std::string searchedDir_; // Lexicon 1's folder when the tables were last looked for
 };
 
 } // namespace vokabo
