@@ -244,6 +244,14 @@ void PhysicalKeysTest::physicalShiftOnTheBoard() {
     QCOMPARE(p->text(), QStringLiteral("П"));
     send(typing, QTest::Release, Qt::Key_Shift, Qt::ShiftModifier);
     QCOMPARE(p->text(), QStringLiteral("п"));
+    // A shift clicked on the board's own key stays while keys are typed.
+    QTest::mouseClick(f.get("EditTBTangShift"), Qt::LeftButton);
+    QCOMPARE(p->text(), QStringLiteral("П"));
+    QTest::keyClick(typing, Qt::Key_P);
+    QTest::keyClick(typing, Qt::Key_R);
+    QCOMPARE(p->text(), QStringLiteral("П"));
+    QVERIFY(featureOf<KeyboardUi>(*f.form).st.TangShift);
+    QCOMPARE(f.text().right(2), QStringLiteral("ПР"));
 }
 
 void PhysicalKeysTest::enterInTheTypingBox() {

@@ -153,12 +153,17 @@ void PhysicalKeysUi::FormKeyDown(int key, ShiftState shift) {
     st.SenastTangent = senastTangent(key, shift & ssShift);
     // The character a key types reaches the look-up, spelling and prediction
     // once, as typed text through the Output box's key steps.
+    // The physical Shift shifts the on-screen board while it is held; it
+    // undoes only a shift it made, not one clicked on the board's own key.
     KeyboardState& board = keyboard_.st;
     if (shift & ssShift) {
+        if (!board.TangShift) shiftedByKey_ = true;
         board.TangShift = true;
         redrawBoard();
-    } else {
+    } else if (shiftedByKey_) {
         board.TangShift = false;
+        shiftedByKey_ = false;
+        redrawBoard();
     }
 }
 
@@ -204,8 +209,9 @@ bool PhysicalKeysUi::FormKeyPress(const QString& typed, bool inOutput) {
 
 void PhysicalKeysUi::FormKeyUp(int key, ShiftState shift) {
     KeyboardState& board = keyboard_.st;
-    if (board.TangShift && !(shift & ssShift)) {
+    if (shiftedByKey_ && !(shift & ssShift)) {
         board.TangShift = false;
+        shiftedByKey_ = false;
         redrawBoard();
     }
     (void)key;

@@ -76,6 +76,7 @@ class PhysicalKeysUi : public QObject, public Feature {
     QPlainTextEdit* synEdit6_ = nullptr; // SynEdit6
     QLabel* permMark_ = nullptr;       // LabelPermFras
     bool listAtEdge_ = false;          // SynEdit6 stands at the window's right edge
+    bool shiftedByKey_ = false;        // the physical Shift shifted the on-screen board
 };
 
 } // namespace vokabo
