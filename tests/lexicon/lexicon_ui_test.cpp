@@ -310,6 +310,14 @@ void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
     f.click("ButtonPLex3");
     QVERIFY(!f.shown("PanelLex1"));
 
+    // Lexicon 2 from a folder whose name has Swedish letters: the folder on disk.
+    std::filesystem::copy(f.dir / "lex/sven", f.dir / "lex/sv\u00f6rd");
+    f.dialogs.openAnswers.push_back(
+        QString::fromStdString((f.dir / "lex/sv\u00f6rd/aalt.lex").string()));
+    f.click("ButtonP2Lex1");
+    QCOMPARE(f.form->lex.Lex2Dir, (f.dir / "lex/sv\u00f6rd").string());
+    QVERIFY(std::filesystem::is_directory(f.form->lex.Lex2Dir));
+
     // The long folder shows in the pop-up box while the mouse is over the label.
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(f.get("Label2"), &enter);

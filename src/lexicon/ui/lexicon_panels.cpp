@@ -172,7 +172,7 @@ void LexiconUi::ButtonP2Lex1Click() {
     const auto picked = browseForLexicon(QStringLiteral("Lexikon2"), f_.lex.Lex2Dir, lastBrowse2_);
     if (picked) {
         lastBrowse2_ = *picked;
-        f_.lex.Lex2Dir = extractFileDir(Utf8ToKod(picked->toStdString(), 0));
+        f_.lex.Lex2Dir = extractFileDir(nameOnDisk(picked->toStdString()));
     }
     f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->setText(lastBrowse2_);
     const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
