@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,12 @@ class TForm1 : public QMainWindow {
     void showError(const std::exception& e);
     // Connects a menu action (by name) to a handler behind the error boundary.
     void onAction(const QString& name, std::function<void()> f);
+    // Connects menu actions (by name) to member functions of a feature.
+    template <class F>
+    void onActions(F* feature, std::initializer_list<std::pair<const char*, void (F::*)()>> items) {
+        for (const auto& [name, handler] : items)
+            onAction(QString::fromLatin1(name), [feature, h = handler] { (feature->*h)(); });
+    }
 
     // Start-up, activation and closing.
     void Uppstart();

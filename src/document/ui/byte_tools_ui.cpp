@@ -35,21 +35,14 @@ ByteToolsUi::ByteToolsUi(TForm1& form) : f_(form) {
     buildByHexPanels();
     buildMixPanel();
     buildHackPanel();
-    const struct {
-        const char* name;
-        void (ByteToolsUi::*handler)();
-    } items[] = {
+    form.onActions(this, {
         {"ByToHex2", &ByteToolsUi::ByToHex2Click},
         {"HexToBy2", &ByteToolsUi::HexToBy2Click},
         {"Klippblock1", &ByteToolsUi::Klippblock1Click},
         {"Klistrablock1", &ByteToolsUi::Klistrablock1Click},
         {"FilMix", &ByteToolsUi::FilMixClick},
         {"Hack1", &ByteToolsUi::Hack1Click},
-    };
-    for (const auto& it : items) {
-        auto handler = it.handler;
-        form.onAction(QString::fromLatin1(it.name), [this, handler] { (this->*handler)(); });
-    }
+    });
 }
 
 void ByteToolsUi::buildByHexPanels() {

@@ -17,10 +17,7 @@ DocumentUi::DocumentUi(TForm1& form) : f_(form) {
     label15_->move(600, 98);
     label15_->resize(std::max(label15_->sizeHint().width(), 20), 15);
     buildExitPanel();
-    const struct {
-        const char* name;
-        void (DocumentUi::*handler)();
-    } items[] = {
+    form.onActions(this, {
         {"Nytt1", &DocumentUi::Nytt1Click},
         {"GetUtfil1", &DocumentUi::GetUtfil1Click},
         {"GetANSI1", &DocumentUi::GetANSI1Click},
@@ -32,11 +29,7 @@ DocumentUi::DocumentUi(TForm1& form) : f_(form) {
         {"MenuItem4", &DocumentUi::SaveUtfil1Click},
         {"MenuItem5", &DocumentUi::SaveOfUtfil1Click},
         {"MenuItem6", &DocumentUi::MenuItem6Click},
-    };
-    for (const auto& it : items) {
-        auto handler = it.handler;
-        form.onAction(QString::fromLatin1(it.name), [this, handler] { (this->*handler)(); });
-    }
+    });
 }
 
 void DocumentUi::showFileName() {
