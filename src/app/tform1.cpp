@@ -69,9 +69,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
 }
 
 TForm1::~TForm1() {
-    // Features go before the widgets they watch.
+    // Features go before the widgets they watch, the last made first: a
+    // feature may hold a reference to one made before it.
     features_.clear();
-    owned_.clear();
+    while (!owned_.empty()) owned_.pop_back();
 }
 
 template <class F> F* TForm1::registerFeature(std::unique_ptr<F> f) {
