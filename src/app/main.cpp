@@ -54,6 +54,10 @@ std::string settle(vokabo::Dialogs& dialogs) {
         // The installed data, else the data of the source tree the program was built from.
         vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA),
                                            fs::path(VOKABO_BUILD_DATA), fs::path(VOKABO_SOURCE_DATA)});
+        // The companion browser: installed with the data, or built beside the program.
+        vokabo::updateCompanion(folder / "Tillb" / "webbrowser",
+                                {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / "webbrowser",
+                                 exe.parent_path() / "webbrowser"});
         fs::current_path(folder);
         QFile icon(QStringLiteral(":/vokabo.svg"));
         if (icon.open(QIODevice::ReadOnly)) {

@@ -38,6 +38,23 @@ bool fillProgramFolder(const fs::path& folder, const std::vector<fs::path>& data
     return false;
 }
 
+bool updateCompanion(const fs::path& target, const std::vector<fs::path>& candidates) {
+    for (const fs::path& c : candidates) {
+        if (!fileExists(c)) continue;
+        std::error_code ec;
+        if (fileExists(target) && fs::last_write_time(target, ec) >= fs::last_write_time(c, ec)) return false;
+        fs::create_directories(target.parent_path());
+        // Copied beside the target and renamed: a running copy is not overwritten.
+        fs::path tmp = target;
+        tmp += ".new";
+        fs::copy_file(c, tmp, fs::copy_options::overwrite_existing);
+        fs::last_write_time(tmp, fs::last_write_time(c));
+        fs::rename(tmp, target);
+        return true;
+    }
+    return false;
+}
+
 std::string desktopEntry(std::string_view exec, std::string_view icon) {
     // A program path with spaces or signs is quoted as the entry format asks:
     // the quoting escapes " ` $ and \ with a backslash, and the value's own

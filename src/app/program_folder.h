@@ -22,6 +22,12 @@ std::filesystem::path programFolder(const char* vokaboHome, const char* xdgDataH
 bool fillProgramFolder(const std::filesystem::path& folder,
                        const std::vector<std::filesystem::path>& dataFolders);
 
+// Puts a companion program (the browser in Tillb) into the folder: the first
+// of the candidates that exists is copied over the target when the target is
+// missing or older. Returns true when it copied.
+bool updateCompanion(const std::filesystem::path& target,
+                     const std::vector<std::filesystem::path>& candidates);
+
 // A desktop entry that starts `exec` with a file and shows `icon`.
 std::string desktopEntry(std::string_view exec, std::string_view icon);
 

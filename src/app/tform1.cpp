@@ -21,6 +21,7 @@
 #include "input/ui/keyboard_ui.h"
 #include "input/ui/physical_keys_ui.h"
 #include "mousegrid/ui/mouse_grid_ui.h"
+#include "web/ui/web_ui.h"
 
 namespace vokabo {
 
@@ -63,6 +64,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     KeyboardUi& keyboard = *registerFeature(std::make_unique<KeyboardUi>(*this, chars, grid));
     PhysicalKeysUi& keys = *registerFeature(std::make_unique<PhysicalKeysUi>(*this, keyboard));
     registerFeature(std::make_unique<CodeConversionUi>(*this, keys, keyboard, grid));
+    web_ = registerFeature(std::make_unique<WebUi>(*this, *lexicon_, *media_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

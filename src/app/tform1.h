@@ -35,6 +35,7 @@ class FontPanel;
 class LexiconUi;
 class LexToolsUi;
 class MediaUi;
+class WebUi;
 class PendingPanels;
 
 class TForm1 : public QMainWindow {
@@ -70,6 +71,7 @@ class TForm1 : public QMainWindow {
     LexiconUi& lexicon() const { return *lexicon_; }
     LexToolsUi& lexTools() const { return *lexTools_; }
     MediaUi& media() const { return *media_; }
+    WebUi& web() const { return *web_; }
 
     // Sets a label's text; a label sizes itself to it unless its
     // "fixedWidth" property is set.
@@ -145,6 +147,7 @@ class TForm1 : public QMainWindow {
     FontPanel* fontPanel_ = nullptr;
     LexToolsUi* lexTools_ = nullptr;
     MediaUi* media_ = nullptr;
+    WebUi* web_ = nullptr;
     bool halted_ = false;
     bool inActivate_ = false;
 };

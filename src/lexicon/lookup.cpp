@@ -240,18 +240,40 @@ void Lookup::showWindow() {
 }
 
 void Lookup::applyColourCodes() {
-    for (int k = 0; k < 3; ++k) {
-        auto& b = view_.box[k];
-        coded_[k] = false;
-        if (k == 0 ? utf8Length(b.text) <= 1 : (!b.visible || b.text.empty())) continue;
-        const ColourCode cc = FargKodning(b.text);
-        if (!cc.coded) continue;
-        coded_[k] = true;
-        st_.FargKod = cc.background;
-        b.background = cc.background;
-        b.font = cc.font;
-        b.text = cc.text;
+    for (int k = 0; k < 3; ++k) applyColourCode(k);
+}
+
+void Lookup::applyColourCode(int k) {
+    auto& b = view_.box[k];
+    coded_[k] = false;
+    if (k == 0 ? utf8Length(b.text) <= 1 : (!b.visible || b.text.empty())) return;
+    const ColourCode cc = FargKodning(b.text);
+    if (!cc.coded) return;
+    coded_[k] = true;
+    st_.FargKod = cc.background;
+    b.background = cc.background;
+    b.font = cc.font;
+    b.text = cc.text;
+}
+
+int Lookup::appendAlternatives(const std::vector<std::string>& lines) {
+    st_.AltAntal = std::max(st_.AltAntal, 1); // slot 0 is the headword line
+    const int first = st_.AltAntal;
+    for (const std::string& l : lines) {
+        if (st_.AltAntal + 1 >= 102) break;
+        st_.Alt[st_.AltAntal++] = l;
     }
+    st_.AltVisa = std::min(st_.AltAntal, 4);
+    for (int k = first; k <= 3 && k < st_.AltAntal; ++k) {
+        auto& b = view_.box[k - 1];
+        b.visible = true;
+        b.text = slotText(k);
+        b.font = baseFont_;
+        b.background = kClWindow;
+        applyColourCode(k - 1);
+    }
+    if (st_.AltAntal > st_.AltVisa && st_.AltVisa > 3) view_.LabelPAlt2Visible = true;
+    return first;
 }
 
 void Lookup::LabelPAlt2Click() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vokabo {
 
@@ -32,6 +33,11 @@ public:
     // change event does.
     void setEdit1(const std::string& utf8);
     void Edit1Change();
+
+    // Appends lines (the lexicon's code) to the result list, as the web links
+    // of a word are appended, and shows them in the boxes still free.
+    // Returns the slot of the first of them.
+    int appendAlternatives(const std::vector<std::string>& lines);
 
     // Paging: "Fler Alternativ" and "Återgå".
     void LabelPAlt2Click();
@@ -59,6 +65,7 @@ private:
     void fillBoxes();
     void showWindow(); // the boxes show Alt[AltVisa-3 .. AltVisa-1]
     void applyColourCodes();
+    void applyColourCode(int box); // box 0..2
     void KomSok();
     bool exactX(const std::string& slot, const std::string& dotWord) const;
     bool exists(const std::string& path);

@@ -89,6 +89,34 @@ void appendUtf8(std::string& out, long code) {
     }
 }
 
+bool isValidUtf8(std::string_view t) {
+    size_t i = 0;
+    while (i < t.size()) {
+        const unsigned char b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int n = 0;
+        unsigned long cp = 0;
+        if (b >= 0xC2 && b <= 0xDF) n = 1, cp = b & 0x1F;
+        else if (b >= 0xE0 && b <= 0xEF) n = 2, cp = b & 0x0F;
+        else if (b >= 0xF0 && b <= 0xF4) n = 3, cp = b & 0x07;
+        else return false;
+        if (i + n >= t.size()) return false; // cut short
+        for (int k = 1; k <= n; ++k) {
+            const unsigned char c = static_cast<unsigned char>(t[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
 std::string KodToUtf8(std::string_view in, const CodeSettings& s) {
     std::string out;
     out.reserve(in.size() + in.size() / 2);

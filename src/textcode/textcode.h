@@ -39,4 +39,8 @@ std::string TrimSkiljetecken(std::string_view text);
 // Appends the UTF-8 form of a code point (nothing for negative or > 0x1FFFFF).
 void appendUtf8(std::string& out, long code);
 
+// True when the bytes are well-formed UTF-8: shortest forms, code points up
+// to 0x10FFFF, no surrogates.
+bool isValidUtf8(std::string_view text);
+
 } // namespace vokabo

@@ -142,6 +142,13 @@ const Scene kScenes[] = {
     {"text check", [](FormFixture& f) { f.trigger("Textkontroll1"); }},
     {"lexicon 1 choice", [](FormFixture& f) { f.trigger("Lex1Val"); }},
     {"lexicon 2 choice", [](FormFixture& f) { f.trigger("Lex2Val"); }},
+    {"HTML reader", [](FormFixture& f) {
+         if (f.get("IpHtmlPanel1")->isHidden()) f.trigger("HTML1");
+     }},
+    {"browser count question", [](FormFixture& f) {
+         f.typeText("x"); // the last tool's message goes, as at start
+         f.get("PanelBrN")->show();
+     }},
 };
 
 } // namespace

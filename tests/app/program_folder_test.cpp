@@ -50,6 +50,22 @@ TEST(ProgramFolder, FirstStartFillsItAndLaterStartsKeepTheUsersFiles) {
     EXPECT_EQ(readFile(home / "Bruks" / "stav.txt"), "ny hjälp"); // help added later arrives
 }
 
+TEST(ProgramFolder, CompanionProgramIsKeptUpToDate) {
+    Tmp t;
+    const fs::path target = t.dir / "home/Tillb/webbrowser";
+    EXPECT_FALSE(updateCompanion(target, {t.dir / "none"}));
+    t.write("build/webbrowser", "v1");
+    fs::permissions(t.dir / "build/webbrowser", fs::perms::owner_all);
+    EXPECT_TRUE(updateCompanion(target, {t.dir / "none", t.dir / "build/webbrowser"}));
+    EXPECT_EQ(readFile(target), "v1");
+    EXPECT_TRUE((fs::status(target).permissions() & fs::perms::owner_exec) != fs::perms::none);
+    EXPECT_FALSE(updateCompanion(target, {t.dir / "build/webbrowser"})) << "already there";
+    t.write("build/webbrowser", "v2");
+    fs::last_write_time(t.dir / "build/webbrowser", fs::last_write_time(target) + std::chrono::seconds(5));
+    EXPECT_TRUE(updateCompanion(target, {t.dir / "build/webbrowser"}));
+    EXPECT_EQ(readFile(target), "v2");
+}
+
 TEST(DesktopEntry, InstalledFileIsTheEntryTheProgramWrites) {
     EXPECT_EQ(readFile(fs::path(VOKABO_SOURCE_DIR) / "desktop" / "vokabo.desktop"),
               desktopEntry("vokabo", "vokabo"));

@@ -8,8 +8,35 @@
 #include "app/tform1.h"
 #include "document/output_files.h"
 #include "textcode/files.h"
+#include "textcode/textcode.h"
+
+#include <cctype>
 
 namespace vokabo {
+
+namespace {
+
+// The box holds the file's whole text: no sound or picture, no NUL byte,
+// for a UTF-8 load nothing that was not UTF-8, and for an ANSI load an ANSI
+// save would give the file's bytes back (line ends aside).
+bool loadedCleanly(const std::string& name, const std::vector<std::string>& lines, bool utf8,
+                   const CodeSettings& code) {
+    std::string ext = extractFileExt(name);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* media : {".wav", ".mid", ".mp3", ".cda", ".ogg", ".jpg", ".jpeg", ".bmp", ".png", ".gif"})
+        if (ext == media) return false;
+    for (const std::string& l : lines)
+        if (l.find('\0') != std::string::npos || (utf8 && !isValidUtf8(l))) return false;
+    if (utf8) return true;
+    try {
+        const std::string bytes = readFile(bytePath(nameOnDisk(name, code.Bias)));
+        return ansiSaveContent(lines, code) == joinWithLf(splitAnyLineEnds(bytes));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 DocumentUi::DocumentUi(TForm1& form) : f_(form) {
     label15_ = new QLabel(QString::fromLatin1(kMirrorName), form.client());
@@ -63,6 +90,7 @@ void DocumentUi::Nytt1Click() {
     showFileName();
     f_.SynEdit2()->clear();
     f_.SynEdit2()->setGutterVisible(false);
+    if (fileTied) fileTied(true);
 }
 
 void DocumentUi::MenuItem6Click() {
@@ -94,17 +122,19 @@ void DocumentUi::loadUtf8File(const std::string& name) {
     d.lastOpenName = name;
     d.UtfilNamn = d.lastOpenName;
     showFileName();
+    std::vector<std::string> lines;
     if (fileExists(d.UtfilNamn)) {
-        std::vector<std::string> lines = loadUtf8Lines(d.UtfilNamn);
+        lines = loadUtf8Lines(d.UtfilNamn);
         d.UtfilDir = utfilDirOf(d.UtfilNamn);
         f_.fontPanel().EditPF(3)->setText(QStringLiteral("255"));
         f_.fontPanel().ButtonPF2Click();
         d.UtfilAnsi = false;
-        fillBox(lines);
     } else {
         // Not there under its UTF-8 name: an ANSI save stores the one-byte name.
-        fillBox(LoadViaMirror(d.UtfilNamn, false, f_.code));
+        lines = LoadViaMirror(d.UtfilNamn, false, f_.code);
     }
+    fillBox(lines);
+    if (fileTied) fileTied(loadedCleanly(d.UtfilNamn, lines, true, f_.code));
 }
 
 void DocumentUi::GetANSI1Click() {
@@ -128,6 +158,7 @@ void DocumentUi::GetANSI1Click() {
         std::vector<std::string> lines = LoadViaMirror(d.UtfilNamn, true, f_.code);
         f_.SynEdit2()->clear();
         fillBox(lines);
+        if (fileTied) fileTied(loadedCleanly(d.UtfilNamn, lines, false, f_.code));
     }
     const std::string ext = extractFileExt(d.UtfilNamn);
     if ((ext == ".mid" || ext == ".wav") && playMedia) playMedia(d.UtfilNamn);
@@ -161,6 +192,7 @@ void DocumentUi::SaveUtfil1Click() {
     d.UtfilDir = utfilDirOf(d.UtfilNamn);
     showFileName();
     d.HackFil = d.UtfilNamn;
+    if (fileTied) fileTied(true);
 }
 
 void DocumentUi::SaveOfUtfil1Click() {
@@ -174,6 +206,7 @@ void DocumentUi::SaveOfUtfil1Click() {
     d.UtfilDir = utfilDirOf(d.UtfilNamn);
     showFileName();
     d.HackFil = d.UtfilNamn;
+    if (fileTied) fileTied(true);
 }
 
 void DocumentUi::AskSaveUtfil() {

@@ -40,6 +40,10 @@ class DocumentUi : public Feature {
     // Sound and picture files opened as documents; the media features set them.
     std::function<void(const std::string& file)> playMedia;
     std::function<void(const std::string& file)> showEntryPicture;
+    // After a load, a save or "Nytt": the box is tied to its file anew;
+    // `clean` when the file's whole text is in the box (a UTF-8 load of
+    // valid UTF-8, no sound or picture, no NUL byte).
+    std::function<void(bool clean)> fileTied;
 
   private:
     void showFileName();

@@ -212,6 +212,12 @@ void LexiconUi::showToolResult(const std::string& box1, const std::string& headw
     }
 }
 
+int LexiconUi::appendAlternatives(const std::vector<std::string>& lines) {
+    const int first = lookup_->appendAlternatives(lines);
+    syncView();
+    return first;
+}
+
 void LexiconUi::clearResultBoxes() {
     for (int i = 1; i <= 3; ++i) EditPAlt(i)->clear();
 }

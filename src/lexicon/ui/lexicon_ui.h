@@ -76,6 +76,9 @@ public:
     // headword box (UTF-8; an empty headword leaves the box as it is).
     void showToolResult(const std::string& box1, const std::string& headword);
     void clearResultBoxes();
+    // Appends alternatives (the lexicon's code) after the look-up's own and
+    // shows them; returns the result slot of the first.
+    int appendAlternatives(const std::vector<std::string>& lines);
     // Search mode (SokBytMod): on while the Output box's find dialog is open.
     void setSearchMode(bool on) { st.SokBytMod = on; }
 

@@ -96,7 +96,7 @@ void MediaUi::EntryMediaLinks() {
             l = QString::fromUtf8(l).toStdString(); // broken bytes become U+FFFD, never lone bytes
         lexicon_.showComment(lines);
     }
-    if (!st.links.WebTxtFil.empty() && webListFound) webListFound(st.links);
+    if (webFilesFound) webFilesFound(st.links);
 }
 
 } // namespace vokabo

@@ -43,8 +43,9 @@ class MediaUi : public QObject, public Feature {
     // After a look-up: the media of the word (sound, pictures, comment, web list).
     void lookedUp();
     void EntryMediaLinks();
-    // The web feature reads the web list that the media links found.
-    std::function<void(const MediaLinks&)> webListFound;
+    // The web feature reads the web files that the media links found (none
+    // found too, so that no old link stays behind).
+    std::function<void(const MediaLinks&)> webFilesFound;
 
     // The command line panel.
     void CmdLinje1Click();

@@ -1,0 +1,41 @@
+// An HTML page shown from a file, as the HTML reader and the companion
+// browser show it: the page's bytes decoded (its own charset, else UTF-8,
+// else the one-byte code), and the pictures and style sheets it asks for
+// read from regular files only, relative names taken from the page's folder.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextBrowser>
+#include <functional>
+
+namespace vokabo {
+
+class HtmlView : public QTextBrowser {
+    Q_OBJECT
+  public:
+    explicit HtmlView(QWidget* parent = nullptr);
+
+    // Shows the page; `folder` is where its relative names are looked up.
+    // The scroll position stays when the same page is shown again.
+    void showPage(const QString& html, const QString& folder);
+    const QString& pageFolder() const { return folder_; }
+
+    // The local file a resource name stands for, or empty when it names
+    // something other than a regular file (a folder, a FIFO, a device, a
+    // missing file, a web address).
+    static QString localFile(const QUrl& url, const QString& folder);
+
+    // Decodes a page: the charset it names, else UTF-8 when it is valid,
+    // else `oneByte` (the program's one-byte code).
+    static QString decode(const QByteArray& bytes,
+                          const std::function<QString(const QByteArray&)>& oneByte);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+  private:
+    QString folder_;
+};
+
+} // namespace vokabo
