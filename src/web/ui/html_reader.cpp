@@ -38,7 +38,8 @@ HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
     memoVarning_->setPlainText(lines.join(QLatin1Char('\n')));
     memoVarning_->setReadOnly(true);
     memoVarning_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont bold = memoVarning_->font();
+    // Only the weight is set: size and face follow the window's font.
+    QFont bold;
     bold.setBold(true);
     memoVarning_->setFont(bold);
     QPalette pal = memoVarning_->palette();
