@@ -11,6 +11,7 @@ cd "$src"
 [ -x scripts/build-media.sh ] && ./scripts/build-media.sh
 [ -x scripts/build-input-data.sh ] && ./scripts/build-input-data.sh
 [ -x scripts/build-teck-tables.sh ] && ./scripts/build-teck-tables.sh
+[ -x scripts/build-spelling.sh ] && ./scripts/build-spelling.sh
 
 home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
 first=0

@@ -38,15 +38,7 @@ PendingPanels::PendingPanels(TForm1& f) {
     for (const P& p : memos)
         hiddenBox<QPlainTextEdit>(f, p.name, p.g);
 
-    const P lists[] = {
-        {"MemoStav", {8, 4, 150, 90}},
-        {"MemoPre", {8, 4, 150, 90}},
-    };
-    for (const P& p : lists)
-        hiddenBox<QListWidget>(f, p.name, p.g);
-
     const P edits[] = {
-        {"EditStav", {0, 120, 100, 8}},
         {"EditProv", {600, 2, 120, 24}},
         {"EditProv2", {600, 28, 120, 24}},
     };

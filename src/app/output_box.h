@@ -27,8 +27,12 @@ class OutputBox : public QPlainTextEdit {
     void addMouseDownHook(MouseHook h) { mouseDownHooks_.push_back(std::move(h)); }
     void addMouseUpHook(MouseHook h) { mouseUpHooks_.push_back(std::move(h)); }
     void addMouseEnterHook(PlainHook h) { mouseEnterHooks_.push_back(std::move(h)); }
-    // Runs at every change of the text, typed or made by a command.
+    // Runs at every change of the text, typed or made by a command; a
+    // highlighter that only draws words anew changes no text.
     void addChangeHook(PlainHook h) { changeHooks_.push_back(std::move(h)); }
+    // A contentsChange of the document that only changed how the text looks
+    // (a highlighter's marks): no block of the range has a new text.
+    bool isFormatOnlyChange(int pos, int removed, int added) const;
     // Where exceptions thrown by hooks are reported; the event then ends.
     void setErrorSink(std::function<void(const std::exception&)> sink) {
         errorSink_ = std::move(sink);
@@ -76,6 +80,8 @@ class OutputBox : public QPlainTextEdit {
     std::vector<MouseHook> mouseDownHooks_, mouseUpHooks_;
     std::vector<PlainHook> mouseEnterHooks_, changeHooks_;
     std::function<void(const std::exception&)> errorSink_;
+    int formatOnlyChanges_ = 0; // since the last textChanged
+    bool textChanges_ = false;
 };
 
 } // namespace vokabo

@@ -22,6 +22,7 @@
 #include "input/ui/physical_keys_ui.h"
 #include "mousegrid/ui/mouse_grid_ui.h"
 #include "web/ui/web_ui.h"
+#include "spelling/ui/spelling_ui.h"
 
 namespace vokabo {
 
@@ -65,6 +66,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     PhysicalKeysUi& keys = *registerFeature(std::make_unique<PhysicalKeysUi>(*this, keyboard));
     registerFeature(std::make_unique<CodeConversionUi>(*this, keys, keyboard, grid));
     web_ = registerFeature(std::make_unique<WebUi>(*this, *lexicon_, *media_));
+    registerFeature(std::make_unique<SpellingUi>(*this, *lexicon_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

@@ -111,6 +111,8 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
         st.ErsSenast = false; // the replacement was edited or the caret moved away
     }
     if (st.MarkSokVantar) return keyAfterSelection(key);
+    if (digit && st.PreMod && !st.OrdMod && !st.OrdKvar && key >= '1' && key <= '3')
+        if (digitInPredictionMode(key) == 0) return 0;
 
     if (!digit) st.ErsOk = true;
     if (st.OrdKvar) {
@@ -183,6 +185,18 @@ char32_t LookupInput::digitInLookupMode(char32_t key) {
     default:
         return key; // 8 and 9 belong to the word lists
     }
+}
+
+char32_t LookupInput::digitInPredictionMode(char32_t key) {
+    const LookupState& st = lk_.state();
+    const ResultView& v = lk_.view();
+    const int k = static_cast<int>(key - '0');
+    // A digit without its completion is typed as it is.
+    if ((k == 2 && st.AltAntal <= 2) || (k == 3 && st.AltAntal <= 3)) return key;
+    const BoxView& b = v.box[k - 1];
+    if (!b.visible || b.text.empty()) return key;
+    // The whole completion replaces the word; the digit types nothing.
+    return replaceBy(b.text, k) ? 0 : key;
 }
 
 char32_t LookupInput::digitAfterReplacement(char32_t key) {
@@ -267,6 +281,13 @@ bool LookupInput::replaceBy(const std::string& t, int slot) {
         return false;
     }
     bool replaced = false;
+    const bool predicting = st.PreMod && !st.OrdMod && !st.OrdKvar && (slot != 1 || st.PrePa);
+    if (predicting) {
+        int start = 0, length = 0;
+        if (!predictionRange || !predictionRange(start, length)) return false;
+        st.OrdStart = start;
+        st.OrdLangd = length;
+    }
     // Only the characters typed for the look-up are ever removed (a digit
     // right after a replacement has checked its range itself).
     if ((st.OrdMod || st.OrdKvar) && !st.ErsSenast && !typedRangeIntact()) endLookupMode();
@@ -276,6 +297,7 @@ bool LookupInput::replaceBy(const std::string& t, int slot) {
             st.OrdLangd = 0;
             st.OrdMod = st.OrdKvar = st.PreMod = false;
             replaced = true;
+            if (predicting && predictionChosen) predictionChosen(t);
         } else if (!(slot == 1 && st.SokBytMod)) {
             ed_.appendToLastLine(" " + t);
         }

@@ -55,11 +55,17 @@ public:
 
     // Called for a link alternative ("<..." or ">...") instead of a replacement.
     std::function<void(const std::string& link, int slot)> openWebLink;
+    // Prediction: the range of the word being completed, which must stand
+    // right before the caret (false: there is nothing to replace), and the
+    // completion that replaced it.
+    std::function<bool(int& start, int& length)> predictionRange;
+    std::function<void(const std::string& completion)> predictionChosen;
 
 private:
     bool replaceBy(const std::string& t, int slot);
     char32_t digitInLookupMode(char32_t key);
     char32_t digitAfterReplacement(char32_t key);
+    char32_t digitInPredictionMode(char32_t key);
     char32_t keyAfterSelection(char32_t key);
     int chooseBox(int k) const; // 3 falls back to 2 and 2 to 1
     // The typed range still holds the two commas and the word, and (with "/"

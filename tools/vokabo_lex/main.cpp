@@ -9,6 +9,7 @@
 namespace vokabo::cli {
 
 int runLookup(const Args& args);
+int runSpell(const Args& args);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
@@ -19,6 +20,7 @@ const std::vector<Command>& commands() {
         {"list-reverse", runListReverse, "list-reverse LISTA   Listomv\xC3\xA4ndning"},
         {"count", runCount, "count MAPP   R\xC3\xA4kna ord i lexikonet"},
         {"check", runCheck, "check [--once] [--utf8] MAPP FIL   Textkontroll"},
+        {"spell", runSpell, "spell LISTA FIL   S\xC3\xB6k stavfel"},
         {"merge", runMerge, "merge [--width W] [--sep S] LISTA1 LISTA2   Listsammanl\xC3\xA4ggning"},
     };
     return all;

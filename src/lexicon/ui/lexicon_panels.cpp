@@ -295,7 +295,8 @@ void LexiconUi::LasInst() {
         switch (a.kind) {
         case SettingsAction::Preon:
         case SettingsAction::Stavon:
-            break; // spelling and suggestions switch on with their own feature
+            if (settingsSwitch) settingsSwitch(a.kind == SettingsAction::Stavon);
+            break;
         case SettingsAction::Top: f_.move(f_.x(), v); break;
         case SettingsAction::Left: f_.move(v, f_.y()); break;
         case SettingsAction::Height: f_.resize(f_.width(), v); break;

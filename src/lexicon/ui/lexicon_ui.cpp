@@ -218,6 +218,17 @@ int LexiconUi::appendAlternatives(const std::vector<std::string>& lines) {
     return first;
 }
 
+void LexiconUi::showPredictions(const std::array<std::string, 3>& items, int count) {
+    for (int i = 0; i < count && i < 3; ++i) {
+        view.box[i].text = items[i];
+        view.box[i].font = kBlack;
+        view.box[i].visible = true;
+    }
+    if (count >= 2) st.AltAntal = std::max(st.AltAntal, 3);
+    if (count >= 3) st.AltAntal = std::max(st.AltAntal, 4);
+    syncView();
+}
+
 void LexiconUi::clearResultBoxes() {
     for (int i = 1; i <= 3; ++i) EditPAlt(i)->clear();
 }

@@ -81,6 +81,16 @@ public:
     int appendAlternatives(const std::vector<std::string>& lines);
     // Search mode (SokBytMod): on while the Output box's find dialog is open.
     void setSearchMode(bool on) { st.SokBytMod = on; }
+    // Prediction switched on (PrePa) and prediction mode (PreMod), set by the
+    // spelling feature; a look-up started with ",," ends the mode.
+    void setPrediction(bool prePa, bool preMod) {
+        st.PrePa = prePa;
+        st.PreMod = preMod;
+    }
+    // Completions in the result boxes, in black, so that the digits choose them.
+    void showPredictions(const std::array<std::string, 3>& items, int count);
+    // The settings file's "Stavon" (true) and "Preon" (false).
+    std::function<void(bool spelling)> settingsSwitch;
 
     // Copies the look-up's view into the widgets.
     void syncView();

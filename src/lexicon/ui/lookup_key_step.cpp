@@ -9,7 +9,7 @@
 namespace vokabo {
 
 LookupKeyStep::LookupKeyStep(LexiconUi& ui, LookupInput& input, OutputBox& box)
-    : ui_(ui), input_(input) {
+    : ui_(ui), input_(input), box_(box) {
     QObject::connect(box.document(), &QTextDocument::contentsChange, &ui,
                      [this](int pos, int removed, int added) { contentsChange(pos, removed, added); });
 }
@@ -41,7 +41,7 @@ void LookupKeyStep::selectionLookUp() {
 }
 
 void LookupKeyStep::contentsChange(int pos, int removed, int added) {
-    if (own_ > 0 || typing_) return;
+    if (own_ > 0 || typing_ || box_.isFormatOnlyChange(pos, removed, added)) return;
     input_.outputChangedElsewhere(pos, removed, added);
 }
 

@@ -40,6 +40,7 @@ class LookupKeyStep : public KeyStep {
 
     LexiconUi& ui_;
     LookupInput& input_;
+    OutputBox& box_;
     int own_ = 0;
     bool typing_ = false; // the key let through is being inserted
 };

@@ -1,0 +1,115 @@
+#include "spelling/spelling_lists.h"
+
+#include "textcode/case_fold.h"
+#include "textcode/files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vokabo {
+
+namespace {
+
+std::ifstream openList(const std::string& path) {
+    if (!fileExists(path)) throw FileError("Filen \"" + path + "\" finns inte.");
+    std::ifstream in(bytePath(path), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(path));
+    return in;
+}
+
+} // namespace
+
+SpellingList SpellingList::read(std::istream& in) {
+    SpellingList list;
+    std::ostringstream all;
+    all << in.rdbuf();
+    list.text_ = std::move(all).str();
+    const std::string_view t = list.text_;
+    list.words_.reserve(t.size() / 8);
+    size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < t.size() && t[j] != ' ' && t[j] != '\n' && t[j] != '\r' && t[j] != '\t') ++j;
+        if (j > i) list.words_.emplace(t.substr(i, j - i));
+        i = j;
+    }
+    return list;
+}
+
+SpellingList SpellingList::load(const std::string& path) {
+    std::ifstream in = openList(path);
+    SpellingList list = read(in);
+    if (in.bad()) throw FileError::cannotRead(bytePath(path));
+    return list;
+}
+
+bool SpellingList::knows(std::string_view word) const {
+    if (word.empty()) return true;
+    if (contains(word)) return true;
+    std::string first;
+    const size_t n = appendLowerChar(first, word, 0);
+    if (first != word.substr(0, n)) {
+        first.append(word.substr(n));
+        if (contains(first)) return true;
+    }
+    const std::string lower = lowerUtf8(word);
+    return lower != word && lower != first && contains(lower);
+}
+
+std::string SpellingList::firstWordBeginning(std::string_view start) const {
+    if (start.empty()) return {};
+    const std::string needle = " " + std::string(start);
+    size_t p = text_.find(needle);
+    // A word at the very start of a line has a line end before it.
+    const size_t q = text_.find("\n" + std::string(start));
+    if (q != std::string::npos && (p == std::string::npos || q < p)) p = q;
+    if (p == std::string::npos) return {};
+    size_t e = p + 1;
+    while (e < text_.size() && text_[e] != ' ' && text_[e] != '\n' && text_[e] != '\r') ++e;
+    return text_.substr(p + 1, e - p - 1);
+}
+
+PredictionList PredictionList::read(std::istream& in) {
+    PredictionList list;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Items are taken only when a space follows them.
+        std::string key;
+        Completions c;
+        bool haveKey = false;
+        size_t i = 0;
+        while (i < line.size() && line[i] == ' ') ++i;
+        while (i < line.size()) {
+            const size_t sp = line.find(' ', i);
+            if (sp == std::string::npos) break;
+            if (sp > i) {
+                std::string item = line.substr(i, sp - i);
+                if (!haveKey) {
+                    key = std::move(item);
+                    haveKey = true;
+                } else if (c.count < 3) {
+                    c.items[c.count++] = std::move(item);
+                }
+            }
+            i = sp + 1;
+        }
+        if (haveKey) list.lines_.emplace(std::move(key), std::move(c)); // the first line wins
+    }
+    return list;
+}
+
+PredictionList PredictionList::load(const std::string& path) {
+    std::ifstream in = openList(path);
+    PredictionList list = read(in);
+    if (in.bad()) throw FileError::cannotRead(bytePath(path));
+    return list;
+}
+
+const Completions* PredictionList::find(std::string_view beginning) const {
+    auto it = lines_.find(beginning);
+    return it == lines_.end() ? nullptr : &it->second;
+}
+
+} // namespace vokabo

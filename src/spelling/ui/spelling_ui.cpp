@@ -1,0 +1,217 @@
+#include "spelling/ui/spelling_ui.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "spelling/ui/spelling_highlighter.h"
+
+namespace vokabo {
+
+SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
+    OutputBox* box = f_.SynEdit2();
+    highlighter_ = new SpellingHighlighter(box->document());
+    strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 120, 100, 8));
+    strip_->setReadOnly(true);
+    strip_->setFocusPolicy(Qt::NoFocus);
+    strip_->setCursor(Qt::PointingHandCursor);
+    strip_->setToolTip(QStringLiteral("Visa stavningslistan"));
+    strip_->installEventFilter(this);
+    strip_->hide();
+    listView_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoStav"),
+                                              QRect(8, 4, 150, 90));
+    listView_->setReadOnly(true);
+    listView_->hide();
+
+    f_.onAction(QStringLiteral("Stavning1"), [this] { Stavning1Click(); });
+    f_.onAction(QStringLiteral("Stavning2"), [this] { Stavning2Click(); });
+    f_.onAction(QStringLiteral("Pre1"), [this] { Pre1Click(); });
+    box->keys().add(KeyStage::Spelling, this);
+    connect(box, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!typing_) resetWords(st_);
+    });
+
+    LookupInput& in = lexicon_.input();
+    in.predictionRange = [this](int& start, int& length) { return predictionRange(start, length); };
+    in.predictionChosen = [this](const std::string& t) {
+        st_.StavOrd = t;
+        st_.PreOrd = t;
+    };
+    lexicon_.settingsSwitch = [this](bool spelling) { switchOn(spelling); };
+}
+
+SpellingUi::~SpellingUi() {
+    LookupInput& in = lexicon_.input();
+    in.predictionRange = nullptr;
+    in.predictionChosen = nullptr;
+    lexicon_.settingsSwitch = nullptr;
+}
+
+std::string SpellingUi::listPath(const char* name) const {
+    return f_.app.ProgDir + f_.app.Sep + "lex" + f_.app.Sep + name;
+}
+
+void SpellingUi::showStrip() {
+    const char* colour = nullptr;
+    if (st_.StavPa && st_.PrePa) colour = "yellow";
+    else if (st_.StavPa) colour = "red";
+    else if (st_.PrePa) colour = "blue";
+    if (!colour) {
+        strip_->hide();
+        return;
+    }
+    strip_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; }")
+                              .arg(QLatin1String(colour)));
+    strip_->show();
+    strip_->raise();
+}
+
+void SpellingUi::Stavning1Click() {
+    QAction* item = f_.action(QStringLiteral("Stavning1"));
+    if (st_.StavPa) {
+        st_.StavPa = false;
+        spelling_.reset();
+        item->setText(QStringLiteral("Öppna stavning"));
+        highlighter_->clearKeywords();
+    } else {
+        // A missing list is reported and spelling stays off.
+        spelling_ = SpellingList::load(listPath("stavlista.txt"));
+        st_.StavPa = true;
+        resetWords(st_);
+        item->setText(QStringLiteral("Stäng stavning"));
+    }
+    showStrip();
+}
+
+void SpellingUi::Pre1Click() {
+    QAction* item = f_.action(QStringLiteral("Pre1"));
+    if (st_.PrePa) {
+        st_.PrePa = false;
+        prediction_.reset();
+        lexicon_.setPrediction(false, false);
+        item->setText(QStringLiteral("Öppna förslag"));
+    } else {
+        prediction_ = PredictionList::load(listPath("prelista.txt"));
+        st_.PrePa = true;
+        resetWords(st_);
+        lexicon_.setPrediction(true, true);
+        item->setText(QStringLiteral("Stäng förslag"));
+    }
+    showStrip();
+}
+
+void SpellingUi::switchOn(bool spelling) {
+    if (spelling && !st_.StavPa) Stavning1Click();
+    if (!spelling && !st_.PrePa) Pre1Click();
+}
+
+void SpellingUi::Stavning2Click() {
+    const SpellingList list = SpellingList::load(listPath("stavlista.txt"));
+    OutputBox* box = f_.SynEdit2();
+    const std::string text = box->toPlainText().toStdString();
+    SpellingHighlighter::Words marks;
+    for (const WordSpan& w : misspelledWords(text, list))
+        marks.insert(text.substr(w.start, w.end - w.start));
+    highlighter_->setAllKeywords(std::move(marks));
+}
+
+void SpellingUi::EditStavClick() {
+    if (!spelling_) return;
+    QWidget* comments = lexicon_.SynEdit3();
+    listView_->setGeometry(comments->geometry());
+    listView_->setFont(comments->font());
+    if (listView_->document()->isEmpty()) listView_->setPlainText(QString::fromStdString(spelling_->text()));
+    listView_->show();
+    listView_->raise();
+    if (st_.StavFel.size() < 2) return;
+    // The list opens where the words that begin like the misspelled one are.
+    std::string start;
+    size_t n = 0, i = 0;
+    for (; i < st_.StavFel.size(); ++i) {
+        if ((static_cast<unsigned char>(st_.StavFel[i]) & 0xC0) != 0x80 && n++ == 2) break;
+    }
+    start = st_.StavFel.substr(0, i);
+    const std::string word = spelling_->firstWordBeginning(start);
+    if (word.empty()) return;
+    const QString all = listView_->toPlainText();
+    int at = all.indexOf(QStringLiteral(" ") + QString::fromStdString(word) + QStringLiteral(" "));
+    if (at < 0) at = all.indexOf(QString::fromStdString(word));
+    if (at < 0) return;
+    QTextCursor c(listView_->document());
+    c.setPosition(at);
+    listView_->setTextCursor(c);
+    listView_->centerCursor();
+}
+
+bool SpellingUi::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == strip_ && e->type() == QEvent::MouseButtonPress) {
+        f_.runGuarded([this] { EditStavClick(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+KeyStep::Verdict SpellingUi::keyDown(OutputKey&) {
+    typing_ = false;
+    const LookupState& ls = lexicon_.lookupState();
+    if (st_.PrePa && !ls.OrdMod) lexicon_.setPrediction(true, true);
+    return Pass;
+}
+
+KeyStep::Verdict SpellingUi::keyPress(OutputKey& k) {
+    typing_ = true;
+    // The insertion that follows moves the caret; the flag ends with the event.
+    QTimer::singleShot(0, this, [this] { typing_ = false; });
+    const LookupState& ls = lexicon_.lookupState();
+    if (!st_.StavPa && !ls.PreMod) return Pass;
+    for (char32_t c : k.text.toUcs4()) {
+        const FeedResult r = feedCharacter(st_, c);
+        if (r.wordEnded && st_.StavPa && spelling_) checkWord(r.word);
+        if (r.grew && lexicon_.lookupState().PreMod && prediction_) predict();
+    }
+    return Pass;
+}
+
+void SpellingUi::keyUp(const OutputKey&) { typing_ = false; }
+
+void SpellingUi::checkWord(const std::string& word) {
+    const LiveVerdict v = KollaStavning(st_, word, *spelling_);
+    if (!v.misspelled) return;
+    SpellingHighlighter::Words marks{v.word};
+    if (v.addX) {
+        marks.insert("X");
+        f_.SynEdit2()->insertPlainText(QStringLiteral(" X"));
+    }
+    highlighter_->setLiveKeywords(std::move(marks));
+}
+
+void SpellingUi::predict() {
+    const std::optional<Completions> c = VisaForslag(st_, *prediction_);
+    if (!c) return;
+    lexicon_.showPredictions(c->items, c->count);
+}
+
+bool SpellingUi::predictionRange(int& start, int& length) const {
+    if (st_.PreOrd.empty()) return false;
+    const OutputBox* box = f_.SynEdit2();
+    const QString pre = QString::fromStdString(st_.PreOrd);
+    const int caret = box->textCursor().position();
+    const int n = int(pre.size());
+    if (caret < n) return false;
+    // Only the word typed for the prediction, right before the caret, is replaced.
+    QTextCursor c(box->document());
+    c.setPosition(caret - n);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    if (c.selectedText() != pre) return false;
+    start = caret - n;
+    length = n;
+    return true;
+}
+
+} // namespace vokabo

@@ -1,0 +1,71 @@
+// The spelling and prediction feature: the menu items of "Teck/Stav", the
+// coloured strip EditStav, the list view MemoStav, the keyword highlighter
+// of the Output box and the key step that collects the typed word. Its state
+// is SpellingState; the lists are read when an aid is switched on and kept
+// while it is on. Completions go to the lexicon feature's result boxes, and
+// the look-up's digit handling chooses one through the hooks set here.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "app/feature.h"
+#include "app/key_dispatcher.h"
+#include "spelling/spell_check.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vokabo {
+
+class LexiconUi;
+class SpellingHighlighter;
+class TForm1;
+
+class SpellingUi : public QObject, public Feature, public KeyStep {
+    Q_OBJECT
+  public:
+    SpellingUi(TForm1& form, LexiconUi& lexicon);
+    ~SpellingUi() override;
+
+    const SpellingState& state() const { return st_; }
+    SpellingHighlighter& highlighter() const { return *highlighter_; }
+    // A letter of the word being typed came from one of the Swedish letter
+    // keys (the physical keys' step calls it).
+    void markSwedishLetterKey() { st_.StavX = true; }
+
+    // Handlers, named as the window's components.
+    void Stavning1Click();
+    void Stavning2Click();
+    void Pre1Click();
+    void EditStavClick();
+    void switchOn(bool spelling); // the settings file's Stavon and Preon
+
+    // KeyStep
+    Verdict keyDown(OutputKey& k) override;
+    Verdict keyPress(OutputKey& k) override;
+    void keyUp(const OutputKey& k) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    std::string listPath(const char* name) const;
+    void showStrip();
+    void checkWord(const std::string& word);
+    void predict();
+    bool predictionRange(int& start, int& length) const;
+
+    TForm1& f_;
+    LexiconUi& lexicon_;
+    SpellingState st_;
+    std::optional<SpellingList> spelling_;
+    std::optional<PredictionList> prediction_;
+    SpellingHighlighter* highlighter_ = nullptr;
+    QLineEdit* strip_ = nullptr;        // EditStav
+    QPlainTextEdit* listView_ = nullptr; // MemoStav
+    bool typing_ = false; // the caret moves because a key is typed
+};
+
+} // namespace vokabo

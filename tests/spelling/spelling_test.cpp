@@ -1,0 +1,152 @@
+#include "spelling/spell_check.h"
+
+#include "textcode/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vokabo {
+namespace {
+
+SpellingList listOf(const std::string& text) {
+    std::istringstream in(text);
+    return SpellingList::read(in);
+}
+
+PredictionList predictionsOf(const std::string& text) {
+    std::istringstream in(text);
+    return PredictionList::read(in);
+}
+
+std::vector<std::string> marked(const std::string& text, const SpellingList& list) {
+    std::vector<std::string> out;
+    for (const WordSpan& w : misspelledWords(text, list))
+        out.push_back(text.substr(w.start, w.end - w.start));
+    return out;
+}
+
+const SpellingList kList = listOf(" hus huset \n bröd \n åsa äpple Sverige \n e-post \n");
+
+TEST(SpellingList, KnowsWholeWordsInEveryCase) {
+    struct Case {
+        const char* word;
+        bool known;
+    } cases[] = {
+        {"hus", true},      {"Hus", true},      {"HUS", true},      {"huset", true},
+        {"Åsa", true},      {"ÄPPLE", true},    {"Sverige", true},  {"e-post", true},
+        {"hu", false},      {"use", false},     {"husets", false},  {"sverige", false},
+        {"bröd", true},     {"BRÖD", true},     {"brööd", false},   {"hus bröd", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kList.knows(c.word), c.known) << c.word;
+}
+
+TEST(SpellingList, MissingFileIsReportedByName) {
+    try {
+        SpellingList::load("/nonexistent/lex/stavlista.txt");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("stavlista.txt"), std::string::npos);
+    }
+    EXPECT_THROW(PredictionList::load("/nonexistent/lex/prelista.txt"), FileError);
+}
+
+TEST(WholeTextCheck, MarksEachUnknownWordOnce) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> marks;
+    } cases[] = {
+        // A fragment of a listed word is no word of the list.
+        {"hu use hus", {"hu", "use"}},
+        // A line end and the end of the text end a word.
+        {"hus\nbröd\nhusx", {"husx"}},
+        {"Hus, bröd. \"Åsa\" (äpple)!", {}},
+        {"hus,husx;brödx:hus", {"husx", "brödx"}},
+        {"BRÖD brööd 2026 12:30", {"brööd"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(marked(c.text, kList), c.marks) << c.text;
+}
+
+TEST(WholeTextCheck, SpansPointIntoTheText) {
+    const std::string text = "«brööd» hus";
+    const auto spans = misspelledWords(text, kList);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), "brööd");
+}
+
+TEST(Feeding, CollectsCharactersAndEndsWords) {
+    SpellingState s;
+    for (char32_t c : U"bil hux") feedCharacter(s, c);
+    EXPECT_EQ(s.PreOrd, "hux");
+    feedCharacter(s, '\b');
+    feedCharacter(s, 's');
+    EXPECT_EQ(s.PreOrd, "hus");
+    EXPECT_EQ(s.StavOrd, "hus");
+
+    s = {};
+    for (char32_t c : U"brö") feedCharacter(s, c);
+    feedCharacter(s, '\b');
+    EXPECT_EQ(s.StavOrd, "br"); // a character, not a byte, goes back
+
+    for (char32_t end : {U' ', U',', U'.', U'\n', U'\t'}) {
+        s = {};
+        feedCharacter(s, 'a');
+        feedCharacter(s, 'b');
+        const FeedResult r = feedCharacter(s, end);
+        EXPECT_TRUE(r.wordEnded);
+        EXPECT_EQ(r.word, "ab");
+        EXPECT_EQ(s.PreOrd, "");
+    }
+    s = {};
+    EXPECT_FALSE(feedCharacter(s, 0x1B).grew);
+    EXPECT_EQ(s.StavOrd, "");
+}
+
+TEST(LiveSpelling, ChecksTheFinishedWord) {
+    SpellingState s;
+    EXPECT_FALSE(KollaStavning(s, "Hus", kList).misspelled);
+    const LiveVerdict v = KollaStavning(s, "husx.", kList);
+    EXPECT_TRUE(v.misspelled);
+    EXPECT_EQ(v.word, "husx");
+    EXPECT_EQ(s.StavFel, "husx");
+    // The empty word after ", " checks nothing and keeps the last mistake.
+    EXPECT_FALSE(KollaStavning(s, "", kList).misspelled);
+    EXPECT_FALSE(KollaStavning(s, ",", kList).misspelled);
+    EXPECT_EQ(s.StavFel, "husx");
+    // One character is no mistake to keep, even when it takes two bytes.
+    EXPECT_TRUE(KollaStavning(s, "ø", kList).misspelled);
+    EXPECT_EQ(s.StavFel, "husx");
+    s.StavX = true;
+    EXPECT_TRUE(KollaStavning(s, "brööd", kList).addX);
+}
+
+TEST(PredictionList, LinesServeTheirFirstItem) {
+    const PredictionList p = predictionsOf(" hu hus huset husen \n"
+                                           " hus huset husen husets \n"
+                                           " hu hum \n"
+                                           " bi bil bilen\n"
+                                           " ock också \r\n");
+    SpellingState s;
+    s.PreOrd = "hu";
+    auto c = VisaForslag(s, p);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->count, 3);
+    EXPECT_EQ(c->items[1], "huset"); // the first line for a beginning wins
+    s.PreOrd = "hus";
+    EXPECT_EQ(VisaForslag(s, p)->items[0], "huset");
+    // An item with no space after it is not taken.
+    s.PreOrd = "bi";
+    c = VisaForslag(s, p);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->count, 1);
+    s.PreOrd = "ock";
+    EXPECT_EQ(VisaForslag(s, p)->items[0], "också");
+    s.PreOrd = "huse";
+    EXPECT_FALSE(VisaForslag(s, p));
+    s.PreOrd = "";
+    EXPECT_FALSE(VisaForslag(s, p));
+}
+
+} // namespace
+} // namespace vokabo
