@@ -37,11 +37,12 @@ OutputBox::OutputBox(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutt
     connect(this, &QPlainTextEdit::updateRequest, this,
             [this](const QRect& r, int dy) { updateGutter(r, dy); });
     connect(document(), &QTextDocument::contentsChange, this, [this](int pos, int removed, int added) {
-        if (isFormatOnlyChange(pos, removed, added)) ++formatOnlyChanges_;
+        (void)pos;
+        if (formatting_ > 0 && removed == added) ++formatOnlyChanges_;
         else textChanges_ = true;
     });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const bool marksOnly = formatOnlyChanges_ > 0 && !textChanges_;
+        const bool marksOnly = (formatting_ > 0 || formatOnlyChanges_ > 0) && !textChanges_;
         formatOnlyChanges_ = 0;
         textChanges_ = false;
         if (marksOnly) return;
@@ -49,16 +50,6 @@ OutputBox::OutputBox(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutt
             if (!guarded(h)) break;
     });
     updateGutterWidth();
-}
-
-bool OutputBox::isFormatOnlyChange(int pos, int removed, int added) const {
-    if (removed != added) return false;
-    const QTextDocument* doc = document();
-    // An edit gives the blocks it touches the document's revision.
-    const int now = doc->revision();
-    for (QTextBlock b = doc->findBlock(pos); b.isValid() && b.position() <= pos + added; b = b.next())
-        if (b.revision() >= now) return false;
-    return true;
 }
 
 template <class F> bool OutputBox::guarded(F&& f) {

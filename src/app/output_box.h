@@ -30,9 +30,19 @@ class OutputBox : public QPlainTextEdit {
     // Runs at every change of the text, typed or made by a command; a
     // highlighter that only draws words anew changes no text.
     void addChangeHook(PlainHook h) { changeHooks_.push_back(std::move(h)); }
-    // A contentsChange of the document that only changed how the text looks
-    // (a highlighter's marks): no block of the range has a new text.
-    bool isFormatOnlyChange(int pos, int removed, int added) const;
+    // Runs f, whose changes of the document only change how the text looks
+    // (a highlighter drawing its marks): they are no change of the text.
+    template <class F> void formatOnly(F&& f) {
+        ++formatting_;
+        try {
+            f();
+        } catch (...) {
+            --formatting_;
+            throw;
+        }
+        --formatting_;
+    }
+    bool formatting() const { return formatting_ > 0; }
     // Where exceptions thrown by hooks are reported; the event then ends.
     void setErrorSink(std::function<void(const std::exception&)> sink) {
         errorSink_ = std::move(sink);
@@ -80,6 +90,7 @@ class OutputBox : public QPlainTextEdit {
     std::vector<MouseHook> mouseDownHooks_, mouseUpHooks_;
     std::vector<PlainHook> mouseEnterHooks_, changeHooks_;
     std::function<void(const std::exception&)> errorSink_;
+    int formatting_ = 0;
     int formatOnlyChanges_ = 0; // since the last textChanged
     bool textChanges_ = false;
 };

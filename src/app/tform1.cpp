@@ -23,6 +23,8 @@
 #include "mousegrid/ui/mouse_grid_ui.h"
 #include "web/ui/web_ui.h"
 #include "spelling/ui/spelling_ui.h"
+#include "lexicon/ui/translation_ui.h"
+#include "lexicon/ui/word_lists_ui.h"
 
 namespace vokabo {
 
@@ -67,6 +69,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<CodeConversionUi>(*this, keys, keyboard, grid));
     web_ = registerFeature(std::make_unique<WebUi>(*this, *lexicon_, *media_));
     registerFeature(std::make_unique<SpellingUi>(*this, *lexicon_));
+    registerFeature(std::make_unique<TranslationUi>(*this, *lexicon_));
+    registerFeature(std::make_unique<WordListsUi>(*this, *lexicon_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

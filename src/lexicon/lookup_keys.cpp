@@ -82,6 +82,7 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
     // Typing elsewhere than at the end of the word, or into a range that no
     // longer holds it, is no look-up typing: the mode ends before the key.
     if ((st.OrdMod || st.OrdKvar) && !typedRangeIntact()) endLookupMode();
+    listKey_ = !st.SokBytMod && wordListKey && wordListKey(key, st.OrdMod);
     if (st.SokBytMod) {
         const int s = ed_.selectionStart();
         ed_.setSelection(s, s);
@@ -163,7 +164,7 @@ char32_t LookupInput::digitInLookupMode(char32_t key) {
         if (!paths_.LinuxMod) ++st.OrdLangd;
         return key;
     case '0':
-        if (v.LabelPAlt1Visible) lk_.LabelPAlt1Click();
+        if (v.LabelPAlt1Visible && !listKey_) lk_.LabelPAlt1Click();
         if (!paths_.LinuxMod) ++st.OrdLangd;
         return key;
     case '1': case '2': case '3': case '5': case '6': case '7': {

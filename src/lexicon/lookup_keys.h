@@ -60,6 +60,9 @@ public:
     // completion that replaced it.
     std::function<bool(int& start, int& length)> predictionRange;
     std::function<void(const std::string& completion)> predictionChosen;
+    // Word lists: every typed key, with whether look-up mode is on; true when
+    // the lists took the key ("0" while a list search runs shows the list).
+    std::function<bool(char32_t key, bool lookupMode)> wordListKey;
 
 private:
     bool replaceBy(const std::string& t, int slot);
@@ -79,6 +82,7 @@ private:
     Lookup& lk_;
     OutputEditor& ed_;
     const PathStyle& paths_;
+    bool listKey_ = false; // the word lists took the key being typed
 };
 
 } // namespace vokabo

@@ -98,9 +98,9 @@ void LexiconUi::buildPanels() {
 
     // Components of the translation and word lists, shown by those features.
     f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
-    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(620, 110, 120, 24), "Sök i Ordlista")
+    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(776, 30, 120, 24), "Sök i Ordlista")
         ->hide();
-    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(600, 98, 110, 24), "Visa lexikon")->hide();
+    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
     makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
 
     f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });

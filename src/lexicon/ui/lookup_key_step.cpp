@@ -41,7 +41,7 @@ void LookupKeyStep::selectionLookUp() {
 }
 
 void LookupKeyStep::contentsChange(int pos, int removed, int added) {
-    if (own_ > 0 || typing_ || box_.isFormatOnlyChange(pos, removed, added)) return;
+    if (own_ > 0 || typing_ || box_.formatting()) return;
     input_.outputChangedElsewhere(pos, removed, added);
 }
 

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "app/output_box.h"
 #include "spelling/spell_check.h"
 
 namespace vokabo {
@@ -11,31 +12,45 @@ namespace {
 constexpr int kMarked = 1; // block state: the block shows a mark
 }
 
-SpellingHighlighter::SpellingHighlighter(QTextDocument* doc) : QSyntaxHighlighter(doc) {
+SpellingHighlighter::SpellingHighlighter(OutputBox& box)
+    : QSyntaxHighlighter(static_cast<QObject*>(&box)), box_(box) {
     style_.setForeground(QColor(0xC0, 0, 0));
     style_.setFontWeight(QFont::Bold);
     style_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     style_.setUnderlineColor(Qt::red);
 }
 
+void SpellingHighlighter::attach() {
+    // Drawn at once, so that no drawing is left for later outside formatOnly.
+    setDocument(box_.document());
+    rehighlight();
+}
+
 void SpellingHighlighter::setLiveKeywords(Words words) {
     if (words == words_) return;
     words_ = std::move(words);
-    QTextDocument* doc = document();
-    if (!doc) return;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        bool redo = b.userState() == kMarked;
-        for (const std::string& w : words_) {
-            if (redo) break;
-            redo = b.text().contains(QString::fromStdString(w));
+    box_.formatOnly([this] {
+        if (!document()) {
+            if (!words_.empty()) attach();
+            return;
         }
-        if (redo) rehighlightBlock(b);
-    }
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            bool redo = b.userState() == kMarked;
+            for (const std::string& w : words_) {
+                if (redo) break;
+                redo = b.text().contains(QString::fromStdString(w));
+            }
+            if (redo) rehighlightBlock(b);
+        }
+    });
 }
 
 void SpellingHighlighter::setAllKeywords(Words words) {
     words_ = std::move(words);
-    rehighlight();
+    box_.formatOnly([this] {
+        if (!document()) attach();
+        else rehighlight();
+    });
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {

@@ -10,10 +10,13 @@
 
 namespace vokabo {
 
+class OutputBox;
+
 class SpellingHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
   public:
-    explicit SpellingHighlighter(QTextDocument* doc);
+    // It draws on the box's document from the first marks on.
+    explicit SpellingHighlighter(OutputBox& box);
 
     using Words = std::unordered_set<std::string>;
     const Words& keywords() const { return words_; }
@@ -28,6 +31,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
     void highlightBlock(const QString& text) override;
 
   private:
+    void attach();
+
+    OutputBox& box_;
     Words words_;
     QTextCharFormat style_;
 };

@@ -16,7 +16,7 @@ namespace vokabo {
 
 SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
     OutputBox* box = f_.SynEdit2();
-    highlighter_ = new SpellingHighlighter(box->document());
+    highlighter_ = new SpellingHighlighter(*box);
     strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 120, 100, 8));
     strip_->setReadOnly(true);
     strip_->setFocusPolicy(Qt::NoFocus);

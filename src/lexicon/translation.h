@@ -1,0 +1,39 @@
+// Word-by-word translation of a text through a lexicon ("Översätt"): each
+// word is looked up and replaced by its first alternative when the lexicon
+// has it as a headword; other words are written as they were looked up and
+// counted. Lines stay lines.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo {
+
+// What the look-up of one word gives: whether the lexicon has the word as
+// a headword, and its first alternative as the first result box shows it.
+struct TranslationAnswer {
+    bool exact = false;
+    std::string first; // UTF-8
+};
+using TranslationLookup = std::function<TranslationAnswer(const std::string& word)>;
+
+struct TranslationStep {
+    std::string text;                 // the translated lines, each ended by LF
+    std::vector<std::string> unknown; // words without a translation, in order
+    size_t next = 0;                  // byte position where the next step starts
+    bool done = false;                // the whole text is translated
+};
+
+// The word as it is looked up: separators cut from both ends
+// (TrimSkiljetecken), then lower-cased as UTF-8 text.
+std::string translationWord(std::string_view raw);
+
+// Translates up to maxLines lines of the text from byte position pos. Words
+// are parted by spaces, tabs, ",", ":" and ";"; a line end ends a word and
+// the line.
+TranslationStep translateLines(std::string_view text, size_t pos, int maxLines,
+                               const TranslationLookup& lookup);
+
+} // namespace vokabo

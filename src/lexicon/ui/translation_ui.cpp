@@ -1,0 +1,87 @@
+#include "lexicon/ui/translation_ui.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/components.h"
+#include "app/tform1.h"
+#include "lexicon/ui/lexicon_ui.h"
+
+namespace vokabo {
+
+TranslationUi::TranslationUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
+    panel_ = f_.component<QFrame>(QStringLiteral("PanelTrans1"));
+    auto* next = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans2"),
+                                            QRect(4, 2, 140, 22), QStringLiteral("Översätt 5 rader"));
+    auto* close = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans1"),
+                                             QRect(150, 2, 150, 22),
+                                             QStringLiteral("Stäng Översättning"));
+    count_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTransOkand"), QRect(310, 4, 200, 18));
+    synEditTrans_ = new OutputBox(panel_);
+    synEditTrans_->setObjectName(QStringLiteral("SynEditTrans"));
+    synEditTrans_->setGeometry(0, 26, panel_->width(), panel_->height() - 26);
+    synEditTrans_->setGutterVisible(true);
+    connect(next, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans2Click(); }));
+    connect(close, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans1Click(); }));
+    f_.onAction(QStringLiteral("Translate1"), [this] { Translate1Click(); });
+}
+
+int TranslationUi::reservedHeight() const {
+    return panel_->isHidden() ? 0 : f_.scale.y(260);
+}
+
+void TranslationUi::outputLaidOut(const QRect& box) {
+    if (panel_->isHidden()) return;
+    const int h = reservedHeight() - 4;
+    panel_->setGeometry(2, box.y() + box.height() + 2, f_.client()->width() - 4, h);
+    const int top = f_.scale.y(26);
+    synEditTrans_->setGeometry(0, top, panel_->width(), h - top);
+}
+
+void TranslationUi::Translate1Click() {
+    synEditTrans_->setFont(f_.SynEdit2()->font());
+    synEditTrans_->clear();
+    transPos_ = 0;
+    transOkand_ = 0;
+    count_->clear();
+    panel_->show();
+    panel_->raise();
+    f_.SynEdit2()->setGutterVisible(true);
+    f_.SynEdit2()->moveCursor(QTextCursor::Start);
+    f_.layoutOutputBox();
+}
+
+TranslationAnswer TranslationUi::lookUp(const std::string& word) {
+    f_.lex.LexDir = f_.lex.Lex2Dir;
+    lexicon_.lookup().setEdit1(word);
+    const LookupState& st = lexicon_.lookupState();
+    return {st.Exakt, lexicon_.view.box[0].text};
+}
+
+void TranslationUi::ButtonPTrans2Click() {
+    OutputBox* box = f_.SynEdit2();
+    const std::string text = box->toPlainText().toStdString();
+    const TranslationStep step =
+        translateLines(text, transPos_, 5, [this](const std::string& w) { return lookUp(w); });
+    lexicon_.syncView();
+    transPos_ = step.next;
+    transOkand_ += static_cast<int>(step.unknown.size());
+    synEditTrans_->moveCursor(QTextCursor::End);
+    synEditTrans_->insertPlainText(QString::fromStdString(step.text));
+    synEditTrans_->ensureCursorVisible();
+    count_->setText(QStringLiteral("Okända ord: %1").arg(transOkand_));
+    // The caret of the Output box follows as progress.
+    QTextCursor c = box->textCursor();
+    c.setPosition(int(QString::fromUtf8(text.data(), qsizetype(transPos_)).size()));
+    box->setTextCursor(c);
+    box->ensureCursorVisible();
+}
+
+void TranslationUi::ButtonPTrans1Click() {
+    panel_->hide();
+    f_.SynEdit2()->setGutterVisible(false);
+    f_.layoutOutputBox();
+}
+
+} // namespace vokabo

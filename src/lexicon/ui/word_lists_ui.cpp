@@ -1,0 +1,150 @@
+#include "lexicon/ui/word_lists_ui.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <fstream>
+
+#include "app/tform1.h"
+#include "lexicon/letter_files.h"
+#include "lexicon/sok_lex.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "textcode/files.h"
+
+namespace vokabo {
+
+namespace {
+
+size_t characters(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+} // namespace
+
+WordListsUi::WordListsUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
+    findList_ = f_.component<QPushButton>(QStringLiteral("ButtonFindList"));
+    visaLex_ = f_.component<QPushButton>(QStringLiteral("VisaLex1"));
+    connect(visaLex_, &QPushButton::clicked, this, f_.guard([this] { VisaLex1Click(); }));
+    // The button is offered whenever a look-up changes the first result box.
+    connect(lexicon_.EditPAlt(1), &QLineEdit::textChanged, this, [this] {
+        if (lexicon_.lookupState().lookups == 0) return;
+        visaLex_->show();
+        visaLex_->raise();
+    });
+    lexicon_.input().wordListKey = [this](char32_t key, bool lookupMode) {
+        return wordListKey(key, lookupMode);
+    };
+    f_.SynEdit2()->keys().add(KeyStage::Lookup, this);
+}
+
+WordListsUi::~WordListsUi() { lexicon_.input().wordListKey = nullptr; }
+
+KeyStep::Verdict WordListsUi::keyDown(OutputKey&) {
+    if (visaLexMod_ || !visaLex_->isHidden()) {
+        visaLex_->hide();
+        visaLex_->setText(QStringLiteral("Visa lexikon"));
+        visaLexMod_ = false;
+    }
+    return Pass;
+}
+
+bool WordListsUi::wordListKey(char32_t key, bool lookupMode) {
+    st_.ListBorjan = false;
+    if (!lookupMode) {
+        st_.ListNamn = "lista";
+        st_.ListSokMod = false;
+        findList_->hide();
+        return false;
+    }
+    if (key == '0' && st_.ListSokMod) {
+        ListVisa();
+        return true;
+    }
+    if (isWordListKey(key)) search(key);
+    return false;
+}
+
+void WordListsUi::search(char32_t key) {
+    const ListSearch how = searchFor(key);
+    st_.ListSokMod = true;
+    st_.ListSammanhang = how.context;
+    st_.ListBorjan = how.atStart;
+    const LookupState& ls = lexicon_.lookupState();
+    if (characters(lexicon_.view.Edit1) < 2) {
+        lexicon_.lookup().setEdit1(ls.ForraInord);
+        lexicon_.syncView();
+    }
+    // The key pressed again searches the next list: listaa, listaaa ...
+    if (ls.ForraTangent == key) st_.ListNamn += "a";
+    const std::string& sep = f_.app.Sep;
+    st_.ListFil = nameOnDisk(f_.lex.Lex1Dir + sep + "lista" + sep + st_.ListNamn + ".txt");
+    if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+    const std::string word = lexicon_.view.Edit1;
+    const std::string name = "lista" + sep + st_.ListNamn + ".txt";
+    if (!fileExists(st_.ListFil)) {
+        lexicon_.showComment({"Ordlistan " + name + " finns inte."});
+        return;
+    }
+    std::ifstream in(bytePath(st_.ListFil), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(st_.ListFil));
+    std::vector<std::string> lines = ListSok(in, word, how, f_.lex.Lex1Bias);
+    if (lines.empty()) lines.push_back("\"" + word + "\" finns inte i " + name + ".");
+    lexicon_.showComment(lines);
+}
+
+void WordListsUi::ListVisa() {
+    if (auto* dlg = f_.component<QDialog>(QStringLiteral("FindDialog3")))
+        if (auto* what = dlg->findChild<QLineEdit*>())
+            what->setText(QString::fromStdString(lexicon_.view.Edit1));
+    if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+    if (!fileExists(st_.ListFil)) return;
+    std::ifstream in(bytePath(st_.ListFil), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(st_.ListFil));
+    std::vector<std::string> lines;
+    std::string line;
+    while (readLine(in, line)) lines.push_back(line);
+    if (in.bad()) throw FileError::cannotRead(bytePath(st_.ListFil));
+    lexicon_.showComment(lines);
+    findList_->show();
+    findList_->raise();
+}
+
+void WordListsUi::VisaLex1Click() {
+    if (visaLexMod_) {
+        visaLexMod_ = false;
+        visaLex_->setText(QStringLiteral("Visa lexikon"));
+        lexicon_.lookup().Edit1Change(); // the word's comments again
+        lexicon_.syncView();
+        return;
+    }
+    const LookupState& ls = lexicon_.lookupState();
+    const std::string file =
+        letterFilePath(f_.lex.LexDir, f_.app.Sep, ls.SokBokstav, "alt.lex");
+    if (ls.SokBokstav.empty() || !fileExists(file)) return;
+    visaLexMod_ = true;
+    visaLex_->setText(QStringLiteral("Visa kommentar"));
+    const int r = RadNr(ls);
+    const int first = r > 50 ? r - 50 : 1;
+    std::ifstream in(bytePath(file), std::ios::binary);
+    if (!in) throw FileError::cannotOpen(bytePath(file));
+    const int bias = lexicon_.lookup().lexBias();
+    std::vector<std::string> lines;
+    std::string line;
+    // Lines first + 1 to r + 50 of the letter file.
+    for (int n = 1; n <= r + 50 && readLine(in, line); ++n)
+        if (n > first) lines.push_back(KodToUtf8(line, bias));
+    if (in.bad()) throw FileError::cannotRead(bytePath(file));
+    lexicon_.showComment(lines);
+    int top = r - first;
+    if (top >= 2) --top;
+    QPlainTextEdit* box = lexicon_.SynEdit3();
+    box->verticalScrollBar()->setValue(top);
+}
+
+} // namespace vokabo
