@@ -5,6 +5,11 @@
 
 #include "lexicon/lexicon_choice.h"
 #include "lextools/check_lookup.h"
+#include "lexicon/letter_cache.h"
+#include "lexicon/lookup.h"
+
+#include <memory>
+#include <unordered_map>
 
 namespace vokabo::cli {
 
@@ -15,6 +20,39 @@ LookupFn makeCheckLookup(const std::string& folder) {
     const OpenLex1Result opened = openLexicon1(lex, folder, paths);
     if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(lex, code, paths);
     return checkLookup(lex, code, paths);
+}
+
+namespace {
+
+struct LookupRig {
+    LexiconState lex;
+    LookupState st;
+    ResultView view;
+    CodeSettings code;
+    PathStyle paths;
+    LetterFileCache cache;
+    std::unique_ptr<Lookup> lookup;
+};
+
+} // namespace
+
+TranslationLookup makeTranslateLookup(const std::string& folder) {
+    auto rig = std::make_shared<LookupRig>();
+    const OpenLex1Result opened = openLexicon1(rig->lex, folder, rig->paths);
+    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(rig->lex, rig->code, rig->paths);
+    rig->lex.LexDir = rig->lex.Lex1Dir;
+    rig->lookup = std::make_unique<Lookup>(rig->lex, rig->st, rig->view, rig->code, rig->paths);
+    rig->lookup->useCache(&rig->cache, false);
+    // A word's translation does not change during the run: each is looked up once.
+    auto seen = std::make_shared<std::unordered_map<std::string, TranslationAnswer>>();
+    return [rig, seen](const std::string& word) {
+        auto it = seen->find(word);
+        if (it != seen->end()) return it->second;
+        rig->lookup->setEdit1(word);
+        TranslationAnswer a{rig->st.Exakt, rig->view.box[0].text};
+        seen->emplace(word, a);
+        return a;
+    };
 }
 
 } // namespace vokabo::cli

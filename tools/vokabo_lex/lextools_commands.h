@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands.h"
+#include "lexicon/translation.h"
 #include "lextools/count_check.h"
 
 #include <functional>
@@ -19,5 +20,8 @@ int runMerge(const Args& args);
 
 // What check asks the look-up of the lexicon folder for each word.
 LookupFn makeCheckLookup(const std::string& folder);
+
+// The look-up of "Översätt": the window's look-up driver over the folder.
+TranslationLookup makeTranslateLookup(const std::string& folder);
 
 } // namespace vokabo::cli

@@ -10,6 +10,7 @@ namespace vokabo::cli {
 
 int runLookup(const Args& args);
 int runSpell(const Args& args);
+int runTranslate(const Args& args);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
@@ -21,6 +22,7 @@ const std::vector<Command>& commands() {
         {"count", runCount, "count MAPP   R\xC3\xA4kna ord i lexikonet"},
         {"check", runCheck, "check [--once] [--utf8] MAPP FIL   Textkontroll"},
         {"spell", runSpell, "spell LISTA FIL   S\xC3\xB6k stavfel"},
+        {"translate", runTranslate, "translate MAPP FIL   \xC3\x96vers\xC3\xA4tt"},
         {"merge", runMerge, "merge [--width W] [--sep S] LISTA1 LISTA2   Listsammanl\xC3\xA4ggning"},
     };
     return all;

@@ -1,6 +1,7 @@
 #include "spelling/ui/spelling_ui.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -157,8 +158,14 @@ bool SpellingUi::eventFilter(QObject* watched, QEvent* e) {
     return QObject::eventFilter(watched, e);
 }
 
-KeyStep::Verdict SpellingUi::keyDown(OutputKey&) {
+KeyStep::Verdict SpellingUi::keyDown(OutputKey& k) {
     typing_ = false;
+    // The Swedish letter keys ö, å and ä (their virtual key codes) in a
+    // lexicon of UTF-8: a misspelled word gets a marked " X" after it.
+    static constexpr int swedishLetters[] = {0xBA, 0xC0, 0xDB, 0xDD, 0xDE};
+    if ((st_.StavPa || st_.PrePa) && f_.lex.UtfLex &&
+        std::find(std::begin(swedishLetters), std::end(swedishLetters), k.key) != std::end(swedishLetters))
+        st_.StavX = true;
     const LookupState& ls = lexicon_.lookupState();
     if (st_.PrePa && !ls.OrdMod) lexicon_.setPrediction(true, true);
     return Pass;

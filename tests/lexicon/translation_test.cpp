@@ -1,0 +1,93 @@
+#include "lexicon/translation.h"
+#include "lexicon/word_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace vokabo {
+namespace {
+
+TranslationAnswer fakeLexicon(const std::string& w) {
+    static const std::map<std::string, std::string> words = {
+        {"hus", "house"}, {"är", "is"}, {"stort", "big"}, {"ön", "the island"}};
+    auto it = words.find(w);
+    if (it == words.end()) return {false, "nearest"};
+    return {true, it->second};
+}
+
+TEST(Translation, EveryWordLineByLine) {
+    struct Case {
+        const char* text;
+        const char* translated;
+        std::vector<std::string> unknown;
+    } cases[] = {
+        // The first word keeps its first letters, the last word of a line is
+        // translated, words are lower-cased as UTF-8 and trimmed before the look-up.
+        {"Hus ÄR stort.\nBil är hus", "house is big\nbil is house\n", {"bil"}},
+        {"ÖN, hus;stort\r\n\nhus:", "the island house big\n\nhouse\n", {}},
+        {"Åsa är.", "åsa is\n", {"åsa"}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        const TranslationStep s = translateLines(c.text, 0, 5, fakeLexicon);
+        EXPECT_EQ(s.text, c.translated) << c.text;
+        EXPECT_EQ(s.unknown, c.unknown) << c.text;
+        EXPECT_TRUE(s.done);
+    }
+}
+
+TEST(Translation, FiveLinesAStepAndOnWhereItStopped) {
+    const std::string text = "hus\nhus\nhus\nhus\nhus\när\nstort";
+    TranslationStep s = translateLines(text, 0, 5, fakeLexicon);
+    EXPECT_EQ(s.text, "house\nhouse\nhouse\nhouse\nhouse\n");
+    EXPECT_FALSE(s.done);
+    s = translateLines(text, s.next, 5, fakeLexicon);
+    EXPECT_EQ(s.text, "is\nbig\n");
+    EXPECT_TRUE(s.done);
+}
+
+std::vector<std::string> search(const std::string& list, const std::string& word, char32_t key) {
+    std::istringstream in(list);
+    return ListSok(in, word, searchFor(key));
+}
+
+TEST(WordLists, LinesWithTheWordAndWhatFollows) {
+    const std::string list =
+        "hus i staden#\nmed tr\xC3\xA4""dg\xC3\xA5rd\nrad a\nrad b\n!\n\n"
+        "ett hus till och en l\xC3\xA5ng rad\nsista\n"
+        "<b>husbil\n";
+    // 9: the line must begin with the word; a line that begins with "<" is
+    // read from after its first ">".
+    EXPECT_EQ(search(list, "hus", '9'),
+              (std::vector<std::string>{".hus i staden#", "med trädgård", "rad a", "rad b",
+                                        "================================", "", "__________________",
+                                        ".husbil", "================================",
+                                        "__________________"}));
+    // 8: anywhere in the line; up to four lines after it.
+    const auto any = search(list, "en l\xC3\xA5ng", '8');
+    ASSERT_GE(any.size(), 3u);
+    EXPECT_EQ(any[0], ".ett hus till och en lång rad");
+    EXPECT_EQ(any[1], "sista");
+    // (: the two lines before a match too.
+    const auto context = search(list, "sista", '(');
+    ASSERT_GE(context.size(), 3u);
+    EXPECT_EQ(context[1], "ett hus till och en lång rad");
+    EXPECT_EQ(context[2], ".sista");
+}
+
+TEST(WordLists, ContinuationAtTheEndOfTheFileStops) {
+    EXPECT_EQ(search("hus#", "hus", '9'),
+              (std::vector<std::string>{".hus#", "================================",
+                                        "__________________"}));
+    EXPECT_TRUE(search("bil\n", "hus", '8').empty());
+}
+
+TEST(WordLists, OneByteListsAreShownInUtf8) {
+    std::istringstream in("h\xE4st\n");
+    EXPECT_EQ(ListSok(in, "häst", searchFor('9')).front(), ".häst");
+}
+
+} // namespace
+} // namespace vokabo
