@@ -2,6 +2,7 @@
 // step that belongs to a feature is the feature's own, called through the
 // Feature interface.
 #include <QLabel>
+#include <QScreen>
 #include <filesystem>
 
 #include "app/tform1.h"
@@ -84,10 +85,19 @@ void TForm1::layoutOutputBox() {
     }
     int h = width() < 775 ? height() - 180 - reservedHeight - 2
                           : height() - 140 - reservedHeight - 12;
-    // A larger font moves the box down from its design top (129) and makes
-    // the menu bar taller: the box still ends inside the window.
-    h -= synEdit2_->y() - 129;
-    if (scale.sy > 1 && isVisible()) h = std::min(h, client_->height() - synEdit2_->y() - 2);
+    // A larger font or an open board moves the box down from its design top
+    // (129): the box still ends inside the window.
+    if (isVisible()) h = std::min(h, client_->height() - synEdit2_->y() - 2);
+    // A box squeezed by a large font or an open board: the window grows
+    // downwards, as far as the screen allows, to keep a few lines of text.
+    const int fewLines = synEdit2_->fontMetrics().lineSpacing() * 6;
+    if (h < fewLines && isVisible() && !isMaximized() && !isFullScreen()) {
+        if (QScreen* s = screen()) {
+            const int room = s->availableGeometry().bottom() - frameGeometry().bottom();
+            const int grow = std::min(fewLines - h, room);
+            if (grow > 0) resize(width(), height() + grow); // lays the box out again
+        }
+    }
     const int w = reservedWidth > 0 ? width() - reservedWidth : width() - 5;
     synEdit2_->resize(w, std::max(h, 20));
     for (Feature* f : features_) f->outputLaidOut(synEdit2_->geometry());

@@ -168,6 +168,12 @@ void TForm1::changeEvent(QEvent* e) {
     }
 }
 
+// The Output box follows the window when the user resizes it.
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isVisible() && !halted_) layoutOutputBox();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     if (halted_ || !doc.UtfilChanged) {
         e->accept();
