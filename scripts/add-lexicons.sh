@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # add-lexicons.sh PROGRAM-FOLDER [FIRST]: puts the default lexicons built in
-# build/data/lex into the program folder. A lexicon folder that is already
+# build/data/lex into the program folder, with the spelling and prediction
+# lists built beside them. A lexicon folder that is already
 # there is never touched; a missing one is copied whole (beside its place,
 # then moved in), and the lines of the lexicon list that name it are added
 # to the program folder's lexicon list. FIRST=1 (a program folder just filled
@@ -25,6 +26,16 @@ for d in "$built"/*/; do
   cp -R "$d" "$home/lex/.$name.new"
   mv "$home/lex/.$name.new" "$target"
   added+=("$name")
+done
+
+# The built spelling and prediction lists (stavlista.txt, prelista.txt), where
+# the program folder lacks them; a list that is there is the user's own.
+for f in "$built"/*.txt; do
+  [ -f "$f" ] || continue
+  name=${f##*/}
+  [ -e "$home/lex/$name" ] && continue
+  cp "$f" "$home/lex/.$name.new"
+  mv "$home/lex/.$name.new" "$home/lex/$name"
 done
 
 # The lexicon list the program reads: the first of these that exists.

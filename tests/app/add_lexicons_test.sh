@@ -12,6 +12,8 @@ check() { "$@" || { echo "misslyckades: $*"; fail=1; }; }
 built=$t/built/lex
 mkdir -p "$built"/{sven,ensv,svru,rusv}
 for d in sven ensv svru rusv; do echo "ny $d" > "$built/$d/aalt.lex"; done
+echo "hus" > "$built/stavlista.txt"
+echo "hus husets" > "$built/prelista.txt"
 printf 'Lexikonlista: namn"Lexikon1"Lexikon2"\nLista\n%s\n%s\n%s\n%s\n' \
   'Svenska-Engelska"lex/sven/aalt.lex"lex/ensv/aalt.lex"' \
   'Engelska-Svenska"lex/ensv/aalt.lex"lex/sven/aalt.lex"' \
@@ -25,11 +27,15 @@ echo "min egen" > "$home/lex/sven/aalt.lex"
 printf 'Lista\r\nSvenska-Engelska"lex/sven/aalt.lex"lex/ensv/aalt.lex"\r\nMitt par"lex/sven/aalt.lex"xxx"' \
   > "$home/lex/lexlista.tab"
 mkdir -p "$home/lex/.rusv.new" # left by a start stopped half-way
+echo "mina ord" > "$home/lex/stavlista.txt"
 VOKABO_BUILT_LEX=$built "$src/scripts/add-lexicons.sh" "$home" > /dev/null
 check grep -qx "min egen" "$home/lex/sven/aalt.lex"
 check grep -qx "ny svru" "$home/lex/svru/aalt.lex"
 check grep -qx "ny rusv" "$home/lex/rusv/aalt.lex"
 check test ! -e "$home/lex/.rusv.new"
+# The spelling lists: a missing one is added, the user's own is kept.
+check grep -qx "mina ord" "$home/lex/stavlista.txt"
+check grep -qx "hus husets" "$home/lex/prelista.txt"
 check grep -qx 'Mitt par"lex/sven/aalt.lex"xxx"' "$home/lex/lexlista.tab"
 check grep -qx 'Svenska-Ryska"lex/svru/aalt.lex"lex/rusv/aalt.lex"' "$home/lex/lexlista.tab"
 check grep -qx 'Engelska-Svenska"lex/ensv/aalt.lex"lex/sven/aalt.lex"' "$home/lex/lexlista.tab"
