@@ -198,4 +198,30 @@ std::string TrimSkiljetecken(std::string_view text) {
     return std::string(text.substr(start, end - start));
 }
 
+std::string utf8OrLatin1(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    auto cont = [&](size_t k) {
+        return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
+    };
+    while (i < s.size()) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        size_t n = 0;
+        if (b >= 0xC2 && b <= 0xDF) n = 2;
+        else if (b >= 0xE0 && b <= 0xEF) n = 3;
+        else if (b >= 0xF0 && b <= 0xF4) n = 4;
+        bool valid = n > 0;
+        for (size_t k = 1; valid && k < n; ++k) valid = cont(i + k);
+        if (valid) {
+            out.append(s.substr(i, n));
+            i += n;
+        } else {
+            appendUtf8(out, b);
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace vokabo

@@ -39,6 +39,10 @@ std::string TrimSkiljetecken(std::string_view text);
 // Appends the UTF-8 form of a code point (nothing for negative or > 0x1FFFFF).
 void appendUtf8(std::string& out, long code);
 
+// Text as UTF-8: valid UTF-8 sequences are kept, every other byte is taken as
+// a Latin-1 letter.
+std::string utf8OrLatin1(std::string_view s);
+
 // True when the bytes are well-formed UTF-8: shortest forms, code points up
 // to 0x10FFFF, no surrogates.
 bool isValidUtf8(std::string_view text);

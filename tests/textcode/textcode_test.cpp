@@ -127,3 +127,19 @@ TEST(CaseFold, LowersEveryScript) {
     // Broken sequences stay as they are.
     EXPECT_EQ(vokabo::lowerUtf8("A\xC3" "B\xE4\x80"), "a\xC3" "b\xE4\x80");
 }
+
+namespace vokabo {
+namespace {
+
+TEST(TextCode, Utf8OrLatin1KeepsUtf8AndReadsOtherBytesAsLatin1) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"h\xC3\xB6st", "h\xC3\xB6st"},           // UTF-8 stays
+        {"h\xF6st", "h\xC3\xB6st"},               // a Latin-1 byte becomes its letter
+        {"\xC3", "\xC3\x83"},                     // a cut sequence: its bytes as letters
+        {"\xE2\x80\xA6" "a\xE4", "\xE2\x80\xA6" "a\xC3\xA4"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(utf8OrLatin1(in), out) << in;
+}
+
+} // namespace
+} // namespace vokabo

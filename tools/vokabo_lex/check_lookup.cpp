@@ -22,33 +22,19 @@ LookupFn makeCheckLookup(const std::string& folder) {
     return checkLookup(lex, code, paths);
 }
 
-namespace {
-
-struct LookupRig {
+TranslationLookup makeTranslateLookup(const std::string& folder) {
     LexiconState lex;
-    LookupState st;
-    ResultView view;
     CodeSettings code;
     PathStyle paths;
-    LetterFileCache cache;
-    std::unique_ptr<Lookup> lookup;
-};
-
-} // namespace
-
-TranslationLookup makeTranslateLookup(const std::string& folder) {
-    auto rig = std::make_shared<LookupRig>();
-    const OpenLex1Result opened = openLexicon1(rig->lex, folder, rig->paths);
-    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(rig->lex, rig->code, rig->paths);
-    rig->lex.LexDir = rig->lex.Lex1Dir;
-    rig->lookup = std::make_unique<Lookup>(rig->lex, rig->st, rig->view, rig->code, rig->paths);
-    rig->lookup->useCache(&rig->cache, false);
+    const OpenLex1Result opened = openLexicon1(lex, folder, paths);
+    if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(lex, code, paths);
+    auto rig = std::make_shared<OwnLookup>(lex, code, paths);
     // A word's translation does not change during the run: each is looked up once.
     auto seen = std::make_shared<std::unordered_map<std::string, TranslationAnswer>>();
     return [rig, seen](const std::string& word) {
         auto it = seen->find(word);
         if (it != seen->end()) return it->second;
-        rig->lookup->setEdit1(word);
+        rig->lookup.setEdit1(word);
         TranslationAnswer a{rig->st.Exakt, rig->view.box[0].text};
         seen->emplace(word, a);
         return a;
