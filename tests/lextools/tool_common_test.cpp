@@ -32,7 +32,9 @@ TEST(SpillBuckets, ReadsBackEveryRecordAcrossChunksAndSpills) {
         buckets.add(letter, rec);
         given[letter].push_back(rec);
     }
-    for (const auto& [letter, recs] : given) {
+    for (const auto& entry : given) {
+        const std::string& letter = entry.first;
+        const auto& recs = entry.second; // a plain name: clang 14 cannot capture a binding
         EXPECT_EQ(buckets.count(letter), recs.size());
         size_t i = 0;
         bool same = true;
