@@ -232,7 +232,8 @@ void LexiconUiTest::wideAlternativeWidensThePanel() {
     }));
     f.typeText(",,lang");
     QTest::mouseMove(f.form->lexicon().EditPAlt(1), QPoint(5, 5));
-    QCoreApplication::sendEvent(f.form->lexicon().EditPAlt(1), new QEvent(QEvent::Enter));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.form->lexicon().EditPAlt(1), &enter);
     QCOMPARE(f.form->lexicon().PanelAlt1()->width(), 680);
     QCOMPARE(f.form->lexicon().EditPAlt(1)->width(), 650);
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 100), QPointF(3, 100), Qt::NoButton, {}, {});
