@@ -18,22 +18,45 @@ fs::path programFolder(const char* vokaboHome, const char* xdgDataHome, const ch
 }
 
 bool fillProgramFolder(const fs::path& folder, const std::vector<fs::path>& dataFolders) {
+    const auto keep = fs::copy_options::recursive | fs::copy_options::skip_existing;
+    if (!dirExists(folder / "Tillb")) {
+        // Every data folder adds what the earlier ones lack: the source
+        // tree's files and, over them, the lexicons and tables built from it.
+        bool filled = false;
+        for (const fs::path& d : dataFolders) {
+            if (!dirExists(d)) continue;
+            fs::create_directories(folder);
+            fs::copy(d, folder, keep);
+            filled = true;
+        }
+        return filled && dirExists(folder / "Tillb");
+    }
     fs::path data;
     for (const fs::path& d : dataFolders)
-        if (dirExists(d / "Tillb")) {
+        if (dirExists(d / "Bruks")) {
             data = d;
             break;
         }
     if (data.empty()) return false;
-    const auto keep = fs::copy_options::recursive | fs::copy_options::skip_existing;
-    if (!dirExists(folder / "Tillb")) {
-        fs::create_directories(folder);
-        fs::copy(data, folder, keep);
-        return true;
-    }
-    if (dirExists(data / "Bruks")) {
+    // The help texts describe the program that is installed: a missing one
+    // is added and one older than the installed copy is replaced.
+    {
         fs::create_directories(folder / "Bruks");
-        fs::copy(data / "Bruks", folder / "Bruks", keep);
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(data / "Bruks", ec)) {
+            if (!e.is_regular_file(ec)) continue;
+            const fs::path target = folder / "Bruks" / e.path().filename();
+            const bool there = fs::exists(fs::symlink_status(target, ec));
+            if (there && (!fs::is_regular_file(fs::symlink_status(target, ec)) ||
+                          fs::last_write_time(target, ec) >= e.last_write_time(ec)))
+                continue;
+            try {
+                writeFileAtomic(target, readFile(e.path()));
+                fs::last_write_time(target, e.last_write_time(ec), ec);
+            } catch (const std::exception&) {
+                // An unreadable installed text leaves the user's copy as it is.
+            }
+        }
     }
     return false;
 }

@@ -16,9 +16,11 @@ namespace vokabo {
 std::filesystem::path programFolder(const char* vokaboHome, const char* xdgDataHome,
                                     const char* home);
 
-// Fills the folder from the first data folder of the list that exists when it
-// has no "Tillb" yet, and adds help files missing from its "Bruks" on every
-// start. Nothing present is overwritten. Returns true when it filled the folder.
+// Fills the folder when it has no "Tillb" yet: every data folder of the list
+// that exists adds the files the earlier ones lack. On later starts the help
+// texts of the first data folder with a "Bruks" are added where missing and
+// replace older copies; nothing else present is overwritten. Returns true
+// when it filled the folder.
 bool fillProgramFolder(const std::filesystem::path& folder,
                        const std::vector<std::filesystem::path>& dataFolders);
 

@@ -42,13 +42,15 @@ void HelpPanelTest::everyTextExplainsEveryItemOfItsMenu_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("menus");
     QTest::newRow("bruks") << "bruks.txt"
-                           << QStringList{"Arkiv1", "Redigera1", "Lexikonval1", "Options1", "Bruksanv1"};
+                           << QStringList{"Arkiv1", "Redigera1", "Lexikonval1", "Options1", "Bruksanv1",
+                                          "Musskrift", "Oversatt1"};
     QTest::newRow("lexik") << "lexik.txt" << QStringList{"Lexikonhant1"};
     QTest::newRow("bytohex") << "bytohex.txt" << QStringList{"ByToHex1"};
     QTest::newRow("tbord") << "tbord.txt" << QStringList{"Tangentbord1"};
     QTest::newRow("internet") << "internet.txt" << QStringList{"Internet"};
     QTest::newRow("stav") << "stav.txt" << QStringList{"Tecken"};
     QTest::newRow("spsp") << "spsp.txt" << QStringList{"Spelled"};
+    QTest::newRow("Ordlist") << "Ordlist.txt" << QStringList{"Oversatt1"};
 }
 
 void HelpPanelTest::everyTextExplainsEveryItemOfItsMenu() {

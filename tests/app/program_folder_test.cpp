@@ -48,6 +48,33 @@ TEST(ProgramFolder, FirstStartFillsItAndLaterStartsKeepTheUsersFiles) {
     EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
     EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "mine");
     EXPECT_EQ(readFile(home / "Bruks" / "stav.txt"), "ny hjälp"); // help added later arrives
+    // A newer installed help text replaces the user's copy; an older one does not.
+    t.write("data/Bruks/bruks.txt", "hjälp 2");
+    const auto now = fs::last_write_time(t.dir / "data/Bruks/bruks.txt");
+    fs::last_write_time(home / "Bruks" / "bruks.txt", now - std::chrono::hours(1));
+    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
+    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
+    t.write("data/Bruks/bruks.txt", "hjälp 1");
+    fs::last_write_time(t.dir / "data/Bruks/bruks.txt", now - std::chrono::hours(2));
+    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
+    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
+}
+
+TEST(ProgramFolder, BuiltDataIsLaidOverTheSourceData) {
+    // A build tree's data holds only what was built; the source tree the rest.
+    Tmp t;
+    t.write("build/Tillb/musteck2100.tab", "built board");
+    t.write("build/lex/lexlista.tab", "all pairs");
+    t.write("src/Tillb/musteck2100.tab", "placeholder");
+    t.write("src/Tillb/vokabo.ini", "ini");
+    t.write("src/lex/lexlista.tab", "two pairs");
+    t.write("src/Bruks/bruks.txt", "hjälp");
+    const fs::path home = t.dir / "home";
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "installed", t.dir / "build", t.dir / "src"}));
+    EXPECT_EQ(readFile(home / "Tillb" / "musteck2100.tab"), "built board");
+    EXPECT_EQ(readFile(home / "lex" / "lexlista.tab"), "all pairs");
+    EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "ini");
+    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp");
 }
 
 TEST(ProgramFolder, CompanionProgramIsKeptUpToDate) {

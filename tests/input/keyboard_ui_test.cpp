@@ -187,6 +187,7 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     typeInto(typing, QStringLiteral("2"));
     QCOMPARE(f.text(), QStringLiteral("工工"));
     QCOMPARE(typing->text(), QString());
+    QVERIFY(typing->hasFocus()); // the next code goes to the typing box, not the text
     // A letter without a file is reported; the others stay usable.
     typeInto(typing, QStringLiteral("b"));
     QCOMPARE(f.dialogs.errors.size(), 1);

@@ -23,14 +23,29 @@ std::int64_t number(const char* s) {
     return *v;
 }
 
+const char* const kUsage =
+    "Anv\xC3\xA4ndning: vokabo-bytes KOMMANDO ARGUMENT...\n"
+    "\n"
+    "Vokabos byteverktyg p\xC3\xA5 kommandoraden (menyn \"ByToHex\").\n"
+    "\n"
+    "  tohex [--ascii|--lower] FIL      filens byte som hextext (ByToHex)\n"
+    "  tobytes HEXTEXT UTFIL            hextextens byte i UTFIL (HexToBy)\n"
+    "  block FIL K                      block K (2048 byte, fr\xC3\xA5n 1) som hextext (Kopiera block)\n"
+    "  paste FIL K HEXTEXT UTFIL        kopia av FIL med block K utbytt (Klistra block)\n"
+    "  mix A FR\xC3\x85N TILL B START UTFIL   kopia av A d\xC3\xA4r byte FR\xC3\x85N till TILL h\xC3\xA4mtas ur B\n"
+    "                                   fr\xC3\xA5n byte START (FilMix)\n"
+    "  hack FIL F\xC3\x96RSTA SISTA           hackerbildens hexrader fr\xC3\xA5n F\xC3\x96RSTA till (inte med) SISTA\n";
+
 int usage() {
-    std::cerr << "usage: vokabo-bytes tohex [--ascii|--lower] FILE | tobytes HEXTEXT OUT |"
-                 " block FILE K | paste FILE K HEXTEXT OUT | mix A F T B S R |"
-                 " hack FILE FIRST LAST\n";
+    std::cerr << kUsage;
     return 2;
 }
 
 int run(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc < 3) return usage();
     const std::string cmd = argv[1];
     if (cmd == "tohex") {

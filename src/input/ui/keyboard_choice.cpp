@@ -56,9 +56,13 @@ void KeyboardUi::buildChoicePanels() {
     for (size_t i = 0; i < numbers.size(); ++i) {
         const bool two = numbers[i] >= 2000;
         const int row = two ? int(i) - 9 : int(i);
-        auto* box = makeComponent<QLineEdit>(two ? choice2_ : choice1_,
-                                             QStringLiteral("EditTB%1").arg(numbers[i]),
-                                             QRect(8, 26 + 25 * row, 190, 23), QString::number(numbers[i]));
+        // Nine boxes between the label and the "Stäng" button: the two-byte
+        // panel is lower, so its boxes sit closer together.
+        QFrame* p = two ? choice2_ : choice1_;
+        const int pitch = std::min(25, (p->height() - 30 - 26 - 2) / 9);
+        auto* box = makeComponent<QLineEdit>(p, QStringLiteral("EditTB%1").arg(numbers[i]),
+                                             QRect(8, 26 + pitch * row, 190, pitch - 2),
+                                             QString::number(numbers[i]));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setCursor(Qt::PointingHandCursor);

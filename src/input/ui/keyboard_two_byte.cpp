@@ -168,6 +168,9 @@ void KeyboardUi::ButtonTBTang3Click() {
         wubi_->setAutoFillBackground(true);
         colours::setBackground(typing_, QColor(255, 255, 0));
         typing_->setGeometry(f_.scale.x(703), typing_->y(), f_.scale.x(85), typing_->height());
+        // The widened box lies over the end of "Stäng spec-teck": the typed
+        // code must stay readable.
+        typing_->raise();
         showWubiShortCodes();
     } else {
         wubi_->setText(QStringLiteral("Öppna wubi"));

@@ -1,5 +1,6 @@
 #include "input/ui/keyboard_ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -98,6 +99,9 @@ void KeyboardUi::buildPanel() {
     wubi_->hide();
     biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(621, 92, 124, 18),
                                        QStringLiteral("Förskjutning (hex):"));
+    // The desktop's proportional face: in the window's fixed-pitch font the
+    // caption would run under the field.
+    biasLabel_->setFont(QApplication::font());
     bias_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangBias"), QRect(745, 90, 40, 21));
     next_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBNext"), QRect(621, 66, 50, 22),
                                        QStringLiteral("Next"));
@@ -140,6 +144,10 @@ void KeyboardUi::activate(bool first) {
 }
 
 void KeyboardUi::outputChanged() {
+    // While special typing is on, every change of the box gives the focus
+    // back to the typing box, so that the next key (a Wubi code, say) goes
+    // there; a look-up in progress keeps it in the Output box.
+    if (!f_.lexicon().st.OrdMod) focusTypingBox();
     if (memoArab_->isHidden()) return;
     const QString text = f_.SynEdit2()->toPlainText();
     if (memoArab_->toPlainText() != text) memoArab_->setPlainText(text);
