@@ -6,7 +6,8 @@
 # then moved in), and the lines of the lexicon list that name it are added
 # to the program folder's lexicon list. FIRST=1 (a program folder just filled
 # from data/): the built lexicons replace the handwritten ones of data/lex,
-# which they include.
+# which they include; the handwritten folders' subfolders (word lists, web
+# links, pictures) are kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 home=$1 first=${2:-0}
@@ -21,9 +22,17 @@ for d in "$built"/*/; do
   target="$home/lex/$name"
   if [ -e "$target" ]; then
     [ "$first" = 1 ] && [ -d "data/lex/$name" ] || continue
-    rm -rf "$target"
   fi
   cp -R "$d" "$home/lex/.$name.new"
+  if [ -e "$target" ]; then
+    # The handwritten folder's word lists, web links and pictures stay.
+    for sub in "$target"/*/; do
+      [ -d "$sub" ] || continue
+      sub=${sub%/}
+      [ -e "$home/lex/.$name.new/${sub##*/}" ] || cp -R "$sub" "$home/lex/.$name.new/"
+    done
+    rm -rf "$target"
+  fi
   mv "$home/lex/.$name.new" "$target"
   added+=("$name")
 done

@@ -49,7 +49,12 @@ check cmp -s "$home/lex/lexlista.tab" "$t/after-first"
 home2=$t/home2
 mkdir -p "$home2/lex/sven"
 echo "handskriven" > "$home2/lex/sven/aalt.lex"
+mkdir -p "$home2/lex/sven/lista" "$home2/lex/sven/web"
+echo "hus / house" > "$home2/lex/sven/lista/lista.txt"
+echo "<Wiktionary" > "$home2/lex/sven/web/web.txt"
 VOKABO_BUILT_LEX=$built "$src/scripts/add-lexicons.sh" "$home2" 1 > /dev/null
 check grep -qx "ny sven" "$home2/lex/sven/aalt.lex"
+check grep -qx "hus / house" "$home2/lex/sven/lista/lista.txt" # the word lists stay
+check grep -qx "<Wiktionary" "$home2/lex/sven/web/web.txt"
 check cmp -s "$home2/lex/lexlista.tab" "$built/lexlista.tab"
 exit $fail
