@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/feature_of.h"
+#include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -13,19 +14,6 @@
 #include "textcode/files.h"
 
 namespace vokabo {
-
-namespace {
-
-QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-bool printable(const QString& t) {
-    if (t.isEmpty()) return false;
-    for (QChar c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    return true;
-}
-
-} // namespace
 
 CodeConversionUi::CodeConversionUi(TForm1& form, PhysicalKeysUi& keys, KeyboardUi& keyboard,
                                    MouseGridUi& grid)

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/components.h"
+#include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -17,8 +18,6 @@
 
 namespace vokabo {
 namespace {
-
-QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr const char* kBlocks[] = {
     "40 Latinskt",    "370 Grekiskt",      "400 Ryskt",        "530 Armeniskt",

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/font_panel.h"
+#include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -18,8 +19,6 @@
 
 namespace vokabo {
 namespace {
-
-QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The first two characters of a text (the tag of an entry).
 QString firstTwo(const QString& s) { return s.left(2); }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/components.h"
+#include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/widget_colours.h"
@@ -20,7 +21,6 @@
 namespace vokabo {
 namespace {
 
-QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 constexpr const char* kKey = "boardKey";
 
 QColor levelColour(int level) {

@@ -8,14 +8,13 @@
 
 #include "app/components.h"
 #include "app/font_panel.h"
+#include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/widget_colours.h"
 
 namespace vokabo {
 namespace {
-
-QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr const char* kCell = "gridCell";
 
