@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/feature_of.h"
 #include "app/font_panel.h"
+#include "input/ui/keyboard_ui.h"
 #include "form_fixture.h"
 
 using namespace vokabo;
@@ -148,6 +150,14 @@ const Scene kScenes[] = {
     {"browser count question", [](FormFixture& f) {
          f.typeText("x"); // the last tool's message goes, as at start
          f.get("PanelBrN")->show();
+     }},
+    {"keyboard choices", [](FormFixture& f) {
+         f.trigger("Enbytesbord1");
+         f.trigger("Tvabytesbord1");
+     }},
+    // Last: the block list at the window's edge is no panel and stays open.
+    {"Unicode board with its block list", [](FormFixture& f) {
+         featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
      }},
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/feature_of.h"
+#include "app/font_panel.h"
 #include "form_fixture.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -43,6 +44,7 @@ class KeyboardTest : public QObject {
     void twoByteGroupsAndCharacters();
     void wubiCandidatesOnTheDigitKeys();
     void biasStepsAndTheBlockList();
+    void keysGrowWithTheWindowsFont();
 };
 
 void KeyboardTest::phoneticRussianFromTheMenu() {
@@ -224,6 +226,19 @@ void KeyboardTest::biasStepsAndTheBlockList() {
     QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
     featureOf<KeyboardUi>(*f.form).blockListDblClick();
     QCOMPARE(list->width(), 2);
+}
+
+void KeyboardTest::keysGrowWithTheWindowsFont() {
+    FormFixture f;
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    QLineEdit* key = f.get<QLineEdit>(keyName(2));
+    const int design = QFontInfo(key->font()).pixelSize();
+    FontPanel& p = f.form->fontPanel();
+    p.EditPF(2)->setText(QStringLiteral("24"));
+    f.click("ButtonPF2");
+    QVERIFY2(QFontInfo(key->font()).pixelSize() >= design * 3 / 2,
+             qPrintable(QStringLiteral("%1 px at the design font, %2 px at 24 pt")
+                            .arg(design).arg(QFontInfo(key->font()).pixelSize())));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -102,11 +102,22 @@ void KeyboardUi::LabelKeyboardChoices() {
 void KeyboardUi::PrepareKeyboard() {
     bias_->hide();
     biasLabel_->hide();
+    keysPrepared_ = true;
+    applyKeyFont();
+}
+
+// The keys' font: the typing box's font as the window was first shown, grown
+// with the window's font.
+void KeyboardUi::applyKeyFont() {
+    QFont font = TangFont;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * f_.scale.sy);
+    else if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * f_.scale.sy));
+    keyFontScale_ = f_.scale.sy;
     for (int key = 2; key <= 42; ++key)
-        if (key != 35) keys_[key - 1]->setFont(TangFont);
-    t000_->setFont(TangFont);
-    t0000_->setFont(TangFont);
-    str2_->setFont(TangFont);
+        if (key != 35) keys_[key - 1]->setFont(font);
+    t000_->setFont(font);
+    t0000_->setFont(font);
+    str2_->setFont(font);
 }
 
 void KeyboardUi::LabelPTang221Click() {
@@ -192,9 +203,8 @@ void KeyboardUi::stepBias(int direction) {
 }
 
 void KeyboardUi::FillBlockList() {
-    const QWidget* client = f_.client();
     const int w = f_.scale.x(150);
-    kinteck_->setGeometry(client->width() - w, 1, w, client->height() - 30);
+    placeSideList(f_.client()->width() - w, w);
     QStringList lines;
     for (const char* b : kBlocks) lines << QString::fromUtf8(b);
     kinteck_->setPlainText(lines.join('\n'));
@@ -218,5 +228,19 @@ void KeyboardUi::blockListDblClick() {
 }
 
 int KeyboardUi::reservedWidth() const { return kinteck_->isHidden() ? 0 : kinteck_->width(); }
+
+// The list stands at the window's right edge from the top. Where the board,
+// at a large font, reaches under that edge, the list starts below the board.
+void KeyboardUi::placeSideList(int x, int width) {
+    const QRect board = panel_->geometry();
+    const int top = !panel_->isHidden() && board.height() > 1 && board.right() >= x ? board.bottom() + 2 : 1;
+    const int height = f_.client()->height() - 30 - (top - 1);
+    kinteck_->setGeometry(x, top, width, std::max(height, f_.scale.y(40)));
+}
+
+void KeyboardUi::outputLaidOut(const QRect&) {
+    if (!kinteck_->isHidden()) placeSideList(kinteck_->x(), kinteck_->width());
+    if (keysPrepared_ && keyFontScale_ != f_.scale.sy) applyKeyFont(); // the window's font changed
+}
 
 } // namespace vokabo

@@ -137,9 +137,8 @@ void KeyboardUi::typingBoxBackspace() {
 }
 
 void KeyboardUi::ListTwoBytePage() {
-    const QWidget* client = f_.client();
     const int w = f_.scale.x(150);
-    kinteck_->setGeometry(client->width() - w, 1, w, client->height() - 30);
+    placeSideList(f_.client()->width() - w, w);
     const int nr = in_.st.TangbordNr;
     kinteck_->setVisible(nr >= 2000 && nr <= 2899);
     kinteckBlocks_ = false;

@@ -1,7 +1,7 @@
 #include "input/ui/keyboard_ui.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,10 +66,8 @@ void KeyboardUi::buildPanel() {
         }
     }
     name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang45"), QRect(621, 45, 160, 20));
-    QFont bold = name_->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    name_->setFont(bold);
+    fitNameFont();
+    panel_->installEventFilter(this); // the window's font changes reach the name
     typing_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTang"), QRect(760, 0, 17, 21));
     connect(typing_, &QLineEdit::textChanged, this, f_.guard([this] { EditTBTangChange(); }));
     typing_->installEventFilter(this);
@@ -97,11 +95,10 @@ void KeyboardUi::buildPanel() {
     wubi_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang3"), QRect(621, 66, 110, 22),
                                        QStringLiteral("Öppna wubi"));
     wubi_->hide();
-    biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(621, 92, 124, 18),
+    // Room for the caption in the window's fixed-pitch font, between the
+    // bottom row of keys and the field.
+    biasLabel_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTangBias"), QRect(590, 92, 154, 18),
                                        QStringLiteral("Förskjutning (hex):"));
-    // The desktop's proportional face: in the window's fixed-pitch font the
-    // caption would run under the field.
-    biasLabel_->setFont(QApplication::font());
     bias_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangBias"), QRect(745, 90, 40, 21));
     next_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBNext"), QRect(621, 66, 50, 22),
                                        QStringLiteral("Next"));
@@ -158,8 +155,20 @@ int KeyboardUi::reservedHeight() const { return panel_->height(); }
 
 bool KeyboardUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.KodTyp == ".255"; }
 
+// The keyboard's name: bold, 16 pixels, or the window's size when that is larger.
+void KeyboardUi::fitNameFont() {
+    QFont bold = panel_->font();
+    bold.setBold(true);
+    bold.setPixelSize(std::max(16, QFontInfo(panel_->font()).pixelSize()));
+    name_->setFont(bold);
+}
+
 bool KeyboardUi::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (watched == panel_ && t == QEvent::FontChange) {
+        fitNameFont();
+        return false;
+    }
     if (t != QEvent::MouseButtonRelease && t != QEvent::MouseMove && t != QEvent::Enter &&
         t != QEvent::MouseButtonDblClick && t != QEvent::KeyPress)
         return false;

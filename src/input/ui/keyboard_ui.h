@@ -38,6 +38,7 @@ class KeyboardUi : public QObject, public Feature {
     void outputChanged() override;
     int reservedHeight() const override;
     int reservedWidth() const override;
+    void outputLaidOut(const QRect& box) override;
 
     KeyboardState st;
     const KeyboardState& state() const { return st; }
@@ -86,6 +87,9 @@ class KeyboardUi : public QObject, public Feature {
     void buildChoicePanels();
     void layoutForBoard();
     void focusTypingBox();
+    void placeSideList(int x, int width);
+    void fitNameFont();
+    void applyKeyFont();
     void setLevelKeyColour();
     void familyClick(int k);
     void bottomClick(int j);
@@ -125,6 +129,8 @@ class KeyboardUi : public QObject, public Feature {
     QFrame* choice2_ = nullptr;     // PanelTB2Val
     std::array<QLineEdit*, 18> choices_{}; // EditTB110 .. EditTB2900
     QFont TangFont;
+    bool keysPrepared_ = false; // the keys carry the key font
+    double keyFontScale_ = 1;  // the window scale it was grown for
     bool inTypingChange_ = false;
     bool settingBias_ = false;
     bool kinteckBlocks_ = false; // SynEditKinteck shows the block list
