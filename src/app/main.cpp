@@ -52,8 +52,8 @@ std::string settle(vokabo::Dialogs& dialogs) {
     const fs::path exe = QCoreApplication::applicationFilePath().toStdString();
     try {
         // The installed data, else the data of the source tree the program was built from.
-        vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA),
-                                           fs::path(VOKABO_BUILD_DATA), fs::path(VOKABO_SOURCE_DATA)});
+        vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA), fs::path(VOKABO_BUILD_DATA),
+                                           fs::path(VOKABO_BUILD_MEDIA), fs::path(VOKABO_SOURCE_DATA)});
         // The companion browser: installed with the data, or built beside the program.
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser",
                                 {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / "webbrowser",
