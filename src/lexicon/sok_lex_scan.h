@@ -40,7 +40,7 @@ namespace {
 // Headword lines are the "."s at the start of the buffer or right after a LF.
 // The scan looks at 64 bytes at a time and keeps their headword positions as
 // bits, since dots are rare elsewhere. Bit i stands for byte base + i.
-uint64_t headBitsScalar(const char* data, size_t n, size_t base) {
+inline uint64_t headBitsScalar(const char* data, size_t n, size_t base) {
     uint64_t dots = 0, lfs = 0;
     for (size_t i = 0; i < 64 && base + i < n; ++i) {
         if (data[base + i] == '.') dots |= uint64_t{1} << i;
