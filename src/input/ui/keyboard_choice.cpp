@@ -142,18 +142,7 @@ void KeyboardUi::LabelPTang121Click() {
 void KeyboardUi::chooseKeyboard(int nr) {
     in_.st.TangbordNr = nr;
     if (nr == 2200) f_.lex.KodTyp = "UTF";
-    PrepareKeyboard();
-    in_.LoadCharTables();
-    if (nr >= 2000) in_.LookupTwoByteCode();
-    colours::setBackground(keys_[35], colours::window());
-    if (nr < 2000) {
-        f_.code.TvaByteMod = false;
-        ShowOneByteBoard();
-    } else {
-        f_.code.TvaByteMod = true;
-        ShowTwoByteBoard();
-    }
-    focusTypingBox();
+    EditTBTangBiasDblClick();
     if (nr < 2000) {
         if (nr == 140) f_.lex.KodTyp = ".178";
         else if (nr <= 150 || nr == 190) f_.lex.KodTyp = "UTF";
@@ -180,6 +169,8 @@ void KeyboardUi::showBiasControls() {
     FillBlockList();
 }
 
+// Loads the current keyboard's tables and shows its board: a choice, and a
+// new bias, do the same.
 void KeyboardUi::EditTBTangBiasDblClick() {
     const int nr = in_.st.TangbordNr;
     PrepareKeyboard();
