@@ -131,6 +131,17 @@ void ByteToolsUiTest::pasteBlockWritesACopyAndRefusesItsSource() {
 
 void ByteToolsUiTest::filMixWithThePresetFields() {
     FormFixture f;
+    // The example files of a new program folder: lines 3 and 4 of prov.txt
+    // give way to the first two lines of prov1.txt, as the help says.
+    f.trigger("FilMix");
+    f.click("ButtonPMix3");
+    QVERIFY(f.dialogs.errors.isEmpty());
+    const std::string mixed = f.readFile("xprov.txt");
+    QCOMPARE(mixed.size(), f.readFile("prov.txt").size());
+    QVERIFY(mixed.find("prov.txt, rad 3") == std::string::npos);
+    QVERIFY(mixed.find("prov1.txt, rad 2: hamnar i xprov.txt") == 150);
+    QVERIFY(mixed.find("prov.txt, rad 5") == 200);
+
     const std::string a = binary(300), b = "0123456789" + std::string(200, 'b');
     f.writeFile("prov.txt", a);
     f.writeFile("prov1.txt", b);
