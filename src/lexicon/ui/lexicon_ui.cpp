@@ -291,7 +291,11 @@ void LexiconUi::syncView() {
     if (auto* e = f_.component<QLineEdit>(QStringLiteral("EditCom1"))) {
         e->setText(QString::fromStdString(view.EditCom1));
         e->setVisible(view.EditCom1Visible);
-        if (view.EditCom1Visible) e->raise();
+        if (view.EditCom1Visible) {
+            e->raise();
+            // At a large font "Visa lexikon" reaches over the remark's end.
+            if (auto* b = f_.component<QWidget>(QStringLiteral("VisaLex1")); b && !b->isHidden()) b->raise();
+        }
         // The remark lies over the top of the comment box; the box then starts
         // below it, so that no comment line is hidden behind the remark.
         const int top = view.EditCom1Visible ? e->y() + e->height() : 1;
