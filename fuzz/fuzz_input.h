@@ -27,4 +27,8 @@ inline std::vector<std::string> parts(const uint8_t* data, size_t size, size_t c
 // Stops the run with the input kept, as a crash would.
 [[noreturn]] void fail(const char* what);
 
+// The same for two versions of a file that differ; both are shown with every
+// byte that is not printable ASCII as \xHH, so that no difference hides.
+[[noreturn]] void failFiles(const std::string& name, const std::string& fast, const std::string& perEntry);
+
 } // namespace vokabo::fuzz

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& e : std::filesystem::directory_iterator(plain)) {
         const std::string name = e.path().filename().string();
         const std::string a = fuzz::slurp(fast + "/" + name), b = fuzz::slurp(e.path().string());
-        if (a != b) fuzz::fail(("file " + name + "\n--- fast:\n" + a + "\n--- per entry:\n" + b).c_str());
+        if (a != b) fuzz::failFiles(name, a, b);
     }
     return 0;
 }

@@ -233,6 +233,21 @@ void IndexedLetterFile::buildIndex(size_t first, size_t sentinel,
     indexed_ = true;
 }
 
+void IndexedLetterFile::unindex() {
+    if (!indexed_) return;
+    std::vector<std::string> lines = std::move(prefix_);
+    for (auto& [key, e] : entries_) {
+        lines.push_back(std::move(e.head));
+        for (auto& s : e.lines) lines.push_back(std::move(s));
+    }
+    for (auto& s : suffix_) lines.push_back(std::move(s));
+    prefix_.clear();
+    suffix_.clear();
+    entries_.clear();
+    lines_ = std::move(lines);
+    indexed_ = false;
+}
+
 std::string IndexedLetterFile::text() const {
     std::string out;
     auto put = [&](const std::string& s) {
@@ -317,6 +332,14 @@ ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex)
 
 PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     if (!indexed_) return mergeLines(w, e);
+    if (startsWithDot(e)) {
+        // The word's line will read as a headword, or end the file: the
+        // merge goes through the lines, and the index is made again from them.
+        unindex();
+        PairOutcome r = mergeLines(w, e);
+        tryIndex();
+        return r;
+    }
     PairOutcome r;
     if (w.size() < 2) return r; // a one-letter word has no place
     r.placed = true;

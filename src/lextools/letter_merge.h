@@ -49,6 +49,10 @@ protected:
     // each line from first to sentinel for which isHead holds starts an entry,
     // the rest is the suffix.
     void buildIndex(size_t first, size_t sentinel, bool (*isHead)(std::string_view));
+    // Back to plain lines, for a merge whose line will read as a headword or
+    // as an end marker: from then on the file reads differently, and is read
+    // again from its lines, as the per-entry process reads it.
+    void unindex();
     // The order of a headword line: its comparison form after the first letter.
     std::string keyOf(std::string_view headLine) const;
 

@@ -208,6 +208,39 @@ void expectSameReversal(unsigned seed, bool utf) {
         EXPECT_EQ(a.at(name), content) << "seed " << seed << " file " << name;
 }
 
+// Found by fuzzing: a reversed word whose line reads as a headword, or as an
+// end marker (".`" + three ÿ), changes how the target file reads from then
+// on. The next pair is placed as the per-pair process places it: before that
+// line, which ends the file for it.
+TEST(Differential, AWordThatReadsAsAnEndMarkerEndsTheFileForTheNextPair) {
+    const std::string y3 = "\xC3\xBF\xC3\xBF\xC3\xBF";
+    for (const std::string& word : {".`" + y3, std::string(".mitt")}) {
+        TempFolder tmp;
+        const std::string src = tmp.sub("src"), fast = tmp.sub("fast"), plain = tmp.sub("plain");
+        tmp.write("src/halt.lex", ".h\nh\n." + word + "\n===.=a\n\xF8" "a\n.t\nt\n");
+        ReversalJob job;
+        job.source = src;
+        job.target = fast;
+        Lexikonomvandning(job, [](std::string_view) {});
+        reference::reverseLexicon(src, plain, false, 0);
+        const auto a = folderFiles(fast), b = folderFiles(plain);
+        ASSERT_EQ(a.size(), b.size()) << word;
+        for (const auto& [name, content] : b) EXPECT_EQ(a.at(name), content) << word << " " << name;
+
+        // The same in the insertion: a translation that reads as a headword.
+        TempFolder t2;
+        const std::string fast2 = t2.sub("fast"), plain2 = t2.sub("plain");
+        InsertionJob ins;
+        ins.listFile = t2.write("list.txt", "hus / " + word + "\nhund / dog\nhuvud / head\n");
+        ins.folder = fast2;
+        Insortering(ins);
+        reference::insertList(ins.listFile, plain2, false, 0);
+        const auto c = folderFiles(fast2), d = folderFiles(plain2);
+        ASSERT_EQ(c.size(), d.size()) << word;
+        for (const auto& [name, content] : d) EXPECT_EQ(c.at(name), content) << word << " " << name;
+    }
+}
+
 TEST(Differential, ReversalMatchesThePerPairProcess) {
     for (unsigned seed = 1; seed <= 10; ++seed) expectSameReversal(seed, seed > 5);
 }
