@@ -100,7 +100,15 @@ InsertionFile::InsertionFile(std::vector<std::string> lines, bool utfLex)
 }
 
 bool InsertionFile::merge(const std::string& h, std::vector<std::string> items, bool allowNew) {
-    if (indexed_) return mergeIndexed(h, items, allowNew);
+    // A line of the entry that will read as a headword, or end the file,
+    // sends the merge through the lines; the index is made again from them.
+    const bool rereads = isEndMarker("." + h) ||
+                         std::any_of(items.begin(), items.end(), [](const std::string& s) { return isHeadLine(s); });
+    if (indexed_ && !rereads) return mergeIndexed(h, items, allowNew);
+    if (indexed_) {
+        unindex();
+        folds_.clear();
+    }
     const bool placed = mergeLines(h, items, allowNew);
     tryIndex(); // after one pass the file is clean, and may now be indexed
     return placed;
@@ -332,8 +340,8 @@ ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex)
 
 PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     if (!indexed_) return mergeLines(w, e);
-    if (startsWithDot(e)) {
-        // The word's line will read as a headword, or end the file: the
+    if (startsWithDot(e) || isEndMarker("." + w)) {
+        // A line of the pair will read as a headword, or end the file: the
         // merge goes through the lines, and the index is made again from them.
         unindex();
         PairOutcome r = mergeLines(w, e);

@@ -208,36 +208,46 @@ void expectSameReversal(unsigned seed, bool utf) {
         EXPECT_EQ(a.at(name), content) << "seed " << seed << " file " << name;
 }
 
-// Found by fuzzing: a reversed word whose line reads as a headword, or as an
-// end marker (".`" + three ÿ), changes how the target file reads from then
-// on. The next pair is placed as the per-pair process places it: before that
-// line, which ends the file for it.
+// Found by fuzzing: a line of a reversed pair that reads as a headword, or as
+// an end marker (".`" + three ÿ as the word, "h" + three ÿ as the new
+// headword), changes how the target file reads from then on. The next pair
+// is placed as the per-pair process places it: before that line, which ends
+// the file for it.
 TEST(Differential, AWordThatReadsAsAnEndMarkerEndsTheFileForTheNextPair) {
     const std::string y3 = "\xC3\xBF\xC3\xBF\xC3\xBF";
-    for (const std::string& word : {".`" + y3, std::string(".mitt")}) {
+    // Source entries: the word read as a headword or an end marker, then
+    // new headwords of which the first reads as an end marker.
+    const std::string sources[] = {
+        ".h\nh\n..`" + y3 + "\n===.=a\n\xF8" "a\n.t\nt\n",
+        ".h\nh\n..mitt\n===.=a\n\xF8" "a\n.t\nt\n",
+        ".hW\nh\xFF\xFF\xFF\nh\xFF\xFF\xFF\xFF\xFF\xFF\x90h\nhz\n.t\nt\n",
+    };
+    for (const std::string& source : sources) {
         TempFolder tmp;
         const std::string src = tmp.sub("src"), fast = tmp.sub("fast"), plain = tmp.sub("plain");
-        tmp.write("src/halt.lex", ".h\nh\n." + word + "\n===.=a\n\xF8" "a\n.t\nt\n");
+        tmp.write("src/halt.lex", source);
         ReversalJob job;
         job.source = src;
         job.target = fast;
         Lexikonomvandning(job, [](std::string_view) {});
         reference::reverseLexicon(src, plain, false, 0);
         const auto a = folderFiles(fast), b = folderFiles(plain);
-        ASSERT_EQ(a.size(), b.size()) << word;
-        for (const auto& [name, content] : b) EXPECT_EQ(a.at(name), content) << word << " " << name;
-
-        // The same in the insertion: a translation that reads as a headword.
-        TempFolder t2;
-        const std::string fast2 = t2.sub("fast"), plain2 = t2.sub("plain");
+        ASSERT_EQ(a.size(), b.size()) << source;
+        for (const auto& [name, content] : b) EXPECT_EQ(a.at(name), content) << source << " " << name;
+    }
+    // The insertion agrees on such lines too.
+    for (const std::string& list : {"hus / .`" + y3 + "\nhund / dog\nhuvud / head\n",
+                                    std::string("h\xFF\xFF\xFF / x\nh\xFF\xFF\xFF\xFF\xFF / y\nhz / z\n")}) {
+        TempFolder tmp;
+        const std::string fast = tmp.sub("fast"), plain = tmp.sub("plain");
         InsertionJob ins;
-        ins.listFile = t2.write("list.txt", "hus / " + word + "\nhund / dog\nhuvud / head\n");
-        ins.folder = fast2;
+        ins.listFile = tmp.write("list.txt", list);
+        ins.folder = fast;
         Insortering(ins);
-        reference::insertList(ins.listFile, plain2, false, 0);
-        const auto c = folderFiles(fast2), d = folderFiles(plain2);
-        ASSERT_EQ(c.size(), d.size()) << word;
-        for (const auto& [name, content] : d) EXPECT_EQ(c.at(name), content) << word << " " << name;
+        reference::insertList(ins.listFile, plain, false, 0);
+        const auto a = folderFiles(fast), b = folderFiles(plain);
+        ASSERT_EQ(a.size(), b.size()) << list;
+        for (const auto& [name, content] : b) EXPECT_EQ(a.at(name), content) << list << " " << name;
     }
 }
 
