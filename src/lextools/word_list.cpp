@@ -37,8 +37,19 @@ std::string trimSpaces(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// An item trimmed; a CR at its end goes too, since a letter file would read
+// it back as part of the line end.
+std::string itemText(const std::string& s, bool exact) {
+    std::string t = exact ? trimSpaces(s) : TrimSkiljetecken(s);
+    while (!t.empty() && t.back() == '\r') {
+        t.pop_back();
+        t = exact ? trimSpaces(t) : TrimSkiljetecken(t);
+    }
+    return t;
+}
+
 void finishItem(std::string& cur, bool comment, bool exact, ListEntry& e) {
-    std::string t = exact ? trimSpaces(cur) : TrimSkiljetecken(cur);
+    std::string t = itemText(cur, exact);
     cur.clear();
     if (t.size() > kItemMax) t.resize(kItemMax);
     if (t.empty()) return;
@@ -62,7 +73,7 @@ bool ListReader::next(ListEntry& e) {
     }
     std::string head = line.substr(0, first);
     std::erase(head, '.');
-    e.headword = TrimSkiljetecken(head);
+    e.headword = itemText(head, false);
     if (first == std::string::npos) return true;
 
     std::string cur;

@@ -251,6 +251,20 @@ TEST(Differential, AWordThatReadsAsAnEndMarkerEndsTheFileForTheNextPair) {
     }
 }
 
+// Found by fuzzing: the backup of a file merged into more than once kept an
+// item's CR that the per-entry process loses when it reads the file again.
+TEST(Differential, AnItemEndingInACarriageReturnIsMergedAsThePerEntryProcessMergesIt) {
+    TempFolder tmp;
+    const std::string fast = tmp.sub("fast"), plain = tmp.sub("plain");
+    InsertionJob ins;
+    ins.listFile = tmp.write("list.txt", "hus / house\r / home \\ building\nhun / x\nhund / dog\n");
+    ins.folder = fast;
+    Insortering(ins);
+    reference::insertList(ins.listFile, plain, false, 0);
+    for (const char* name : {"halt.lex", "halt.bak", "hcom.lex", "hcom.bak"})
+        EXPECT_EQ(slurp(fast + "/" + name), slurp(plain + "/" + name)) << name;
+}
+
 TEST(Differential, ReversalMatchesThePerPairProcess) {
     for (unsigned seed = 1; seed <= 10; ++seed) expectSameReversal(seed, seed > 5);
 }

@@ -54,6 +54,20 @@ TEST(WordList, ParsesItemsSeparatorsAndContinuations) {
     EXPECT_EQ(h[0].translations, (std::vector<std::string>{"&#229;xyz"}));
 }
 
+// Found by fuzzing: an item or headword ending in CR (a CR inside a list
+// line) would be written into a letter file and read back without it, so
+// the fast insertion and the per-entry process disagreed. The CR goes.
+TEST(WordList, ACarriageReturnAtAnItemsEndGoes) {
+    auto v = parse("hus\r / house\r / home \r\\ building\r\r\n");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].headword, "hus");
+    EXPECT_EQ(v[0].translations, (std::vector<std::string>{"house", "home"}));
+    EXPECT_EQ(v[0].comments, (std::vector<std::string>{"building"}));
+    ListSeparators exact;
+    exact.exactItems = true;
+    EXPECT_EQ(parse("hus / house \r\n", exact)[0].translations, (std::vector<std::string>{"house"}));
+}
+
 TEST(WordList, LimitsItemsAndSeparators) {
     std::string line = "ord";
     for (int i = 0; i < 60; ++i) line += " / a" + std::to_string(i) + " \\ c" + std::to_string(i);
