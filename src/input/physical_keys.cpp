@@ -23,12 +23,6 @@ bool wholeNumber(std::string_view s, long& v) {
     return true;
 }
 
-size_t utf8Length(std::string_view s) {
-    size_t n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 int senastTangent(int key, bool shift) {

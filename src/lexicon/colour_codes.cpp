@@ -55,13 +55,6 @@ ColourCode FargKodning(std::string_view t) {
     return r;
 }
 
-size_t utf8Length(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 namespace {
 
 bool isCtrlCode(long n) { return n == 0 || (n >= 9 && n <= 13) || (n >= 28 && n <= 32); }

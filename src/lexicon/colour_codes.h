@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lexicon/lookup_state.h"
+#include "textcode/textcode.h" // utf8Length
 
 #include <string>
 #include <string_view>
@@ -28,8 +29,5 @@ ColourCode FargKodning(std::string_view text);
 // as rich-text escapes, a line " " follows it, and every further line is
 // cleaned of paragraph marks and escaped Swedish letters.
 void cleanRichComment(std::vector<std::string>& lines, const std::string* alts, int altAntal);
-
-// Number of UTF-8 characters of a text (continuation bytes not counted).
-size_t utf8Length(std::string_view s);
 
 } // namespace vokabo

@@ -47,4 +47,11 @@ std::string utf8OrLatin1(std::string_view s);
 // to 0x10FFFF, no surrogates.
 bool isValidUtf8(std::string_view text);
 
+// The number of characters of UTF-8 text: the bytes that start one.
+inline size_t utf8Length(std::string_view text) {
+    size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 } // namespace vokabo

@@ -15,14 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
+#include "textcode/textcode.h"
 
-size_t characters(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+namespace {
 
 struct Candidate {
     int word = -1;
@@ -58,7 +53,7 @@ int main(int argc, char** argv) {
         begins[i] = static_cast<int>(j - i);
     }
     std::vector<size_t> length(words.size());
-    for (size_t i = 0; i < words.size(); ++i) length[i] = characters(words[i]);
+    for (size_t i = 0; i < words.size(); ++i) length[i] = vokabo::utf8Length(words[i]);
     auto better = [&](int a, int b) {
         if (length[a] != length[b]) return length[a] < length[b];
         if (begins[a] != begins[b]) return begins[a] > begins[b];
@@ -95,7 +90,7 @@ int main(int argc, char** argv) {
     for (const std::string& key : order) {
         const std::array<int, 3>& top = best[key];
         // A beginning whose only completion is one character longer offers nothing.
-        if (top[1] < 0 && length[top[0]] <= characters(key) + 1) continue;
+        if (top[1] < 0 && length[top[0]] <= vokabo::utf8Length(key) + 1) continue;
         pre << ' ' << key << ' ';
         for (int t : top)
             if (t >= 0) pre << words[t] << ' ';

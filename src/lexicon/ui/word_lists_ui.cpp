@@ -13,19 +13,10 @@
 #include "lexicon/sok_lex.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "textcode/files.h"
+#include "textcode/textcode.h"
 
 namespace vokabo {
 
-namespace {
-
-size_t characters(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-} // namespace
 
 WordListsUi::WordListsUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
     findList_ = f_.component<QPushButton>(QStringLiteral("ButtonFindList"));
@@ -76,7 +67,7 @@ void WordListsUi::search(char32_t key) {
     st_.ListSammanhang = how.context;
     st_.ListBorjan = how.atStart;
     const LookupState& ls = lexicon_.lookupState();
-    if (characters(lexicon_.view.Edit1) < 2) {
+    if (utf8Length(lexicon_.view.Edit1) < 2) {
         lexicon_.lookup().setEdit1(ls.ForraInord);
         lexicon_.syncView();
     }
