@@ -195,7 +195,9 @@ char32_t LookupInput::digitInPredictionMode(char32_t key) {
     // A digit without its completion is typed as it is.
     if ((k == 2 && st.AltAntal <= 2) || (k == 3 && st.AltAntal <= 3)) return key;
     const BoxView& b = v.box[k - 1];
-    if (!b.visible || b.text.empty()) return key;
+    // A link alternative left over from a look-up is never opened by a
+    // digit typed as text.
+    if (!b.visible || b.text.empty() || b.text[0] == '<' || b.text[0] == '>') return key;
     // The whole completion replaces the word; the digit types nothing.
     return replaceBy(b.text, k) ? 0 : key;
 }
@@ -285,7 +287,7 @@ bool LookupInput::replaceBy(const std::string& t, int slot) {
     const bool predicting = st.PreMod && !st.OrdMod && !st.OrdKvar && (slot != 1 || st.PrePa);
     if (predicting) {
         int start = 0, length = 0;
-        if (!predictionRange || !predictionRange(start, length)) return false;
+        if (!predictionRange || !predictionRange(t, start, length)) return false;
         st.OrdStart = start;
         st.OrdLangd = length;
     }

@@ -55,10 +55,11 @@ public:
 
     // Called for a link alternative ("<..." or ">...") instead of a replacement.
     std::function<void(const std::string& link, int slot)> openWebLink;
-    // Prediction: the range of the word being completed, which must stand
-    // right before the caret (false: there is nothing to replace), and the
-    // completion that replaced it.
-    std::function<bool(int& start, int& length)> predictionRange;
+    // Prediction: the range of the word that the completion was offered
+    // for, which must stand right before the caret (false: the completion is
+    // stale or there is nothing to replace), and the completion that
+    // replaced it.
+    std::function<bool(const std::string& completion, int& start, int& length)> predictionRange;
     std::function<void(const std::string& completion)> predictionChosen;
     // Word lists: every typed key, with whether look-up mode is on; true when
     // the lists took the key ("0" while a list search runs shows the list).

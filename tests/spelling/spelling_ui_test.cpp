@@ -24,7 +24,12 @@ FormFixture::Options withLists() {
         std::ofstream(dir / "lex/stavlista.txt") << " hus huset bil \n bröd och \n";
         std::ofstream(dir / "lex/prelista.txt") << " hu hus huset husen \n"
                                                    " hus huset husen husets \n"
-                                                   " oc och också \n";
+                                                   " oc och också \n"
+                                                   " De Den Dejes Dess \n"
+                                                   " Den Denna Dejes Dens \n"
+                                                   " kl klo klocka klockan \n"
+                                                   " och ock också ocker \n"
+                                                   " maj major majs majsen \n";
     };
     return o;
 }
@@ -137,6 +142,63 @@ class SpellingUiTest : public QObject {
             else f.typeText(QString(c));
         }
         QCOMPARE(f.text(), expected);
+    }
+
+    // Digits typed as text stay text: a digit chooses only among the
+    // completions of the word right before the caret.
+    void numbersStayAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << "Den 12 ";
+        QTest::newRow("times") << "kl 13 och 21 ";
+        QTest::newRow("year") << "maj 2023";
+        QTest::newRow("after a digit") << "hus 1hu2 ";
+    }
+    void numbersStayAsTyped() {
+        QFETCH(QString, typed);
+        FormFixture f(withLists());
+        f.trigger("Pre1");
+        f.box()->setFocus();
+        f.typeText(typed);
+        QCOMPARE(f.text(), typed);
+    }
+
+    void staleCompletionsAreCleared() {
+        FormFixture f(withLists());
+        f.trigger("Pre1");
+        f.typeText("maj");
+        QCOMPARE(boxes(f), (QStringList{"major", "majs", "majsen"}));
+        f.typeText(" ");
+        QCOMPARE(boxes(f), (QStringList{"", "", ""}));
+        f.typeText("huX");
+        QCOMPARE(boxes(f), (QStringList{"", "", ""}));
+        // Backspace gives the shortened word its completions again.
+        f.key(Qt::Key_Backspace);
+        QCOMPARE(boxes(f), (QStringList{"hus", "huset", "husen"}));
+        f.typeText("3");
+        QCOMPARE(f.text(), QStringLiteral("maj husen"));
+    }
+
+    void aDigitNeverOpensALeftoverLink() {
+        FormFixture f(withLists());
+        f.trigger("Pre1");
+        LexiconUi& lex = f.form->lexicon();
+        lex.view.box[1] = {.text = "<https://example.org/hus", .visible = true};
+        lex.st.AltAntal = 5;
+        lex.syncView();
+        int opened = 0;
+        lex.input().openWebLink = [&](const std::string&, int) { ++opened; };
+        f.typeText("x2");
+        QCOMPARE(f.text(), QStringLiteral("x2"));
+        QCOMPARE(opened, 0);
+    }
+
+    void firstWordOfAFreshWindowStays() {
+        FormFixture f(withLists());
+        QVERIFY(!f.form->doc.WelcomeCleared);
+        f.trigger("Pre1");
+        QTest::mouseClick(f.box()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        f.typeText("Den 12 ");
+        QCOMPARE(f.text(), QStringLiteral("Den 12 "));
     }
 
     void completionsShowWhileTyping() {

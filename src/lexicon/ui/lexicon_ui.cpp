@@ -229,6 +229,16 @@ void LexiconUi::showPredictions(const std::array<std::string, 3>& items, int cou
     syncView();
 }
 
+void LexiconUi::clearPredictions(const std::array<std::string, 3>& items, int count) {
+    bool changed = false;
+    for (int i = 0; i < count && i < 3; ++i) {
+        if (view.box[i].text != items[i]) continue;
+        view.box[i].text.clear();
+        changed = true;
+    }
+    if (changed) syncView();
+}
+
 void LexiconUi::clearResultBoxes() {
     for (int i = 1; i <= 3; ++i) EditPAlt(i)->clear();
 }

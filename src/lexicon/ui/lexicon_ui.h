@@ -89,6 +89,9 @@ public:
     }
     // Completions in the result boxes, in black, so that the digits choose them.
     void showPredictions(const std::array<std::string, 3>& items, int count);
+    // Empties the boxes that still show these completions; what a look-up
+    // put there since stays.
+    void clearPredictions(const std::array<std::string, 3>& items, int count);
     // The settings file's "Stavon" (true) and "Preon" (false).
     std::function<void(bool spelling)> settingsSwitch;
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <utility>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,14 +36,19 @@ SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(le
     f_.onAction(QStringLiteral("Pre1"), [this] { Pre1Click(); });
     box->keys().add(KeyStage::Spelling, this);
     connect(box, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (!typing_) resetWords(st_);
+        if (typing_) return;
+        resetWords(st_);
+        dropOffered();
     });
 
     LookupInput& in = lexicon_.input();
-    in.predictionRange = [this](int& start, int& length) { return predictionRange(start, length); };
+    in.predictionRange = [this](const std::string& completion, int& start, int& length) {
+        return predictionRange(completion, start, length);
+    };
     in.predictionChosen = [this](const std::string& t) {
         st_.StavOrd = t;
         st_.PreOrd = t;
+        offered_.reset();
     };
     lexicon_.settingsSwitch = [this](bool spelling) { switchOn(spelling); };
 }
@@ -94,6 +100,7 @@ void SpellingUi::Pre1Click() {
     QAction* item = f_.action(QStringLiteral("Pre1"));
     if (st_.PrePa) {
         st_.PrePa = false;
+        dropOffered();
         prediction_.reset();
         lexicon_.setPrediction(false, false);
         item->setText(QStringLiteral("Öppna förslag"));
@@ -178,9 +185,13 @@ KeyStep::Verdict SpellingUi::keyPress(OutputKey& k) {
     const LookupState& ls = lexicon_.lookupState();
     if (!st_.StavPa && !ls.PreMod) return Pass;
     for (char32_t c : k.text.toUcs4()) {
+        const std::string before = st_.PreOrd;
         const FeedResult r = feedCharacter(st_, c);
         if (r.wordEnded && st_.StavPa && spelling_) checkWord(r.word);
-        if (r.grew && lexicon_.lookupState().PreMod && prediction_) predict();
+        // A word shortened by Backspace gets its own completions again.
+        const bool changed = r.grew || st_.PreOrd != before;
+        if (changed && !st_.PreOrd.empty() && lexicon_.lookupState().PreMod && prediction_) predict();
+        else if (changed || r.wordEnded) dropOffered();
     }
     return Pass;
 }
@@ -200,12 +211,26 @@ void SpellingUi::checkWord(const std::string& word) {
 
 void SpellingUi::predict() {
     const std::optional<Completions> c = VisaForslag(st_, *prediction_);
-    if (!c) return;
+    if (!c) {
+        // Completions of an earlier beginning would replace this word.
+        dropOffered();
+        return;
+    }
     lexicon_.showPredictions(c->items, c->count);
+    offered_ = Offered{st_.PreOrd, *c};
 }
 
-bool SpellingUi::predictionRange(int& start, int& length) const {
-    if (st_.PreOrd.empty()) return false;
+void SpellingUi::dropOffered() {
+    if (!offered_) return;
+    const Offered o = *std::exchange(offered_, std::nullopt);
+    lexicon_.clearPredictions(o.c.items, o.c.count);
+}
+
+bool SpellingUi::predictionRange(const std::string& completion, int& start, int& length) const {
+    if (st_.PreOrd.empty() || !offered_ || offered_->word != st_.PreOrd) return false;
+    const auto offered = offered_->c.items.begin();
+    const auto end = offered + std::clamp(offered_->c.count, 0, 3);
+    if (std::find(offered, end, completion) == end) return false;
     const OutputBox* box = f_.SynEdit2();
     const QString pre = QString::fromStdString(st_.PreOrd);
     const int caret = box->textCursor().position();

@@ -55,7 +55,9 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     void showStrip();
     void checkWord(const std::string& word);
     void predict();
-    bool predictionRange(int& start, int& length) const;
+    // The completions shown no longer belong to the word before the caret.
+    void dropOffered();
+    bool predictionRange(const std::string& completion, int& start, int& length) const;
 
     TForm1& f_;
     LexiconUi& lexicon_;
@@ -66,6 +68,13 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     QLineEdit* strip_ = nullptr;        // EditStav
     QPlainTextEdit* listView_ = nullptr; // MemoStav
     bool typing_ = false; // the caret moves because a key is typed
+    // The completions in the result boxes and the word they were found for:
+    // only these, for that word, may replace it.
+    struct Offered {
+        std::string word;
+        Completions c;
+    };
+    std::optional<Offered> offered_;
 };
 
 } // namespace vokabo
