@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -41,6 +42,7 @@ class MediaUiTest : public QObject {
     void enlargeAndShrink();
     void bildbortHoldsThePicture();
     void coverPageOfTheLexicon();
+    void brokenPictureLeavesTheTypedKey();
     void spelledSpeechPlaysLettersAndWords();
     void autoSpeaksToTheEnd();
     void utordSpeaksTheResult();
@@ -188,6 +190,31 @@ void MediaUiTest::coverPageOfTheLexicon() {
     QVERIFY(f.shown("PanelBild2"));
     f.click("ButtonPBild21");
     QVERIFY(!f.shown("PanelBild2"));
+}
+
+void MediaUiTest::brokenPictureLeavesTheTypedKey() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        // A cover that is no picture: the lexicon still opens.
+        std::ofstream(d / "lex/sven/bild.jpg") << "ingen bild\n";
+    }});
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(!f.shown("PanelBild2"));
+    f.dialogs.errors.clear();
+    f.writeFile("lex/sven/bild/bo.jpg", "detta är text, ingen bild\n");
+    f.form->clearWelcome();
+    f.box()->setFocus();
+    f.typeText(",,bo");
+    QCOMPARE(f.text(), QStringLiteral(",,bo"));
+    // Told once, in Swedish, though the look-up of the word ran at each key.
+    f.key(Qt::Key_Backspace);
+    f.typeText("o");
+    QCOMPARE(f.text(), QStringLiteral(",,bo"));
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("bo.jpg")));
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("kunde inte läsas")));
+    QVERIFY(!f.shown("PanelBild")); // no empty frame
+    QVERIFY(!f.form->lexicon().SynEdit3()->isHidden());
+    QVERIFY(!f.form->media().pictures().Timer5()->isActive());
 }
 
 void MediaUiTest::spelledSpeechPlaysLettersAndWords() {

@@ -321,7 +321,9 @@ void LexiconUi::syncView() {
     // A new look-up from Edit1 brings the media of the word.
     if (st.lookups != lookupsSeen_) {
         lookupsSeen_ = st.lookups;
-        if (st.OrdUppslag && afterLookUp) afterLookUp();
+        // A media file that cannot be read is told about; the key that made
+        // the look-up still goes into the text.
+        if (st.OrdUppslag && afterLookUp) f_.runGuarded(afterLookUp);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <exception>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -66,6 +67,29 @@ void PicturePanel::load(QLabel* image, const std::string& file) {
     image->setPixmap(pix);
 }
 
+bool PicturePanel::tryLoad(QLabel* image, const std::string& file) {
+    try {
+        load(image, file);
+    } catch (const std::exception& e) {
+        // The look-up, and the key that made it, go on without the picture;
+        // the same broken file is told about once, not at every key.
+        if (reportedBroken_.insert(file).second) f_.showError(e);
+        return false;
+    }
+    reportedBroken_.erase(file);
+    return true;
+}
+
+void PicturePanel::dropBrokenPicture() {
+    timer5_->stop();
+    stopSeries();
+    st_.BildAnim = false;
+    panelBild_->hide();
+    QPlainTextEdit* com = lexicon_.SynEdit3();
+    com->resize(530, com->height());
+    lexicon_.setCommentBoxVisible(true);
+}
+
 void PicturePanel::showPanel() {
     panelBild_->show();
     panelBild_->raise();
@@ -89,7 +113,10 @@ void PicturePanel::ShowEntryPicture() {
         if (still == &m.BildJpg)
             if (QWidget* web = f_.component(QStringLiteral("ListBoxWebLista")); web && !web->isHidden())
                 web->raise();
-        load(imagePBild1_, *still);
+        if (!tryLoad(imagePBild1_, *still)) {
+            dropBrokenPicture();
+            return;
+        }
         if (!st_.BildAnim) timer5_->start();
     }
     if (!m.BildSerie.empty() && fileExists(m.BildSerie)) {
@@ -97,7 +124,10 @@ void PicturePanel::ShowEntryPicture() {
         QPlainTextEdit* com = lexicon_.SynEdit3();
         com->resize(310, com->height());
         showPanel();
-        load(imagePBild1_, m.BildSerie);
+        if (!tryLoad(imagePBild1_, m.BildSerie)) {
+            dropBrokenPicture();
+            return;
+        }
         if (st_.BildPaus) timer6_->setInterval(3000);
         if (lexicon_.lookupState().BildAuto) timer6_->start();
     } else {
@@ -203,7 +233,7 @@ void PicturePanel::Bildbort1Click() {
 }
 
 void PicturePanel::showCover(const std::string& picture) {
-    load(imagePBild21_, picture);
+    if (!tryLoad(imagePBild21_, picture)) return; // the lexicon opens without its cover
     panelBild2_->show();
     panelBild2_->raise();
     if (QWidget* tab = f_.component(QStringLiteral("PanelTab1"))) tab->hide();

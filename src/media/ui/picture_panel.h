@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <set>
 #include <string>
 
 class QAction;
@@ -45,6 +46,10 @@ class PicturePanel : public QObject {
 
   private:
     void load(QLabel* image, const std::string& file);
+    // Loads, or tells why not (once per file) and returns false.
+    bool tryLoad(QLabel* image, const std::string& file);
+    // No empty frame stays where a picture could not be shown.
+    void dropBrokenPicture();
     void showPanel();
     void setSmall(bool small);
     void hideSpellingList();
@@ -61,6 +66,7 @@ class PicturePanel : public QObject {
     QAction* bildbort1_ = nullptr;
     QTimer* timer5_ = nullptr;
     QTimer* timer6_ = nullptr;
+    std::set<std::string> reportedBroken_; // pictures whose error was told
 };
 
 } // namespace vokabo
