@@ -265,7 +265,11 @@ std::vector<std::string> FillTwoBytePage(TwoByteState& st, CharTables& t, bool h
                                          bool gridAllBytes) {
     std::vector<std::string> page;
     if (!st.ShiftMod) return page;
+    // The page is resolved on the side: the choice in progress (the code,
+    // whether an entry resolved it, what it shows) stays as it was.
     const unsigned char kept = st.MusValKod;
+    const bool klar = st.TvaByteKlar;
+    const std::string vis = st.TvaByteVis;
     const TwoByteContext cx{t, hasFile, code, TangbordBias, gridAllBytes};
     for (int k = 1; k <= 63; ++k) {
         st.MusValKod = static_cast<unsigned char>(k);
@@ -276,6 +280,8 @@ std::vector<std::string> FillTwoBytePage(TwoByteState& st, CharTables& t, bool h
     }
     st.TvaByteRes = st.TvaByteBuf;
     st.MusValKod = kept;
+    st.TvaByteKlar = klar;
+    st.TvaByteVis = vis;
     return page;
 }
 

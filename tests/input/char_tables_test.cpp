@@ -170,6 +170,9 @@ TEST(CharTables, PageFillResolvesCodesOneTo63) {
     EXPECT_EQ(t.TeckenSidTab[63], "b");
     EXPECT_EQ(st.MusValKod, 9);
     EXPECT_EQ(st.TvaByteRes, "\xC5");
+    // The entries of the page resolve their codes; the group chosen is still
+    // waiting for its character, so the next click may not write the group.
+    EXPECT_FALSE(st.TvaByteKlar);
 }
 
 TEST(CharTables, CodePointsOutsideTheCodeSpaceAreEmpty) {

@@ -1,11 +1,14 @@
 // The on-screen boards as a user drives them: a keyboard chosen from the
 // menu, keys clicked, the typing box, levels, the two-byte board with its
 // groups, page list and Wubi input, and the bias controls with the block list.
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "app/feature_of.h"
@@ -25,6 +28,24 @@ void typeInto(QLineEdit* box, const QString& text) {
     for (QChar c : text) QTest::keyClicks(box, QString(c));
 }
 
+// A key as an X11 keyboard sends it, to whatever has the focus: a
+// modifier's own press carries the state from before it.
+void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), key, text, m);
+    QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, text, m);
+}
+void typeCapital(QChar c) {
+    QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(), Qt::NoModifier);
+    press(Qt::Key(c.unicode()), QString(c), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(), Qt::ShiftModifier);
+}
+void typeToFocus(const QString& text) {
+    for (QChar c : text) {
+        if (c.isUpper()) typeCapital(c);
+        else press(Qt::Key(c.toUpper().unicode()), QString(c));
+    }
+}
+
 const char* kChinese = "Tangentbordsnamn: Kinesiska prov\n"
                        ",192 xx一 一丁\n"
                        ",193 xx不 不也\n"
@@ -42,6 +63,9 @@ class KeyboardTest : public QObject {
     void levelsAndKeysThatWriteNothing();
     void closingTheBoard();
     void twoByteGroupsAndCharacters();
+    void cancelledGroupWritesNothing();
+    void arabicViewKeepsWhatIsTyped();
+    void biasBoxTakesHexInEitherCase();
     void wubiCandidatesOnTheDigitKeys();
     void biasStepsAndTheBlockList();
     void keysGrowWithTheWindowsFont();
@@ -167,6 +191,81 @@ void KeyboardTest::twoByteGroupsAndCharacters() {
     QCOMPARE(f.get<QLineEdit>(keyName(38))->text(), QStringLiteral("3"));
     f.click(keyName(36));
     QCOMPARE(featureOf<KeyboardUi>(*f.form).state().TangNiva, 0);
+}
+
+void KeyboardTest::cancelledGroupWritesNothing() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+    }});
+    f.form->clearWelcome();
+    f.trigger("Tvabytesbord1");
+    f.click("EditTB2100");
+    // The same group chosen again after Backspace, in plain text and in a look-up.
+    for (const QString& before : {QString(), QStringLiteral(",,")}) {
+        f.box()->setPlainText(before);
+        f.box()->moveCursor(QTextCursor::End);
+        f.click(keyName(2));
+        QTest::keyClick(f.get("EditTBTang"), Qt::Key_Backspace);
+        f.click(keyName(2));
+        QCOMPARE(f.text(), before);
+        QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("丁"));
+        f.click(keyName(3));
+        QCOMPARE(f.text(), before + QStringLiteral("丁"));
+    }
+}
+
+void KeyboardTest::arabicViewKeepsWhatIsTyped() {
+    FormFixture f;
+    f.form->clearWelcome();
+    f.trigger("Enbytesbord1");
+    f.click("EditTB140");
+    auto* memo = f.get<QPlainTextEdit>("MemoArab");
+    QVERIFY(f.shown("MemoArab"));
+    QCOMPARE(memo->geometry(), f.box()->geometry());
+    typeInto(f.get<QLineEdit>("EditTBTang"), QStringLiteral("hgsghl"));
+    const QString salaam = f.text();
+    QCOMPARE(salaam.size(), 6);
+    QCOMPARE(memo->toPlainText(), salaam);
+    // Special typing off, a click into the text, then Latin words: they go
+    // into the Output box, and the view shows them.
+    f.click("ButtonTBTang1");
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box()));
+    typeToFocus(QStringLiteral(" mitt namn"));
+    QCOMPARE(f.text().size(), salaam.size() + 10);
+    QVERIFY(f.text().contains(QStringLiteral(" mitt namn")));
+    QCOMPARE(memo->toPlainText(), f.text());
+    // The next board key adds to the text; nothing typed vanishes.
+    const QString typed = f.text();
+    f.click(keyName(2));
+    QCOMPARE(f.text().size(), typed.size() + 1);
+    QCOMPARE(memo->toPlainText(), f.text());
+    // The view is right-aligned: its line ends at the right edge.
+    const QTextLine line = memo->document()->firstBlock().layout()->lineAt(0);
+    QVERIFY(line.naturalTextRect().right() > line.width() - 20);
+    // Another board takes the view away with its toggle.
+    f.trigger("Enbytesbord1");
+    f.click("EditTB130");
+    QVERIFY(!f.shown("MemoArab"));
+    QVERIFY(!f.shown("EditTBTangT000Str2"));
+}
+
+void KeyboardTest::biasBoxTakesHexInEitherCase() {
+    for (const QString& typed : {QStringLiteral("2F0"), QStringLiteral("2f0")}) {
+        FormFixture f;
+        f.form->clearWelcome();
+        featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
+        QLineEdit* bias = f.get<QLineEdit>("EditTBTangBias");
+        QTest::mouseClick(bias, Qt::LeftButton);
+        bias->selectAll();
+        typeToFocus(typed + QStringLiteral("x")); // x is no hex digit
+        QCOMPARE(bias->text(), typed);
+        QVERIFY(bias->hasFocus());
+        QCOMPARE(f.text(), QString());
+        QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x2F0);
+        press(Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QString(QChar(0x2F0 + 32)));
+    }
 }
 
 void KeyboardTest::wubiCandidatesOnTheDigitKeys() {

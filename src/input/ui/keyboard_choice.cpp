@@ -11,6 +11,7 @@
 #include "app/components.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
+#include "input/ui/arabic_memo.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
 #include "input/ui/widget_colours.h"
@@ -142,11 +143,13 @@ void KeyboardUi::LabelPTang121Click() {
 void KeyboardUi::chooseKeyboard(int nr) {
     in_.st.TangbordNr = nr;
     if (nr == 2200) f_.lex.KodTyp = "UTF";
-    EditTBTangBiasDblClick();
+    // The code kind is known before the board is shown, so that the Arabic
+    // view comes with the Arabic board and goes with the next one.
     if (nr < 2000) {
         if (nr == 140) f_.lex.KodTyp = ".178";
         else if (nr <= 150 || nr == 190) f_.lex.KodTyp = "UTF";
     }
+    EditTBTangBiasDblClick();
     choice1_->hide();
     choice2_->hide();
 }
@@ -229,7 +232,8 @@ void KeyboardUi::placeSideList(int x, int width) {
     kinteck_->setGeometry(x, top, width, std::max(height, f_.scale.y(40)));
 }
 
-void KeyboardUi::outputLaidOut(const QRect&) {
+void KeyboardUi::outputLaidOut(const QRect& box) {
+    memoArab_->follow(box);
     if (!kinteck_->isHidden()) placeSideList(kinteck_->x(), kinteck_->width());
     if (keysPrepared_ && keyFontScale_ != f_.scale.sy) applyKeyFont(); // the window's font changed
 }

@@ -10,6 +10,7 @@
 #include "app/font_panel.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
+#include "input/ui/arabic_memo.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
 #include "input/ui/widget_colours.h"
@@ -39,6 +40,7 @@ void KeyboardUi::ShowTwoByteBoard() {
     }
     layoutForBoard();
     focusTypingBox();
+    memoArab_->hide(); // the right-to-left view belongs to the one-byte Arabic board
     str2_->show();
     const std::string& namn = in_.tables().TangbordNamn;
     name_->setText(namn.size() > 2 ? utf8(namn) : QStringLiteral("Tvåbytestecken"));
@@ -131,7 +133,10 @@ void KeyboardUi::pageKeyClick(int key) {
 
 void KeyboardUi::typingBoxBackspace() {
     if (in_.st.TangbordNr >= 2000 && !in_.two.TvaByteBuf.empty()) {
+        // The cancelled group leaves nothing resolved behind.
         in_.two.TvaByteBuf.clear();
+        in_.two.TvaByteRes.clear();
+        in_.two.TvaByteKlar = false;
         ShowTwoByteBoard();
     }
 }

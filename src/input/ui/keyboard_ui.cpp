@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <utility>
 
 #include "app/components.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
+#include "input/ui/arabic_memo.h"
 #include "input/ui/char_input.h"
 #include "input/ui/widget_colours.h"
 #include "input/wubi.h"
@@ -116,12 +118,12 @@ void KeyboardUi::buildPanel() {
     connect(bias_, &QLineEdit::textChanged, this, f_.guard([this] {
         if (!settingBias_) in_.setTangbordBias(static_cast<long>(HexToInt(bias_->text().toStdString())));
     }));
+    // Hex digits in either case: the box shows its value in capitals.
+    bias_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), bias_));
     connect(bias_, &QLineEdit::returnPressed, this, f_.guard([this] { EditTBTangBiasDblClick(); }));
     bias_->installEventFilter(this);
 
-    memoArab_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoArab"), QRect(0, 129, 950, 320));
-    memoArab_->setLayoutDirection(Qt::RightToLeft);
-    memoArab_->hide();
+    memoArab_ = new ArabicMemo(f_.client(), *f_.SynEdit2());
     kinteck_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("SynEditKinteck"),
                                              QRect(800, 1, 150, 570));
     kinteck_->setReadOnly(true);
@@ -145,9 +147,6 @@ void KeyboardUi::outputChanged() {
     // back to the typing box, so that the next key (a Wubi code, say) goes
     // there; a look-up in progress keeps it in the Output box.
     if (!f_.lexicon().st.OrdMod) focusTypingBox();
-    if (memoArab_->isHidden()) return;
-    const QString text = f_.SynEdit2()->toPlainText();
-    if (memoArab_->toPlainText() != text) memoArab_->setPlainText(text);
 }
 
 // A closed board keeps a height of 1, as the layout has always counted it.
@@ -262,6 +261,8 @@ void KeyboardUi::ShowOneByteBoard() {
     if (arabic) {
         ShowArabicMemo();
         f_.lex.UtfLex = true;
+    } else {
+        memoArab_->hide(); // its toggle is gone with it
     }
     for (int key = 2; key <= 33; ++key)
         colours::setBackground(keys_[key - 1], keys_[key - 1]->text().toUtf8().size() > 3
@@ -269,12 +270,7 @@ void KeyboardUi::ShowOneByteBoard() {
                                                    : colours::window());
 }
 
-void KeyboardUi::ShowArabicMemo() {
-    memoArab_->setGeometry(f_.SynEdit2()->geometry());
-    memoArab_->setPlainText(f_.SynEdit2()->toPlainText());
-    memoArab_->show();
-    memoArab_->raise();
-}
+void KeyboardUi::ShowArabicMemo() { memoArab_->show(); }
 
 void KeyboardUi::keyClick(int key) {
     if (key >= 2 && key <= 33) familyClick(key - 1);

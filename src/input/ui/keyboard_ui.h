@@ -25,6 +25,7 @@ class QPushButton;
 namespace vokabo {
 
 class TForm1;
+class ArabicMemo;
 class CharInput;
 class MouseGridUi;
 
@@ -122,7 +123,7 @@ class KeyboardUi : public QObject, public Feature {
     QLineEdit* bias_ = nullptr;     // EditTBTangBias
     QPushButton* next_ = nullptr;   // ButtonTBNext
     QPushButton* prev_ = nullptr;   // ButtonTBPrev
-    QPlainTextEdit* memoArab_ = nullptr;
+    ArabicMemo* memoArab_ = nullptr;
     QPlainTextEdit* kinteck_ = nullptr; // SynEditKinteck: block list and page list
     QWidget* kinteckView_ = nullptr;
     QFrame* choice1_ = nullptr;     // PanelTB1Val
