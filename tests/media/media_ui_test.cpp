@@ -197,18 +197,21 @@ void MediaUiTest::brokenPictureLeavesTheTypedKey() {
         // A cover that is no picture: the lexicon still opens.
         std::ofstream(d / "lex/sven/bild.jpg") << "ingen bild\n";
     }});
-    QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(!f.shown("PanelBild2"));
+    QTRY_COMPARE(f.dialogs.errors.size(), 1);
     f.dialogs.errors.clear();
     f.writeFile("lex/sven/bild/bo.jpg", "detta är text, ingen bild\n");
     f.form->clearWelcome();
     f.box()->setFocus();
     f.typeText(",,bo");
     QCOMPARE(f.text(), QStringLiteral(",,bo"));
+    QVERIFY(!f.shown("PanelBild")); // gone before the error is told
+    QTRY_COMPARE(f.dialogs.errors.size(), 1);
     // Told once, in Swedish, though the look-up of the word ran at each key.
     f.key(Qt::Key_Backspace);
     f.typeText("o");
     QCOMPARE(f.text(), QStringLiteral(",,bo"));
+    QTest::qWait(50);
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("bo.jpg")));
     QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("kunde inte läsas")));

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <exception>
+#include <stdexcept>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -72,8 +72,12 @@ bool PicturePanel::tryLoad(QLabel* image, const std::string& file) {
         load(image, file);
     } catch (const std::exception& e) {
         // The look-up, and the key that made it, go on without the picture;
-        // the same broken file is told about once, not at every key.
-        if (reportedBroken_.insert(file).second) f_.showError(e);
+        // the same broken file is told about once, not at every key, and only
+        // after the key is in the text and the empty frame is gone.
+        if (reportedBroken_.insert(file).second)
+            QTimer::singleShot(0, this, [this, why = std::string(e.what())] {
+                f_.showError(std::runtime_error(why));
+            });
         return false;
     }
     reportedBroken_.erase(file);
