@@ -30,6 +30,7 @@ ArabicMemo::ArabicMemo(QWidget* parent, OutputBox& box) : QObject(parent), box_(
 
 void ArabicMemo::show() {
     memo_->setGeometry(box_.geometry());
+    memo_->setFont(box_.font()); // the font chosen for the text
     // While shown it follows every change; a board redrawn per key copies nothing.
     if (!isShown()) copyAll();
     memo_->show();
