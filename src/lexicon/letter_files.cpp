@@ -137,6 +137,23 @@ std::string letterFilePath(const std::string& folder, const std::string& sep,
                           [](const std::string& p) { return fileExists(p); });
 }
 
+bool isEndMarker(std::string_view s) {
+    if (s.size() < 2 || s[0] != '.') return false;
+    for (std::string_view tail : {std::string_view("\xC3\xBF\xC3\xBF\xC3\xBF"),
+                                  std::string_view("\xFF\xFF\xFF")}) {
+        if (!s.ends_with(tail)) continue;
+        // Between the full stop and the tail stands one letter: one byte, or
+        // the two bytes of a UTF-8 letter. ".lk" + tail is a headword.
+        const std::string_view letter = s.substr(1, s.size() - 1 - tail.size());
+        if (letter.size() == 1) return true;
+        if (letter.size() == 2 && static_cast<unsigned char>(letter[0]) >= 0xC2 &&
+            static_cast<unsigned char>(letter[0]) <= 0xDF &&
+            (static_cast<unsigned char>(letter[1]) & 0xC0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
 std::string endMarkerLine(std::string_view letter) {
     return "." + std::string(letter) + "\xC3\xBF\xC3\xBF\xC3\xBF";
 }

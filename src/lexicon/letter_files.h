@@ -50,6 +50,11 @@ std::string letterFileTemplate(std::string_view letter);
 std::string endMarkerLine(std::string_view letter);
 inline constexpr std::string_view kEndMarkerText = "Filslutsindikering";
 
+// The end marker "." + letter + ÿÿÿ (ÿ in UTF-8 or as the byte 0xFF): the
+// file's sentinel, never a word. It compares greater than every headword,
+// so nothing is ever placed after it.
+bool isEndMarker(std::string_view line);
+
 // Headword lines compare with their first letter in lower case and its first
 // byte replaced by 'A', so that the case of the first letter takes no part in
 // the order, nor, in the one-byte code, its accent. In a UTF-8 lexicon the

@@ -107,7 +107,7 @@ void Lookup::Edit1Change() {
 
         if (lex_.LexDir != lex_.Lex1Dir || lex_.Lex1Ok) {
             if (st_.SokBokstav != "?") SokLex();
-            if (lex_.UtfLex && view_.Edit2.empty()) {
+            if (lex_.UtfLex && view_.Edit2.empty() && st_.entriesRead > 0) {
                 view_.Edit2 = st_.Alt[0];
                 // The box was coloured while it was still empty.
                 const std::string dot = "." + view_.Edit1;
@@ -150,8 +150,10 @@ void Lookup::SokLex() {
         if (countLines) st_.RadNrFil = st_.SokFil;
         have = scanAt(st_.SokFil, key, countLines, hadEntry, opt);
     }
-    if (have) {
-        if (hadEntry) ++st_.entriesRead;
+    // A file without the word's entry (the word lies after its last entry)
+    // shows nothing, as a missing file does.
+    if (have && hadEntry) {
+        ++st_.entriesRead;
         if (st_.TillaggAntal < 2)
             view_.PanelColour = lex_.LexDir == lex_.Lex1Dir ? kClInactiveGradient : kBlue;
         view_.LabelPAlt1Visible = view_.LabelPAlt2Visible = false;

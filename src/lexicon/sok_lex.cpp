@@ -81,6 +81,75 @@ void feed(ScanProgress& s, const char* data, size_t avail, bool eof, std::string
 
 } // namespace
 
+namespace {
+
+// A line of content without its LF or CR LF, and the position after its LF.
+std::string_view lineAtOf(std::string_view c, size_t from) {
+    size_t to = c.find('\n', from);
+    if (to == std::string_view::npos) to = c.size();
+    std::string_view l = c.substr(from, to - from);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    return l;
+}
+size_t lineEndOf(std::string_view c, size_t from) {
+    const size_t q = c.find('\n', from);
+    return q == std::string_view::npos ? c.size() : q + 1;
+}
+// The next headword line after the line at p that starts an entry (a line
+// follows it); c.size() when there is none.
+size_t nextEntry(std::string_view c, size_t p) {
+    for (size_t q = lineEndOf(c, p); q < c.size(); q = lineEndOf(c, q))
+        if (c[q] == '.') return lineEndOf(c, q) < c.size() ? q : c.size();
+    return c.size();
+}
+
+// The entry of a one-letter word, given the entry the scan stopped on: the
+// letter entry when the word is the file's letter and a word was stored in
+// it, else the entry whose headword is the word among those that compare
+// equal to it, else the first entry after them. Sets readEnd (after the
+// headword line that follows the entry) and, for the letter entry, letter.
+size_t oneLetterEntry(std::string_view c, size_t current, const ScanOptions& opt,
+                      size_t& readEnd, std::string_view& letter) {
+    const size_t n = c.size();
+    auto takeAt = [&](size_t p) {
+        const size_t next = nextEntry(c, p);
+        readEnd = next < n ? lineEndOf(c, next) : n;
+        return p;
+    };
+    size_t h = 0;
+    while (h < n && c[h] != '.') h = lineEndOf(c, h);
+    if (h < n) {
+        const std::string_view head = lineAtOf(c, h);
+        if (head.size() >= 2 &&
+            foldFirstLetter(head.substr(1), opt.utfLex, opt.bias) == opt.oneLetter) {
+            bool translated = false;
+            size_t q = lineEndOf(c, h);
+            for (; q < n && c[q] != '.'; q = lineEndOf(c, q)) {
+                const std::string_view l = lineAtOf(c, q);
+                if (!l.empty() && l != head.substr(1)) translated = true;
+            }
+            if (translated) {
+                letter = head.substr(1);
+                readEnd = q < n ? lineEndOf(c, q) : n;
+                return h;
+            }
+        }
+    }
+    // Other one-character headwords share the word's comparison form: the
+    // one that is the word is taken, the others are passed over.
+    const std::string key = comparisonForm("." + opt.oneLetter, opt.utfLex);
+    for (size_t p = current; p < n; p = nextEntry(c, p)) {
+        const std::string_view head = lineAtOf(c, p);
+        if (comparisonForm(head, opt.utfLex) != key ||
+            foldFirstLetter(head.substr(1), opt.utfLex, opt.bias) == opt.oneLetter)
+            return takeAt(p);
+    }
+    readEnd = n;
+    return ScanProgress::kNone;
+}
+
+} // namespace
+
 // The result of a finished scan over content: the entry into the result
 // list, the line read last, and how far the file was read.
 bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st,
@@ -106,32 +175,18 @@ bool finishScan(std::string_view content, const ScanProgress& s, LookupState& st
     size_t current = s.current;
     // Read up to the headword line after the entry, or to the end.
     size_t readEnd = current != kNone && s.hand != kNone ? lineEnd(s.hand) : n;
-    // A one-letter word takes the letter entry when a headword was merged into it.
     std::string_view letter; // the letter entry's own line, left out of the result
-    if (!opt.oneLetter.empty() && current != kNone) {
-        size_t h = 0;
-        while (h < n && data[h] != '.') h = lineEnd(h);
-        const size_t body = h < n ? lineEnd(h) : n;
-        const std::string_view head = h < n ? lineAt(h, body) : std::string_view{};
-        if (head.size() >= 2 &&
-            foldFirstLetter(head.substr(1), opt.utfLex, opt.bias) == opt.oneLetter) {
-            bool translated = false;
-            size_t q = body;
-            for (; q < n && data[q] != '.'; q = lineEnd(q)) {
-                const std::string_view l = lineAt(q, lineEnd(q));
-                if (!l.empty() && l != head.substr(1)) translated = true;
-            }
-            if (translated) {
-                current = h;
-                readEnd = q < n ? lineEnd(q) : n;
-                letter = head.substr(1);
-            }
-        }
-    }
+    if (!opt.oneLetter.empty() && current != kNone)
+        current = oneLetterEntry(content, current, opt, readEnd, letter);
     if (countLines) st.RadNrBytes = readEnd;
     // The line read last: the headword after the entry, or the file's last line.
     st.LexRad.assign(readEnd > 0 ? lineAt(lineStartBefore(readEnd), readEnd) : std::string_view{});
-    if (current == kNone) return false;
+    // The end marker closes the file: a word after the last entry has none.
+    if (current != kNone && isEndMarker(lineAt(current, lineEnd(current)))) current = kNone;
+    if (current == kNone) {
+        st.AltNy = 0;
+        return false;
+    }
 
     // Copy the entry found into the result list.
     const size_t body = lineEnd(current);
@@ -184,6 +239,8 @@ bool scanLetterStream(const ReadSome& readSome, size_t sizeHint, std::string& bu
         readMore();
         feed(s, buf.data(), avail, eof, key, opt.utfLex);
     }
+    // A one-letter word may pass entries after the stop: the whole file is read.
+    while (!opt.oneLetter.empty() && !eof) readMore();
     // The headword line after the entry is read whole.
     while (!eof && s.current != ScanProgress::kNone && s.hand != ScanProgress::kNone &&
            !std::memchr(buf.data() + s.hand, '\n', avail - s.hand))

@@ -51,26 +51,8 @@ void appendItems(std::vector<std::string>& out, const std::vector<std::string>& 
 
 } // namespace
 
-bool isEndMarker(std::string_view s) {
-    if (s.size() < 2 || s[0] != '.') return false;
-    for (std::string_view tail : {std::string_view("\xC3\xBF\xC3\xBF\xC3\xBF"),
-                                  std::string_view("\xFF\xFF\xFF")}) {
-        if (!s.ends_with(tail)) continue;
-        // Between the full stop and the tail stands one letter: one byte, or
-        // the two bytes of a UTF-8 letter. ".lk" + tail is a headword.
-        const std::string_view letter = s.substr(1, s.size() - 1 - tail.size());
-        if (letter.size() == 1) return true;
-        if (letter.size() == 2 && static_cast<unsigned char>(letter[0]) >= 0xC2 &&
-            static_cast<unsigned char>(letter[0]) <= 0xDF &&
-            (static_cast<unsigned char>(letter[1]) & 0xC0) == 0x80)
-            return true;
-    }
-    return false;
-}
-
 bool insertionComesFirst(std::string_view h, std::string_view L, bool utf) {
     if (isEndMarker(L)) return true;
-    if (h.size() <= 1) return true;
     const std::string kh = orderOfWord(h, utf);
     const int c = kh.compare(orderOf(L, utf));
     return c < 0 || (c == 0 && kh.size() >= 2);
@@ -78,7 +60,6 @@ bool insertionComesFirst(std::string_view h, std::string_view L, bool utf) {
 
 bool insertionFound(std::string_view h, std::string_view L, bool utf) {
     if (isEndMarker(L)) return false;
-    if (L.size() == 2 && h.size() == 1) return true;
     return folded(h, utf) == foldOf(L, utf);
 }
 
@@ -186,14 +167,11 @@ void InsertionFile::tryIndex() {
 bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>& items,
                                  bool allowNew) {
     // The pass stops at the first headword that is h's entry or comes after h.
-    const std::string kh = h.size() > 1 ? orderOfWord(h, utf_) : std::string();
-    Index::iterator at;
-    if (h.size() <= 1) at = entries_.begin();
-    else if (kh.size() >= 2) at = entries_.lower_bound(kh);
-    else at = entries_.upper_bound(kh);
+    const std::string kh = orderOfWord(h, utf_);
+    const Index::iterator at = kh.size() >= 2 ? entries_.lower_bound(kh) : entries_.upper_bound(kh);
 
     Index::iterator found = entries_.end();
-    if (h.size() > 1) {
+    {
         // An entry of h that the pass meets before that place wins.
         const std::string fh = folded(h, utf_);
         auto f = folds_.find(fh);

@@ -5,6 +5,8 @@
 // other file falls back to the line-by-line pass.
 #pragma once
 
+#include "lexicon/letter_files.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,14 +15,12 @@
 
 namespace vokabo {
 
-// The end marker "." + letter + ÿÿÿ (ÿ in UTF-8 or as the byte 0xFF). It
-// compares greater than every headword, so nothing is ever placed after it.
-bool isEndMarker(std::string_view line);
-
 // The insertion's order: does the new headword h (no leading full stop) go
 // before the headword line L? Its equality test: is L the entry of h? Both
 // compare as the look-up does (comparisonForm); utfLex: the words are UTF-8,
-// and the equality test folds the case of every letter as UTF-8 text.
+// and the equality test folds the case of every letter as UTF-8 text. So a
+// one-letter headword joins the letter entry only when it is that letter;
+// any other gets an entry of its own, after the letter entry.
 bool insertionComesFirst(std::string_view h, std::string_view L, bool utfLex = false);
 bool insertionFound(std::string_view h, std::string_view L, bool utfLex = false);
 

@@ -17,7 +17,7 @@ check 1 $'.hus\nhouse\nhome\n.hus\ndwelling\nresidence' "$lex/sven" hur
 check 0 $'.röd\n#x red' "$lex/sven" röd
 check 0 $'.år\nyear' "$lex/sven" år
 check 0 $'.stad\ncity\ntown' "$lex/sven" stad
-check 1 $'.zÿÿÿ\nFilslutsindikering' "$lex/sven" zzz
+check 2 '' "$lex/sven" zzz # after the last entry: nothing, as without a letter file
 check 2 '' "$lex/nowhere" hus
 check 2 '' "$lex/sven" '<b>'
 exit $fail

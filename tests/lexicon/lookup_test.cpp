@@ -123,6 +123,29 @@ TEST(Lookup, Utf8LexiconFillsHeadwordAndComments) {
     EXPECT_FALSE(r.st.Exakt);
 }
 
+// The end marker is no entry: a word after the last entry shows nothing, as
+// a missing letter file, in the boxes, the headword box, the comments and
+// the slots that paging reaches.
+TEST(Lookup, AWordAfterTheLastEntryShowsNothing) {
+    test::TempDir dir;
+    dir.write("sv/halt.lex", letterFile("h", ".hus\nhouse\n.hz\nzed\n"));
+    dir.write("sv/hcom.lex", letterFile("h", ".hus\nEtt hus.\n"));
+    dir.write("sv/talt.lex", letterFile("t", ".tak\nroof\n"));
+    dir.write("sva/halt.lex", letterFile("h", ".hus\ndwelling\n"));
+    Rig r(dir / "sv", true);
+    r.lk.setEdit1("hus");
+    const std::vector<std::string> shown = r.boxes();
+    r.lk.setEdit1("tz");
+    EXPECT_EQ(r.boxes(), shown);
+    EXPECT_EQ(r.view.Edit2, "");
+    EXPECT_TRUE(r.view.comments.empty());
+    EXPECT_FALSE(r.st.ExaktNagon);
+    EXPECT_EQ(r.st.entriesRead, 0);
+
+    r.lk.setEdit1("hz"); // after the extension folder's last entry
+    EXPECT_EQ(r.slots(), (std::vector<std::string>{".hz", "zed"}));
+}
+
 TEST(Lookup, PhraseAfterTheEntryTurnsThePanelYellow) {
     test::TempDir dir;
     dir.write("sv/galt.lex", letterFile("g", ".god\ngood\n.god morgon\ngood morning\n.gul\nyellow\n"));

@@ -22,8 +22,12 @@ struct Plain {
 };
 
 // Reads line by line: header up to the first "." line, then entries until the
-// end of the file or an entry (after the first) not less than the key.
-Plain plainScan(const std::string& content, const std::string& key, bool utf = false) {
+// end of the file or an entry (after the first) not less than the key; an
+// end marker stopped on gives no entry. A one-letter word (oneLetter, folded)
+// takes the letter entry when it is the file's letter and holds another
+// line, else passes over the other one-letter headwords that compare equal.
+Plain plainScan(const std::string& content, const std::string& key, bool utf = false,
+                const std::string& oneLetter = "") {
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < content.size()) {
@@ -35,7 +39,23 @@ Plain plainScan(const std::string& content, const std::string& key, bool utf = f
     }
     auto isHead = [](const std::string& l) { return !l.empty() && l[0] == '.'; };
     auto form = [&](const std::string& l) { return comparisonForm(l, utf); };
+    auto fold = [&](const std::string& l) { return foldFirstLetter(l.substr(1), utf, 0); };
+    auto entryEnd = [&](size_t h) {
+        size_t j = h + 1;
+        while (j < lines.size() && !isHead(lines[j])) ++j;
+        return j;
+    };
     Plain r;
+    // The entry at h, without the lines equal to skip; read up to the headword after it.
+    auto take = [&](size_t h, const std::string& skip) {
+        const size_t e = entryEnd(h);
+        r.found = true;
+        r.alt.assign(1, lines[h]);
+        for (size_t k = h + 1; k < e; ++k)
+            if (skip.empty() || lines[k] != skip) r.alt.push_back(lines[k].empty() ? "?" : lines[k]);
+        r.lines = static_cast<int>(e < lines.size() ? e + 1 : lines.size());
+        r.lexRad = lines[static_cast<size_t>(r.lines) - 1];
+    };
     size_t i = 0;
     while (i < lines.size() && !isHead(lines[i])) ++i;
     if (i == lines.size()) {
@@ -43,19 +63,49 @@ Plain plainScan(const std::string& content, const std::string& key, bool utf = f
         r.lexRad = lines.empty() ? "" : lines.back();
         return r;
     }
+    const size_t letterEntry = i;
     std::string hand = lines[i++], prev;
+    size_t handAt = letterEntry, at = letterEntry;
     bool first = true;
     while (i < lines.size() && (first || form(prev) < key)) {
         r.alt.assign(1, hand);
+        at = handAt;
         r.found = true;
         while (i < lines.size() && !isHead(lines[i])) r.alt.push_back(lines[i++].empty() ? "?" : lines[i - 1]);
         if (!first) prev = r.alt[0];
         first = false;
         if (i == lines.size()) break;
+        handAt = i;
         hand = lines[i++];
     }
     r.lines = static_cast<int>(i);
     r.lexRad = lines[i - 1];
+    if (r.found && !oneLetter.empty()) {
+        const std::string& L = lines[letterEntry];
+        bool other = false;
+        for (size_t k = letterEntry + 1; k < entryEnd(letterEntry); ++k)
+            other = other || (!lines[k].empty() && lines[k] != L.substr(1));
+        if (L.size() >= 2 && fold(L) == oneLetter && other) {
+            take(letterEntry, L.substr(1));
+        } else {
+            while (form(lines[at]) == form("." + oneLetter) && fold(lines[at]) != oneLetter) {
+                at = entryEnd(at);
+                if (at + 1 >= lines.size()) break;
+            }
+            if (at + 1 >= lines.size()) {
+                r = Plain{};
+                r.lines = static_cast<int>(lines.size());
+                r.lexRad = lines.back();
+            } else {
+                take(at, "");
+            }
+        }
+    }
+    // The end marker is the file's sentinel, not an entry.
+    if (r.found && isEndMarker(r.alt[0])) {
+        r.found = false;
+        r.alt.clear();
+    }
     return r;
 }
 
@@ -76,6 +126,7 @@ std::string randomFile(std::mt19937& rng) {
         for (int k = pick(rng) % 4; k > 0; --k) f += (pick(rng) < 10 ? "" : word()) + "\n";
         if (pick(rng) < 5) f += std::string(70, 'x') + ".dot after x\n";
     }
+    if (pick(rng) < 30) f += ".a\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n";
     if (!f.empty() && pick(rng) < 20) f.pop_back(); // no LF at the end
     return f;
 }
@@ -86,21 +137,24 @@ TEST(ScanDifferential, MatchesThePlainScan) {
         const std::string file = randomFile(rng);
         for (const char* word : {"a", "ab", "aca", "a.", "b", "\xE4", "a ", "ccc"}) {
             const std::string key = lookupKey(word);
+            ScanOptions opt;
+            if (std::strlen(word) == 1) opt.oneLetter = word;
             LookupState st;
-            const bool found = scanLetterFile(file, key, st, true);
-            const Plain p = plainScan(file, key);
+            const bool found = scanLetterFile(file, key, st, true, opt);
+            const Plain p = plainScan(file, key, false, opt.oneLetter);
             ASSERT_EQ(found, p.found) << file << "|" << word;
             ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
             ASSERT_EQ(linesIn(file, st.RadNrBytes), p.lines) << file << "|" << word;
             // The portable copy stops on the same entry as the one in use here.
             ScanProgress progress;
             feedScan<PlainBlocks>(progress, file.data(), file.size(), true, KeyComparer(key));
-            ASSERT_EQ(progress.current != ScanProgress::kNone, found) << file << "|" << word;
             if (!found) continue;
-            ASSERT_EQ(file.compare(progress.current, st.Alt[0].size(), st.Alt[0]), 0)
-                << file << "|" << word;
+            ASSERT_NE(progress.current, ScanProgress::kNone) << file << "|" << word;
             std::vector<std::string> got(st.Alt.begin(), st.Alt.begin() + st.AltAntal);
             ASSERT_EQ(got, p.alt) << file << "|" << word;
+            if (!opt.oneLetter.empty()) continue; // it may pass the entry the scan stopped on
+            ASSERT_EQ(file.compare(progress.current, st.Alt[0].size(), st.Alt[0]), 0)
+                << file << "|" << word;
         }
     }
 }
@@ -113,8 +167,10 @@ TEST(ScanDifferential, PiecesGiveTheSameResultAndStopEarly) {
         const std::string file = randomFile(rng);
         for (const char* word : {"a", "ab", "aca", "\xE4", "ccc"}) {
             const std::string key = lookupKey(word);
+            ScanOptions opt;
+            if (std::strlen(word) == 1) opt.oneLetter = word;
             LookupState whole, pieces;
-            const bool found = scanLetterFile(file, key, whole, true);
+            const bool found = scanLetterFile(file, key, whole, true, opt);
             size_t at = 0, read = 0;
             const size_t piece = pieceSize(rng);
             std::string buf;
@@ -126,12 +182,15 @@ TEST(ScanDifferential, PiecesGiveTheSameResultAndStopEarly) {
                     read = at;
                     return k;
                 },
-                0, buf, key, pieces, true);
+                0, buf, key, pieces, true, opt);
             ASSERT_EQ(foundInPieces, found) << file << "|" << word << "|" << piece;
             ASSERT_EQ(pieces.LexRad, whole.LexRad) << file << "|" << word << "|" << piece;
             ASSERT_EQ(pieces.RadNrBytes, whole.RadNrBytes) << file << "|" << word;
-            // Reading stops within a block of 64 bytes and a piece of what is needed.
-            ASSERT_LE(read, whole.RadNrBytes + 64 + piece) << file << "|" << word;
+            // Reading stops within a block of 64 bytes and a piece of what is
+            // needed; a one-letter word reads the whole file.
+            if (opt.oneLetter.empty()) {
+                ASSERT_LE(read, whole.RadNrBytes + 64 + piece) << file << "|" << word;
+            }
             if (!found) continue;
             ASSERT_EQ(std::vector<std::string>(pieces.Alt.begin(), pieces.Alt.begin() + pieces.AltAntal),
                       std::vector<std::string>(whole.Alt.begin(), whole.Alt.begin() + whole.AltAntal));
@@ -172,9 +231,11 @@ TEST(ScanDifferential, LongRunsMatchThePlainScanWholeAndInPieces) {
         const std::string file = longSortedFile(rng);
         for (const char* word : {"a", "aa", "ab", "ac", "abc", "a\xE4", "a\xE4\xE4", "a\xFF", "ba"}) {
             const std::string key = lookupKey(word);
+            ScanOptions opt;
+            if (std::strlen(word) == 1) opt.oneLetter = word;
             LookupState st;
-            const bool found = scanLetterFile(file, key, st, true);
-            const Plain p = plainScan(file, key);
+            const bool found = scanLetterFile(file, key, st, true, opt);
+            const Plain p = plainScan(file, key, false, opt.oneLetter);
             ASSERT_EQ(found, p.found) << file << "|" << word;
             ASSERT_EQ(st.LexRad, p.lexRad) << file << "|" << word;
             ASSERT_EQ(linesIn(file, st.RadNrBytes), p.lines) << file << "|" << word;

@@ -36,7 +36,7 @@ TEST(SokLex, StopsOnFirstHeadwordNotLessThanTheWord) {
         {"hur", {".hus", "house", "home"}},   // nearest following entry
         {"Hus", {".hus", "house", "home"}},   // the first letter's case does not count
         {"hUs", {".hund", "dog"}},            // later letters count: "hUs" < "hund"
-        {"hz", {".h\xC3\xBF\xC3\xBF\xC3\xBF", "Filslutsindikering"}},
+        {"hz", {}},                           // after the last entry: the end marker is none
         {"h", {".hund", "dog"}},              // the placeholder .h is passed over
         {"a", {".hund", "dog"}},
     };

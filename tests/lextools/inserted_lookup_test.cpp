@@ -3,8 +3,11 @@
 
 #include "../lexicon/lookup_rig.h"
 #include "../lexicon/temp_lexicon.h"
+#include "textcode/textcode.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace vokabo {
 namespace {
@@ -76,6 +79,65 @@ TEST(Lookup, OneLetterHeadwordsAreFound) {
         r.lk.setEdit1("a"); // the letter alone: the first entry after it, as always
         EXPECT_EQ(r.slots(), (std::vector<std::string>{".arm", "arm"})) << utf;
         EXPECT_FALSE(r.st.Exakt);
+    }
+}
+
+// Every one-letter word the insertion stores is found, typed small or
+// capital, in each code: only the file's own letter joins the letter entry,
+// any other one-letter word (é in the a file, 0 and ø in the { file) gets an
+// entry of its own.
+struct OneLetterCode {
+    const char* name;
+    bool utf;
+    int bias;
+    // word / translation, UTF-8; the word's capital (or the word) typed too
+    std::vector<std::pair<std::string, std::string>> words;
+};
+
+TEST(Lookup, EveryStoredOneLetterWordIsFound) {
+    auto capital = [](const std::string& w) {
+        static const std::map<std::string, std::string> capitals = {
+            {"a", "A"}, {"i", "I"}, {"\xC3\xA5", "\xC3\x85"}, {"\xC3\xA4", "\xC3\x84"},
+            {"\xC3\xA9", "\xC3\x89"}, {"\xC3\xB8", "\xC3\x98"}, {"\xD0\xB8", "\xD0\x98"},
+            {"\xD1\x8F", "\xD0\xAF"}, {"\xD0\xB2", "\xD0\x92"}, {"\xCE\xBF", "\xCE\x9F"}};
+        const auto it = capitals.find(w);
+        return it == capitals.end() ? w : it->second;
+    };
+    const std::vector<std::pair<std::string, std::string>> latin = {
+        {"a", "ett"}, {"\xC3\xA5", "river"}, {"\xC3\xA4", "island"}, {"\xC3\xA9", "accent"},
+        {"0", "noll"}, {"\xC3\xB8", "\xC3\xB6"}, {"i", "in"}};
+    const std::vector<std::pair<std::string, std::string>> cyrillic = {
+        {"\xD0\xB8", "och"}, {"\xD1\x8F", "jag"}, {"\xD0\xB2", "i"}, {"i", "latinskt i"},
+        {"0", "noll"}};
+    auto utf8Words = latin;
+    utf8Words.insert(utf8Words.end(), cyrillic.begin(), cyrillic.end() - 2);
+    utf8Words.emplace_back("\xCE\xBF", "artikel"); // Greek omicron
+    const OneLetterCode codes[] = {{"Latin-1", false, 0, latin},
+                                   {"Cyrillic one-byte", false, 848, cyrillic},
+                                   {"UTF-8", true, 0, utf8Words}};
+    for (const auto& code : codes) {
+        test::TempDir dir;
+        std::string list = "arm / arm\n\xC3\xA5l / eel\n";
+        if (code.bias != 0 || code.utf) list += "\xD0\xB8\xD0\xBA\xD1\x80\xD0\xB0 / kaviar\n";
+        for (const auto& [w, t] : code.words) list += w + " / " + t + "\n";
+        InsertionJob job;
+        job.listFile = dir.write("list.txt", code.utf ? list : Utf8ToKod(list, code.bias));
+        job.folder = dir / "lex";
+        job.utfLex = code.utf;
+        job.bias = code.bias;
+        std::filesystem::create_directories(job.folder);
+        const ToolResult result = Insortering(job);
+        ASSERT_FALSE(result.stopped) << code.name << " " << result.status;
+        ASSERT_EQ(result.unplaced, 0) << code.name;
+        Rig r(job.folder, code.utf);
+        r.lex.Lex1Bias = code.bias;
+        for (const auto& [w, t] : code.words) {
+            for (const std::string& typed : {w, capital(w)}) {
+                r.lk.setEdit1(typed);
+                EXPECT_EQ(r.boxes(), std::vector<std::string>{t}) << code.name << " " << typed;
+                EXPECT_TRUE(r.st.Exakt) << code.name << " " << typed;
+            }
+        }
     }
 }
 

@@ -252,10 +252,14 @@ TEST(LetterMerge, OrderRulesAndEndMarker) {
     EXPECT_TRUE(insertionComesFirst("hus", ".hus"));
     EXPECT_FALSE(insertionComesFirst("hu", ".hu"));
     EXPECT_FALSE(insertionComesFirst("hut", ".hus"));
-    EXPECT_TRUE(insertionComesFirst("h", ".h"));
+    // A one-letter word follows the letter entry and the one-letter entries.
+    EXPECT_FALSE(insertionComesFirst("h", ".h"));
+    EXPECT_FALSE(insertionComesFirst("\xE9", ".a"));
+    EXPECT_TRUE(insertionComesFirst("\xE9", ".ab"));
     EXPECT_TRUE(insertionComesFirst("l\xE5ng", ".l" + kEnd));
     EXPECT_TRUE(insertionFound("Hus", ".hus"));
     EXPECT_TRUE(insertionFound("h", ".H"));
+    EXPECT_FALSE(insertionFound("\xE9", ".a")); // é is no a
     EXPECT_FALSE(insertionFound("h" + kEnd.substr(0, 4), ".h" + kEnd));
     EXPECT_TRUE(reversalComesFirst("hus", ".hus"));
     EXPECT_TRUE(reversalComesFirst("hu", ".hu"));

@@ -30,6 +30,9 @@ bool insertFirst(const std::string& h0, const std::string& L0, bool utf) {
     if (isEndMarker(L0)) return true;
     const std::string h = wordForm(h0, utf), L = comparisonForm(L0, utf);
     const size_t hn = h.size(), Ln = L.size();
+    // A one-letter word follows the letter entry and the one-letter entries
+    // already there, and comes before every longer headword.
+    if (hn == 1) return Ln > 2;
     bool first = false;
     if (Ln > 2 && hn > 1 && at1(h, 2) < at1(L, 3)) first = true;
     if (Ln > 3 && hn == 2 && at1(h, 2) == at1(L, 3)) first = true;
@@ -44,7 +47,7 @@ bool insertFirst(const std::string& h0, const std::string& L0, bool utf) {
 bool insertFound(const std::string& h, const std::string& L, bool utf) {
     if (isEndMarker(L)) return false;
     auto fold = [&](const std::string& x) { return utf ? lowerUtf8(x) : Gemener(x); };
-    return fold(h) == fold(TrimSkiljetecken(L)) || (L.size() == 2 && h.size() == 1);
+    return fold(h) == fold(TrimSkiljetecken(L));
 }
 
 bool reverseFirst(const std::string& w0, const std::string& L0, bool utf) {

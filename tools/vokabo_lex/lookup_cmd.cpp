@@ -17,7 +17,8 @@ int runLookup(const Args& args) {
                      "teckentabell och tilläggsmappar, och skriver resultatlistan, en rad\n"
                      "per plats, som utordrutorna visar den (färgkoder kvar).\n\n"
                      "Slutstatus: 0 exakt träff, 1 närmaste följande uppslagsord,\n"
-                     "2 ingen bokstavsfil innehåller ordet, 3 en fil kunde inte läsas.\n";
+                     "2 ingen bokstavsfil har ordet eller något följande uppslagsord,\n"
+                     "3 en fil kunde inte läsas.\n";
         return 0;
     }
     if (args.size() != 2) {
