@@ -64,6 +64,7 @@ class KeyboardTest : public QObject {
     void closingTheBoard();
     void twoByteGroupsAndCharacters();
     void cancelledGroupWritesNothing();
+    void pointerOverTheKeysMovesNoFocus();
     void arabicViewKeepsWhatIsTyped();
     void biasBoxTakesHexInEitherCase();
     void wubiCandidatesOnTheDigitKeys();
@@ -214,6 +215,21 @@ void KeyboardTest::cancelledGroupWritesNothing() {
     }
 }
 
+void KeyboardTest::pointerOverTheKeysMovesNoFocus() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+    }});
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
+    // The pointer passing over the keys shows what they write; the box being
+    // typed into keeps the focus.
+    QLineEdit* edit1 = f.get<QLineEdit>("Edit1");
+    QTest::mouseClick(edit1, Qt::LeftButton);
+    QVERIFY(edit1->hasFocus());
+    QTest::mouseMove(f.get(keyName(3)));
+    QCOMPARE(f.get<QLineEdit>("EditMusT000a")->text(), QStringLiteral("不")); // a group
+    QVERIFY(edit1->hasFocus());
+}
+
 void KeyboardTest::arabicViewKeepsWhatIsTyped() {
     FormFixture f;
     f.form->clearWelcome();
@@ -295,6 +311,11 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     typing->clear();
     typeInto(typing, QStringLiteral("a1"));
     QCOMPARE(f.text(), QStringLiteral("工工工"));
+    // Without a code before it a digit is text, never a candidate left on
+    // the keys; so are a space and a sign.
+    typeInto(typing, QStringLiteral("12 ,"));
+    QCOMPARE(f.text(), QStringLiteral("工工工12 ,"));
+    QCOMPARE(f.dialogs.errors.size(), 1);
     f.click("ButtonTBTang3");
     QCOMPARE(typing->width(), 17);
 }

@@ -93,7 +93,7 @@ void KeyboardUi::keyMouseMove(int key) {
     grid_.setPreview(t);
     if ((!two.TvaByteBuf.empty() || st.TangNiva > 0) && k >= 3 && grid_.infoText().toUtf8().size() >= 2)
         t000_->setText(firstTwo(grid_.infoText()));
-    ShowTwoByteBoard();
+    redrawKeepingFocus(); // the pointer passing over the keys moves no focus
 }
 
 void KeyboardUi::pageKeyClick(int key) {
@@ -197,6 +197,13 @@ void KeyboardUi::WubiInput() {
     const QString typed = typing_->text();
     if (typed.isEmpty()) return;
     std::string code = typed.toLower().toStdString();
+    if (code.size() == 1 && !(code[0] >= 'a' && code[0] <= 'z')) {
+        // No code begins with it (a digit, a space, a sign): it is text, as
+        // typed; a digit here would choose among the last code's candidates.
+        grid_.typeIntoOutput(typed);
+        typing_->clear();
+        return;
+    }
     st.WubiKod = "." + code;
     const char last = st.WubiKod.back();
     const bool digit = last >= '0' && last <= '9';

@@ -1,11 +1,13 @@
 #include "input/ui/keyboard_ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <utility>
@@ -271,6 +273,17 @@ void KeyboardUi::ShowOneByteBoard() {
 }
 
 void KeyboardUi::ShowArabicMemo() { memoArab_->show(); }
+
+void KeyboardUi::redrawKeepingFocus() {
+    QPointer<QWidget> had = QApplication::focusWidget();
+    if (in_.st.TangbordNr >= 2000)
+        ShowTwoByteBoard();
+    else
+        ShowOneByteBoard();
+    // The bias, a phrase code or a tool's field keeps the keys that follow;
+    // the Output box gives them to the typing box, as special typing wants.
+    if (had && had != f_.SynEdit2() && QApplication::focusWidget() != had) had->setFocus();
+}
 
 void KeyboardUi::keyClick(int key) {
     if (key >= 2 && key <= 33) familyClick(key - 1);

@@ -47,6 +47,9 @@ class KeyboardUi : public QObject, public Feature {
     void ShowOneByteBoard();
     void ShowTwoByteBoard();
     void ShowArabicMemo();
+    // The board drawn anew for Shift or a pointer move over it: a box being
+    // typed into keeps the focus.
+    void redrawKeepingFocus();
     void keyClick(int key); // key 1..45
     void keyMouseMove(int key);
     void EditTBTangShiftClick();

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
 
 #include "app/components.h"
@@ -280,15 +279,7 @@ void PhysicalKeysUi::setPermanentMark(bool on) {
 
 void PhysicalKeysUi::redrawBoard() {
     const int nr = featureOf<CharInput>(f_).st.TangbordNr;
-    if (nr <= 99) return;
-    // Shift only redraws the board: a box being typed into (the bias, a
-    // phrase code, a tool's field) keeps the focus for the capital that follows.
-    QPointer<QWidget> had = QApplication::focusWidget();
-    if (nr >= 2000)
-        keyboard_.ShowTwoByteBoard();
-    else
-        keyboard_.ShowOneByteBoard();
-    if (had && had != f_.SynEdit2() && QApplication::focusWidget() != had) had->setFocus();
+    if (nr > 99) keyboard_.redrawKeepingFocus(); // the capital goes where the focus was
 }
 
 } // namespace vokabo
