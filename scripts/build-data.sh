@@ -110,7 +110,9 @@ build_pair() { # code, folder code, Swedish name
     args+=("$dicts/freedict-$code-swe.index" "$dicts/freedict-$code-swe.dict.dz" "$work/lex/$xs")
     how="från freedict-$code-swe"
   fi
-  "$bin"/vokabo-freedict pair "${args[@]}" > "$work/report/$code.txt"
+  # Every Swedish dictionary's headwords help to tell Swedish explanations from translations.
+  "$bin"/vokabo-freedict pair "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
+      > "$work/report/$code.txt"
   read -r _ nsv nxs < "$work/report/$code.txt"
   insert "$work/lex/$sv.list" "$work/lex/$sv"
   [ "$code" = eng ] && merge_handwritten "$sv"

@@ -17,10 +17,12 @@ std::string unplacedNote(long count, std::string_view what) {
 
 namespace {
 
-std::unique_ptr<InsertionFile> loadIfExists(const std::string& path, bool utfLex,
+std::unique_ptr<InsertionFile> loadIfExists(const std::string& path, const InsertionJob& job,
                                             std::string& bytes) {
     if (!fileExists(path)) return nullptr;
-    return std::make_unique<InsertionFile>(readFileLines(path, bytes), utfLex);
+    // An exact list names its headwords as the look-up will be asked for them.
+    return std::make_unique<InsertionFile>(readFileLines(path, bytes), job.utfLex,
+                                           HeadwordEquality{job.exactItems, job.bias});
 }
 
 // The backup is the file before the last merge: as read, when that merge is
@@ -89,8 +91,8 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
         const std::string altPath = letterFilePath(job.folder, job.sep, letter, "alt.lex");
         const std::string comPath = letterFilePath(job.folder, job.sep, letter, "com.lex");
         std::string altOriginal, comOriginal;
-        auto alt = loadIfExists(altPath, job.utfLex, altOriginal);
-        auto com = loadIfExists(comPath, job.utfLex, comOriginal);
+        auto alt = loadIfExists(altPath, job, altOriginal);
+        auto com = loadIfExists(comPath, job, comOriginal);
         const size_t altLast = buckets.count(letter);
         const size_t comLast = withComments[letter];
         size_t altSeen = 0, comSeen = 0;

@@ -19,7 +19,9 @@ struct InsertionJob {
     // line continuation.
     std::string sep1 = " / ", sep2 = " \\ ", sep3 = "+";
     bool utfLex = false; // the list and the lexicon are UTF-8
-    bool exactItems = false; // items as written, only spaces trimmed
+    // Items as written, only spaces trimmed; a headword merges only with the
+    // entry the look-up takes for it (first letter folded, the rest as is).
+    bool exactItems = false;
     int bias = 0;        // the lexicon's bias, for the first-letter rule
 };
 

@@ -20,10 +20,14 @@ std::string orderOf(std::string_view headLine, bool utf) {
 }
 std::string orderOfWord(std::string_view h, bool utf) { return orderOf("." + std::string(h), utf); }
 
-// A text with the case of every letter folded, as the equality test compares.
-std::string folded(std::string_view s, bool utf) { return utf ? lowerUtf8(s) : Gemener(s); }
-std::string foldOf(std::string_view headLine, bool utf) {
-    return folded(TrimSkiljetecken(headLine), utf);
+// A text with the case of every letter folded, as the equality test compares
+// (or only its first letter's).
+std::string folded(std::string_view s, bool utf, const HeadwordEquality& eq) {
+    if (eq.firstLetterOnly) return foldFirstLetter(s, utf, eq.bias);
+    return utf ? lowerUtf8(s) : Gemener(s);
+}
+std::string foldOf(std::string_view headLine, bool utf, const HeadwordEquality& eq) {
+    return folded(TrimSkiljetecken(headLine), utf, eq);
 }
 
 // Appends a line unless it is empty or repeats the line before it.
@@ -58,9 +62,9 @@ bool insertionComesFirst(std::string_view h, std::string_view L, bool utf) {
     return c < 0 || (c == 0 && kh.size() >= 2);
 }
 
-bool insertionFound(std::string_view h, std::string_view L, bool utf) {
+bool insertionFound(std::string_view h, std::string_view L, bool utf, const HeadwordEquality& eq) {
     if (isEndMarker(L)) return false;
-    return folded(h, utf) == foldOf(L, utf);
+    return folded(h, utf, eq) == foldOf(L, utf, eq);
 }
 
 bool reversalComesFirst(std::string_view w, std::string_view L, bool utf) {
@@ -75,8 +79,8 @@ std::string IndexedLetterFile::keyOf(std::string_view headLine) const {
 
 // ---------------------------------------------------------------- insertion
 
-InsertionFile::InsertionFile(std::vector<std::string> lines, bool utfLex)
-    : IndexedLetterFile(std::move(lines), utfLex) {
+InsertionFile::InsertionFile(std::vector<std::string> lines, bool utfLex, HeadwordEquality eq)
+    : IndexedLetterFile(std::move(lines), utfLex), eq_(eq) {
     tryIndex();
 }
 
@@ -105,7 +109,7 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
     for (size_t i = 0; i + 1 < n; ++i) {
         const std::string& line = lines_[i];
         if (searching && isHeadLine(line)) {
-            if (insertionFound(h, line, utf_)) {
+            if (insertionFound(h, line, utf_, eq_)) {
                 searching = false;
                 placed = true;
                 emit(out, line);
@@ -135,7 +139,7 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
 }
 
 void InsertionFile::addFold(Index::iterator it) {
-    folds_[foldOf(it->second.head, utf_)].push_back(it);
+    folds_[foldOf(it->second.head, utf_, eq_)].push_back(it);
 }
 
 // A file becomes an ordered index when it is clean (no empty lines, no line
@@ -173,7 +177,7 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
     Index::iterator found = entries_.end();
     {
         // An entry of h that the pass meets before that place wins.
-        const std::string fh = folded(h, utf_);
+        const std::string fh = folded(h, utf_, eq_);
         auto f = folds_.find(fh);
         if (f != folds_.end()) {
             const std::string* best = nullptr;
@@ -182,11 +186,11 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
                     best = &it->first;
             if (best) {
                 for (auto it = entries_.lower_bound(*best); it != entries_.end(); ++it)
-                    if (foldOf(it->second.head, utf_) == fh) { found = it; break; }
+                    if (foldOf(it->second.head, utf_, eq_) == fh) { found = it; break; }
             }
         }
     }
-    if (found == entries_.end() && at != entries_.end() && insertionFound(h, at->second.head, utf_))
+    if (found == entries_.end() && at != entries_.end() && insertionFound(h, at->second.head, utf_, eq_))
         found = at;
 
     if (found != entries_.end()) {

@@ -21,8 +21,15 @@ namespace vokabo {
 // and the equality test folds the case of every letter as UTF-8 text. So a
 // one-letter headword joins the letter entry only when it is that letter;
 // any other gets an entry of its own, after the letter entry.
+// With firstLetterOnly the equality test folds only the first letter, as the
+// look-up compares: lists made for the look-up keep NATO and Nato apart.
+struct HeadwordEquality {
+    bool firstLetterOnly = false;
+    int bias = 0; // the lexicon's bias, for folding a one-byte first letter
+};
 bool insertionComesFirst(std::string_view h, std::string_view L, bool utfLex = false);
-bool insertionFound(std::string_view h, std::string_view L, bool utfLex = false);
+bool insertionFound(std::string_view h, std::string_view L, bool utfLex = false,
+                    const HeadwordEquality& eq = {});
 
 // The reversal's order: does w go before the headword line L?
 bool reversalComesFirst(std::string_view w, std::string_view L, bool utfLex = false);
@@ -66,7 +73,8 @@ protected:
 // A translation or comment file of the insertion.
 class InsertionFile : public IndexedLetterFile {
 public:
-    explicit InsertionFile(std::vector<std::string> lines, bool utfLex = false);
+    explicit InsertionFile(std::vector<std::string> lines, bool utfLex = false,
+                           HeadwordEquality eq = {});
     // Merges headword h with its items; a missing headword is entered only
     // when allowNew. Returns true when the entry found its place.
     bool merge(const std::string& h, std::vector<std::string> items, bool allowNew);
@@ -77,6 +85,7 @@ private:
     void addFold(Index::iterator it);
 
     std::unordered_map<std::string, std::vector<Index::iterator>> folds_;
+    HeadwordEquality eq_;
 };
 
 // The outcome of one reversed pair, as the status box shows it.

@@ -1,9 +1,12 @@
 #include "freedict/lexicon_order.h"
+#include "freedict/line_language.h"
 #include "freedict/pair_lists.h"
+#include "freedict/translation_text.h"
 #include "lextools/word_list.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace vokabo::freedict {
@@ -104,6 +107,75 @@ TEST(FreeDict, IndexNumbersAndHeadwordForms) {
     EXPECT_EQ(listHeadword("де́ло"), "дело");
     EXPECT_EQ(withoutStressMarks("де́ло, café"), "дело, café"); // only on Cyrillic letters
     EXPECT_EQ(entryKey("Hus"), entryKey("hus"));
+    // The key is what the look-up compares: the first letter folded only.
+    EXPECT_NE(entryKey("Nato"), entryKey("NATO"));
+    EXPECT_NE(entryKey("us"), entryKey("US"));
+    EXPECT_EQ(entryKey("Πού"), entryKey("πού"));
+    EXPECT_NE(entryKey("που"), entryKey("ΠΟΥ"));
+}
+
+TEST(FreeDict, TranslationsLoseTheirDebrisAndCannotReadAsHeadwords) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"<u>ε</u>ξω", "εξω"},                              // markup: its text stays
+        {"pseudorabies#Ruotsi", "pseudorabies"},           // a wiki anchor goes
+        {"#Ruotsi", ""},                                   // and leaves nothing
+        {"C#", "C#"},                                      // a name with # stays
+        {"\xCC\x81вы\xCC\x81бленка", "выбленка"},            // a stress mark on nothing
+        {"... ago", "… ago"},                              // leading full stops
+        {".ZIP", "…ZIP"},
+        {"...", "…"},
+        {"a < b", "a < b"},
+    };
+    for (const auto& [raw, want] : cases) EXPECT_EQ(cleanTranslation(raw).text, want) << raw;
+    EXPECT_FALSE(cleanTranslation("де\xCC\x81ло").changed); // stress marks are reported elsewhere
+    EXPECT_TRUE(cleanTranslation("#Ruotsi").changed);
+}
+
+TEST(FreeDict, TheLanguageOfANumberedLineTellsATranslationFromAnExplanation) {
+    Vocabulary swedish, german;
+    for (const char* w : {"ha kunskap om något", "uppfatta", "begripa", "tillsätta salt till",
+                          "en maträtt för att framhäva smaker", "strö vägsalt eller tösalt på is"})
+        swedish.addWords(w);
+    for (const char* w : {"verstehen", "begreifen", "Salz", "streuen", "salzen", "auffassen"})
+        german.addWords(w);
+    struct Case {
+        const char* line;
+        LineLanguage want; // in a Swedish to German dictionary
+    };
+    for (const Case& c : {Case{"uppfatta, begripa", LineLanguage::Source},
+                          Case{"Salz streuen, salzen", LineLanguage::Target},
+                          Case{"begreifen", LineLanguage::Target},
+                          Case{"xyz", LineLanguage::Unknown}})
+        EXPECT_EQ(judgeLine(c.line, swedish, german), c.want) << c.line;
+
+    // The sense count alone took "uppfatta, begripa" for German and "Salz
+    // streuen" for an explanation.
+    const LanguageJudge judge = [&](std::string_view l) { return judgeLine(l, swedish, german); };
+    const Article a = parseArticle("förstå /fœˈʂtoː/ <v>\n1. verstehen\n1. ha kunskap om något\n"
+                                   "2. begreifen\n3. uppfatta, begripa\n",
+                                   judge);
+    ASSERT_EQ(a.senses.size(), 2u);
+    EXPECT_EQ(a.senses[1].translations, (Strings{"begreifen"}));
+    EXPECT_EQ(a.senses[1].notes, (Strings{"uppfatta, begripa"}));
+    const Article salta = parseArticle(
+        "salta /sˈalta/ <v>\n1. salzen 2.\n1. tillsätta salt till en maträtt för att framhäva smaker\n"
+        " 3.\n2. tillsätta salt till\n2. Salz streuen, salzen\n3. strö vägsalt eller tösalt på is\n",
+        judge);
+    ASSERT_EQ(salta.senses.size(), 2u);
+    EXPECT_EQ(salta.senses[1].translations, (Strings{"Salz streuen", "salzen"}));
+    EXPECT_EQ(salta.senses[1].notes, (Strings{"strö vägsalt eller tösalt på is"}));
+    EXPECT_EQ(salta.judgedNotes, (Strings{"tillsätta salt till", "strö vägsalt eller tösalt på is"}));
+    // The same word in both languages is a translation, whatever a word list says.
+    const Article beta = parseArticle("beta\n1. mangold\n2. Beta, Beta-Version\n",
+                                      [](std::string_view) { return LineLanguage::Source; });
+    EXPECT_EQ(beta.senses.size(), 2u);
+}
+
+TEST(FreeDict, TheOldHeadwordShorthandAndItsTranslationAreDropped) {
+    const Article a = parseArticle("ZIP /zipkoud/\n1. postnummer\n2. %h...ago\n3. sedan\n");
+    ASSERT_EQ(a.senses.size(), 1u);
+    EXPECT_EQ(a.senses[0].translations, (Strings{"postnummer"}));
+    EXPECT_EQ(a.placeholders, (Strings{"%h...ago", "sedan"}));
 }
 
 // A list line goes back through the insertion's own reader.
@@ -193,6 +265,28 @@ TEST(FreeDict, TheSmallLetterHeadwordComesBeforeItsCapitalisedNamesake) {
     EXPECT_EQ(e->comments, (Strings{"Uttal: [ˈɛsn̩]", "Ordklass: substantiv, neutrum",
                                     "eine zubereitete Speise", "Ordklass: verb",
                                     "feste Nahrung oral einnehmen"}));
+}
+
+TEST(FreeDict, EntriesMergeOnlyWhereTheLookUpCannotTellThemApart) {
+    const Dictionary engSwe = dictionary(
+        "eng-swe", {"US /juːɛs/\namerikansk\n", "us /ʌs/\noss\n", "Us /ʌs/\nvi\n", "...ago\nsedan\n"});
+    const Dictionary sweEng = dictionary(
+        "swe-eng", {"sedan /sˈeːdan/\n... ago\n", "NATO\nNATO\n", "Nato\nNato\n"});
+    const ListSeps seps;
+    const PairLists p = buildPairLists(sweEng, engSwe, seps);
+    const auto en = readBack(p.toSwedish, seps);
+    ASSERT_NE(find(en, "US"), nullptr);
+    ASSERT_NE(find(en, "us"), nullptr);
+    EXPECT_EQ(find(en, "US")->translations, (Strings{"amerikansk"}));
+    EXPECT_EQ(find(en, "us")->translations, (Strings{"oss", "vi"}));
+    EXPECT_EQ(p.xSwe.mergedArticles, (Strings{"Us: us"}));
+    const auto sv = readBack(p.toForeign, seps);
+    ASSERT_NE(find(sv, "NATO"), nullptr);
+    ASSERT_NE(find(sv, "Nato"), nullptr);
+    // A translation beginning with "." would read as a headword in the letter file.
+    Strings sedan = find(sv, "sedan")->translations;
+    std::sort(sedan.begin(), sedan.end());
+    EXPECT_EQ(sedan, (Strings{"… ago", "…ago"}));
 }
 
 TEST(FreeDict, CommentsAndLongEntriesKeepEveryCharacter) {

@@ -275,5 +275,25 @@ TEST(LetterMerge, OrderRulesAndEndMarker) {
     EXPECT_FALSE(isEndMarker(".hus" + kEnd));
 }
 
+TEST(LetterMerge, AnExactListKeepsApartWhatTheLookUpTellsApart) {
+    // The look-up folds only the first letter: "Nato" merged into NATO (or
+    // "us" into US) could never be found again.
+    const std::vector<std::string> file = {".n", "n", ".NATO", "OTAN", ".n" + kEnd, "F"};
+    const HeadwordEquality lookUp{true, 0};
+    for (bool indexed : {true, false}) {
+        std::vector<std::string> lines = file;
+        if (!indexed) lines.insert(lines.begin() + 4, {".nz", "x", ".nb", "y"}); // the plain pass
+        InsertionFile exact(lines, true, lookUp);
+        ASSERT_EQ(exact.indexed(), indexed);
+        ASSERT_TRUE(exact.merge("Nato", {"Nato-land"}, true));
+        ASSERT_TRUE(exact.merge("NATO", {"OTAN-land"}, true));
+        EXPECT_NE(exact.text().find(".NATO\nOTAN\nOTAN-land\n"), std::string::npos) << exact.text();
+        EXPECT_NE(exact.text().find(".Nato\nNato-land\n"), std::string::npos) << exact.text();
+    }
+    EXPECT_FALSE(insertionFound("us", ".US", true, lookUp));
+    EXPECT_TRUE(insertionFound("\xCE\xA0\xCE\xBF\xCF\x85", ".\xCF\x80\xCE\xBF\xCF\x85", true, lookUp));
+    EXPECT_TRUE(insertionFound("us", ".US", true)); // a hand-made list still folds every letter
+}
+
 } // namespace
 } // namespace vokabo

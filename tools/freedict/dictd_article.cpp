@@ -1,6 +1,9 @@
 #include "freedict/dictd_article.h"
 
+#include "textcode/case_fold.h"
 #include "textcode/files.h"
+
+#include <algorithm>
 
 namespace vokabo::freedict {
 namespace {
@@ -92,6 +95,13 @@ bool isStrayNumber(std::string_view line) {
     return true;
 }
 
+bool repeatsHeadword(std::string_view line, std::string_view headword) {
+    const std::string head = lowerUtf8(headword);
+    for (const auto& item : splitTranslations(line))
+        if (lowerUtf8(item) == head) return true;
+    return false;
+}
+
 } // namespace
 
 long long decodeNumber(std::string_view digits) {
@@ -152,7 +162,9 @@ std::string withoutStressMarks(std::string_view w) {
         const auto c = static_cast<unsigned char>(w[i]);
         if (c == 0xCC && i + 1 < w.size()) {
             const auto d = static_cast<unsigned char>(w[i + 1]);
-            if ((d == 0x81 || d == 0x80) && lead >= 0xD0 && lead <= 0xD4) {
+            // A mark on a Cyrillic letter, or one with no letter before it.
+            const bool cyrillic = lead >= 0xD0 && lead <= 0xD4;
+            if ((d == 0x81 || d == 0x80) && (cyrillic || lead == 0 || lead == ' ')) {
                 ++i;
                 continue;
             }
@@ -163,7 +175,7 @@ std::string withoutStressMarks(std::string_view w) {
     return out;
 }
 
-Article parseArticle(std::string_view text) {
+Article parseArticle(std::string_view text, const LanguageJudge& judge) {
     Article a;
     std::vector<std::string_view> lines;
     for (size_t pos = 0; pos < text.size();) {
@@ -190,8 +202,10 @@ Article parseArticle(std::string_view text) {
     a.headword = std::string(head);
 
     // Numbered senses count up from 1; a numbered line out of that count
-    // explains the sense before it. Without numbers, the first line holds
-    // the translations and the rest explains them.
+    // explains the sense before it, unless the judge finds it in the target
+    // language (and one in the count is no sense when it finds it in the
+    // source language). Without numbers, the first line holds the
+    // translations and the rest explains them.
     int expected = 1;
     bool numbered = false;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -199,9 +213,33 @@ Article parseArticle(std::string_view text) {
         if (isStrayNumber(line)) continue;
         const int n = senseNumber(line);
         if (i == 1) numbered = n == 1;
-        const bool newSense = numbered ? n == expected : i == 1;
+        if (line.find("%h") != std::string_view::npos) {
+            // The old English dictionary's shorthand for its headword: a
+            // phrase of another article ("%h...ago"), and the line after it
+            // that translates the phrase ("sedan").
+            a.placeholders.emplace_back(line);
+            if (i + 1 < lines.size() && lines[i + 1].find("%h") == std::string_view::npos) {
+                std::string_view next = withoutStrayNumber(lines[i + 1]);
+                senseNumber(next);
+                a.placeholders.emplace_back(next);
+                ++i;
+            }
+            continue;
+        }
+        bool newSense = numbered ? n == expected : i == 1;
+        if (numbered && i > 1 && n > 0 && judge) {
+            LineLanguage l = judge(line);
+            // A line that repeats the headword holds the same word in the other
+            // language (biljard; beta: "Beta, Beta-Version"), not an explanation.
+            if (l == LineLanguage::Source && repeatsHeadword(line, a.headword))
+                l = LineLanguage::Unknown;
+            const bool byNumber = newSense;
+            if (l == LineLanguage::Target) newSense = true;
+            else if (l == LineLanguage::Source) newSense = false;
+            if (newSense != byNumber) (newSense ? a.judgedSenses : a.judgedNotes).emplace_back(line);
+        }
         if (newSense) {
-            ++expected;
+            expected = std::max(expected, n + 1);
             a.senses.push_back({splitTranslations(line), {}});
         } else if (!line.empty()) {
             if (a.senses.empty()) a.senses.emplace_back();

@@ -7,6 +7,9 @@
 // the sense in the source language. Both shapes are read into one form.
 #pragma once
 
+#include "freedict/line_language.h"
+
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -24,6 +27,9 @@ struct Article {
     std::vector<std::string> pronunciations;
     std::string grammar; // the text between < and > of the header
     std::vector<Sense> senses;
+    std::vector<std::string> placeholders; // lines of the old "%h" shorthand, dropped
+    // Numbered lines whose language gave them another role than their number.
+    std::vector<std::string> judgedSenses, judgedNotes;
 };
 
 // The number written in dictd's base-64 digits; -1 for a foreign digit.
@@ -37,13 +43,20 @@ struct IndexLine {
 // The index lines, the dictionary's own 00-database entries left out.
 std::vector<IndexLine> readIndex(std::istream& in);
 
-Article parseArticle(std::string_view text);
+// Tells the language of a numbered line after the first. A line in the
+// target language starts a sense whatever its number; a line in the source
+// language explains the sense before it. Where the judge cannot tell (or
+// there is none), a line with the next number in the count starts a sense.
+using LanguageJudge = std::function<LineLanguage(std::string_view line)>;
+
+Article parseArticle(std::string_view text, const LanguageJudge& judge = {});
 
 // The translations of a line, split at ", " outside brackets.
 std::vector<std::string> splitTranslations(std::string_view line);
 
 // A word without the stress marks (combining acute and grave accents) that
-// Russian and Bulgarian dictionaries put on Cyrillic vowels.
+// Russian and Bulgarian dictionaries put on Cyrillic vowels, and of such a
+// mark that stands at the start of a word, where it marks nothing.
 std::string withoutStressMarks(std::string_view word);
 
 } // namespace vokabo::freedict

@@ -3,7 +3,8 @@
 //   pair SWE-X.index SWE-X.dict FOLDER [X-SWE.index X-SWE.dict FOLDER]
 //     makes each direction's lexicon folder with the character table of a
 //     UTF-8 lexicon, writes its insertion list FOLDER.list and prints the
-//     entry counts and the report;
+//     entry counts and the report; the headwords of the indexes after
+//     --svenska help to tell Swedish explanations from translations;
 //   order FOLDER SOURCE
 //     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE.
 #include "freedict/lexicon_order.h"
@@ -26,6 +27,7 @@ using namespace vokabo::freedict;
 const char* kUsage =
     "Anv\xC3\xA4ndning:\n"
     "  vokabo-freedict pair SV-X.index SV-X.dict MAPP [X-SV.index X-SV.dict MAPP]\n"
+    "                  [--svenska SV-Y.index ...]\n"
     "  vokabo-freedict order MAPP K\xC3\x84LLMAPP\n";
 
 // The whole file in one read; a .dz file (dictzip, a gzip file) uncompressed.
@@ -63,13 +65,22 @@ Dictionary load(const std::string& index, const std::string& dict) {
 }
 
 int runPair(int argc, char** argv) {
+    std::vector<std::string> swedish; // the headwords of the indexes after --svenska
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--svenska")) continue;
+        for (int j = i + 1; j < argc; ++j) {
+            std::istringstream in(slurp(argv[j]));
+            for (auto& l : readIndex(in)) swedish.push_back(std::move(l.word));
+        }
+        argc = i;
+    }
     if (argc != 5 && argc != 8) {
         std::cerr << kUsage;
         return 2;
     }
     const Dictionary a = load(argv[2], argv[3]);
     const Dictionary b = argc == 8 ? load(argv[5], argv[6]) : Dictionary{};
-    const PairLists p = buildPairLists(a, b);
+    const PairLists p = buildPairLists(a, b, {}, swedish);
     writeLexicon(argv[4], p.toForeign);
     if (argc == 8) writeLexicon(argv[7], p.toSwedish);
     std::cout << "uppslag: " << p.toForeignEntries << " " << p.toSwedishEntries << "\n";

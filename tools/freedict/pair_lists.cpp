@@ -1,5 +1,8 @@
 #include "freedict/pair_lists.h"
 
+#include "freedict/line_language.h"
+#include "freedict/translation_text.h"
+#include "lexicon/letter_files.h"
 #include "textcode/textcode.h"
 
 #include <algorithm>
@@ -143,7 +146,8 @@ void addUnique(std::vector<std::string>& v, const std::string& s) {
     if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
 }
 
-std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r) {
+std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r,
+                                       const LanguageJudge& judge) {
     std::vector<Converted> out;
     out.reserve(d.index.size());
     std::unordered_set<long long> seen;
@@ -157,9 +161,13 @@ std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r) {
         }
         if (!seen.insert(line.offset).second) continue; // several index words, one article
         ++r.articles;
-        Article a = parseArticle(std::string_view(d.text).substr(
-            static_cast<size_t>(line.offset), static_cast<size_t>(line.length)));
+        Article a = parseArticle(std::string_view(d.text).substr(static_cast<size_t>(line.offset),
+                                                                 static_cast<size_t>(line.length)),
+                                 judge);
         if (a.headword.empty()) a.headword = line.word;
+        for (const auto& x : a.judgedSenses) r.judgedSenses.push_back(a.headword + ": " + x);
+        for (const auto& x : a.judgedNotes) r.judgedNotes.push_back(a.headword + ": " + x);
+        for (const auto& x : a.placeholders) r.placeholders.push_back(a.headword + ": " + x);
         Converted c;
         c.written = withoutStressMarks(withoutControls(a.headword));
         c.head = listHeadword(c.written);
@@ -171,16 +179,25 @@ std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r) {
             r.respelled.push_back(a.headword);
             c.comments.push_back("Skrivs: " + c.written);
         }
-        if (c.head.empty() || c.head.size() > kHeadwordMax) {
+        if (c.head.empty()) {
             r.withoutTranslation.push_back(a.headword);
+            continue;
+        }
+        if (c.head.size() > kHeadwordMax) {
+            r.longHeadwords.push_back(a.headword);
             continue;
         }
 
         std::string stressed;
         auto takeTranslation = [&](const std::string& raw, std::vector<std::string>& into) {
-            const std::string t = withoutStressMarks(withoutControls(raw));
-            if (t.empty()) return;
-            if (t != raw && stressed.find(raw) == std::string::npos)
+            const CleanTranslation clean = cleanTranslation(raw);
+            const std::string& t = clean.text;
+            if (t.empty()) {
+                r.droppedTranslations.push_back(a.headword + ": " + raw);
+                return;
+            }
+            if (clean.changed) r.cleaned.push_back(a.headword + ": " + raw + " \xE2\x86\x92 " + t);
+            if (withoutStressMarks(raw) != raw && stressed.find(raw) == std::string::npos)
                 stressed += (stressed.empty() ? "" : ", ") + raw;
             if (t.size() > kItemMax) {
                 r.longTranslations.push_back(a.headword);
@@ -289,8 +306,9 @@ void order(Entry& e) {
 // One direction: the articles of its own dictionary, then the reversed pairs
 // of the other; other may be empty.
 std::vector<std::string> buildDirection(const std::vector<Converted>& own,
-                                        const std::vector<Converted>& other, long& reversedPairs,
-                                        long& entryCount, const ListSeps& seps) {
+                                        const std::vector<Converted>& other, SourceReport& ownReport,
+                                        SourceReport& otherReport, long& entryCount,
+                                        const ListSeps& seps) {
     std::vector<Entry> entries;
     entries.reserve(own.size() + other.size());
     std::unordered_map<std::string_view, size_t> byKey; // keys live in own and other
@@ -302,12 +320,13 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
         return entries.emplace_back(Entry{head, {}, {}});
     };
     auto add = [&](Entry& e, const std::string& text, int backPos, bool collapsed,
-                   const std::string& head) {
+                   const std::string& head, SourceReport& from) {
         const bool capital = startsWithCapital(head);
         std::string trimmed = TrimSkiljetecken(text);
         for (auto& c : e.items) {
             // "Mrs" and "Mrs." are one translation: the first form stays.
             if (c.trimmed != trimmed) continue;
+            if (c.text != text) from.mergedTranslations.push_back(e.head + ": " + c.text + " = " + text);
             c.back = c.back || backPos >= 0;
             c.backFirst = c.backFirst || backPos == 0;
             c.collapsed = c.collapsed && collapsed;
@@ -321,17 +340,23 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
     const ArticleMap back = articleMap(other);
     for (const auto& c : own) {
         Entry& e = entryFor(c.head, c.key);
+        if (e.head != c.head) ownReport.mergedArticles.push_back(c.written + ": " + e.head);
         for (size_t i = 0; i < c.translations.size(); ++i)
             add(e, c.translations[i], other.empty() ? 0 : translatesBack(back, c.keys[i], c.key),
-                c.collapsed, c.head);
+                c.collapsed, c.head, ownReport);
         for (const auto& x : c.comments) addUnique(e.comments, x);
     }
     for (const auto& c : other) {
+        // The other dictionary's headword, written where it cannot read as one.
+        const std::string asTranslation = withoutLeadingStops(c.written);
         for (size_t i = 0; i < c.translations.size(); ++i) {
-            if (c.heads[i].empty() || c.heads[i].size() > kHeadwordMax) continue;
-            ++reversedPairs;
-            add(entryFor(c.heads[i], c.keys[i]), c.written, static_cast<int>(i), c.collapsed,
-                c.heads[i]);
+            if (c.heads[i].empty() || c.heads[i].size() > kHeadwordMax) {
+                otherReport.notReversed.push_back(c.written + ": " + c.translations[i]);
+                continue;
+            }
+            ++otherReport.reversedPairs;
+            add(entryFor(c.heads[i], c.keys[i]), asTranslation, static_cast<int>(i), c.collapsed,
+                c.heads[i], otherReport);
         }
     }
 
@@ -356,7 +381,9 @@ std::string listHeadword(std::string_view headword) {
     return TrimSkiljetecken(h);
 }
 
-std::string entryKey(std::string_view head) { return Gemener(TrimSkiljetecken(head)); }
+std::string entryKey(std::string_view head) {
+    return foldFirstLetter(TrimSkiljetecken(head), true, 0);
+}
 
 void writeEntry(const std::string& headword, const std::vector<std::string>& translations,
                 const std::vector<std::string>& comments, const ListSeps& seps,
@@ -389,14 +416,42 @@ void writeEntry(const std::string& headword, const std::vector<std::string>& tra
     }
 }
 
-PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps) {
+namespace {
+
+// A dictionary's headwords are words of its own language, and the first line
+// of each of its articles (always a translation) words of the other's.
+void addVocabulary(const Dictionary& d, Vocabulary& own, Vocabulary& other) {
+    for (const auto& line : d.index) {
+        own.addWords(line.word);
+        if (line.offset < 0 || line.length <= 0 ||
+            line.offset + line.length > static_cast<long long>(d.text.size()))
+            continue;
+        const Article a = parseArticle(std::string_view(d.text).substr(
+            static_cast<size_t>(line.offset), static_cast<size_t>(line.length)));
+        if (!a.senses.empty())
+            for (const auto& t : a.senses[0].translations) other.addWords(t);
+    }
+}
+
+} // namespace
+
+PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps,
+                         const std::vector<std::string>& moreSwedish) {
     PairLists p;
-    const auto a = convertArticles(sweX, p.sweX);
+    Vocabulary swedish, foreign;
+    for (const auto& w : moreSwedish) swedish.addWords(w);
+    addVocabulary(sweX, swedish, foreign);
+    addVocabulary(xSwe, foreign, swedish);
+    const auto a = convertArticles(sweX, p.sweX, [&](std::string_view line) {
+        return judgeLine(line, swedish, foreign);
+    });
     std::vector<Converted> b;
-    if (!xSwe.index.empty()) b = convertArticles(xSwe, p.xSwe);
-    p.toForeign = buildDirection(a, b, p.xSwe.reversedPairs, p.toForeignEntries, seps);
-    if (!b.empty())
-        p.toSwedish = buildDirection(b, a, p.sweX.reversedPairs, p.toSwedishEntries, seps);
+    if (!xSwe.index.empty())
+        b = convertArticles(xSwe, p.xSwe, [&](std::string_view line) {
+            return judgeLine(line, foreign, swedish);
+        });
+    p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps);
+    if (!b.empty()) p.toSwedish = buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps);
     return p;
 }
 
@@ -409,11 +464,10 @@ std::string utfCharacterTable() {
 
 std::vector<std::string> reportLines(const SourceReport& r) {
     std::vector<std::string> out;
+    const size_t lost = r.withoutTranslation.size() + r.longHeadwords.size() + r.badIndex.size();
     out.push_back(r.name + ": " + std::to_string(r.articles) + " artiklar, " +
-                  std::to_string(r.converted) + " omvandlade, " +
-                  std::to_string(r.withoutTranslation.size()) + " utan \xC3\xB6vers\xC3\xA4ttning, " +
-                  std::to_string(r.badIndex.size()) + " felaktiga indexrader; " +
-                  std::to_string(r.reversedPairs) + " omv\xC3\xA4nda par, " +
+                  std::to_string(r.converted) + " omvandlade, " + std::to_string(lost) +
+                  " ej omvandlade; " + std::to_string(r.reversedPairs) + " omv\xC3\xA4nda par, " +
                   std::to_string(r.notes) + " f\xC3\xB6rklaringar som kommentarer");
     auto named = [&](const char* what, const std::vector<std::string>& v) {
         if (v.empty()) return;
@@ -421,13 +475,28 @@ std::vector<std::string> reportLines(const SourceReport& r) {
         for (const auto& w : v) out.push_back("    " + w);
     };
     named("utan \xC3\xB6vers\xC3\xA4ttning, ej omvandlade", r.withoutTranslation);
+    named("uppslagsord f\xC3\xB6r l\xC3\xA5nga f\xC3\xB6r en rad, ej omvandlade", r.longHeadwords);
     named("indexrader utanf\xC3\xB6r texten, ej omvandlade", r.badIndex);
     named("uppslagsord utan punkter (stavningen i kommentaren)", r.respelled);
+    named("uppslagsord sammanslagna med en annan stavning (ord: uppslag)", r.mergedArticles);
+    named("numrerade rader som \xC3\xA4r \xC3\xB6vers\xC3\xA4ttningar efter sitt spr\xC3\xA5k, "
+          "inte efter sitt nummer",
+          r.judgedSenses);
+    named("numrerade rader som \xC3\xA4r f\xC3\xB6rklaringar efter sitt spr\xC3\xA5k, som kommentarer",
+          r.judgedNotes);
     named("\xC3\xB6vers\xC3\xA4ttningar f\xC3\xB6r l\xC3\xA5nga f\xC3\xB6r en rad, som kommentarer",
           r.longTranslations);
     named("\xC3\xB6vers\xC3\xA4ttningar som skulle l\xC3\xA4sas som f\xC3\xA4rgkod eller l\xC3\xA4nk, "
           "som kommentarer",
           r.specialTranslations);
+    named("\xC3\xB6vers\xC3\xA4ttningar utan text n\xC3\xA4r skr\xC3\xA4pet tagits bort, borttagna",
+          r.droppedTranslations);
+    named("rader med f\xC3\xB6rkortningen %h f\xC3\xB6r uppslagsordet, borttagna", r.placeholders);
+    named("\xC3\xB6vers\xC3\xA4ttningar som skrivs annorlunda (taggar, #-ankare, inledande punkter)",
+          r.cleaned);
+    named("\xC3\xB6vers\xC3\xA4ttningar som blir en med en likadan (kvar = borttagen)",
+          r.mergedTranslations);
+    named("par som inte kan bli uppslagsord i andra riktningen, ej omv\xC3\xA4nda", r.notReversed);
     return out;
 }
 

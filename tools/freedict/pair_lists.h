@@ -47,6 +47,17 @@ struct SourceReport {
     std::vector<std::string> respelled;           // headwords whose full stops the list drops
     std::vector<std::string> longTranslations;    // too long for a line: written as comments
     std::vector<std::string> specialTranslations; // would read as a colour code or a link
+    // Each loss and change by name, "headword" or "headword: what":
+    std::vector<std::string> longHeadwords;       // too long for a list line: not converted
+    std::vector<std::string> placeholders;        // lines of the "%h" shorthand: dropped
+    std::vector<std::string> droppedTranslations; // nothing left once cleaned
+    std::vector<std::string> cleaned;             // written otherwise: "raw → as written"
+    std::vector<std::string> mergedArticles;      // into the entry of another spelling
+    std::vector<std::string> mergedTranslations;  // "kept = dropped", the same once trimmed
+    std::vector<std::string> notReversed;         // no headword in the other direction
+    // Numbered lines that their language, not their number, made a sense or
+    // an explanation (a comment).
+    std::vector<std::string> judgedSenses, judgedNotes;
 };
 
 struct PairLists {
@@ -57,13 +68,17 @@ struct PairLists {
 };
 
 // xSwe may be empty (no articles): then only toForeign is built.
-PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps = {});
+// moreSwedish: headwords of further Swedish dictionaries, which tell Swedish
+// explanations from translations better than one dictionary's words alone.
+PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps = {},
+                         const std::vector<std::string>& moreSwedish = {});
 
 // The headword as the list keeps it: "..." becomes "…", full stops go (the
 // insertion would drop them) and stress marks go.
 std::string listHeadword(std::string_view headword);
 
-// The comparison form the insertion uses to find an existing entry.
+// The key of an entry: the headword as the look-up compares it, first letter
+// folded and the rest as it stands, so that Nato and NATO stay two entries.
 std::string entryKey(std::string_view listHeadword);
 
 // Writes one entry as list lines of at most 250 bytes, continued with the

@@ -32,7 +32,9 @@ const char* kInsertHelp =
     "  --sep2 S  tecken f\xC3\xB6re kommentar (standard \" \\ \")\n"
     "  --sep3 S  radf\xC3\xB6rl\xC3\xA4ngning (standard \"+\")\n"
     "  --utf     listan och lexikonet \xC3\xA4r UTF-8 (annars enligt lexikonets teck.tab)\n"
-    "  --exact   orden tas som de st\xC3\xA5r, bara mellanslag tas bort (inte . , : ; /)\n"
+    "  --exact   orden tas som de st\xC3\xA5r, bara mellanslag tas bort (inte . , : ; /),\n"
+    "            och ett uppslagsord sl\xC3\xA5s ihop bara med det uppslag som uppslagningen\n"
+    "            ger f\xC3\xB6r det (f\xC3\xB6rsta bokstaven utan skiftl\xC3\xA4ge, resten som det st\xC3\xA5r)\n"
     "Saknade bokstavsfiler skapas; varje omskriven bokstavsfil f\xC3\xA5r en .bak-kopia.\n";
 
 const char* kReverseHelp =
