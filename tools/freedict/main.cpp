@@ -7,12 +7,11 @@
 //     --svenska help to tell Swedish explanations from translations;
 //   order FOLDER SOURCE
 //     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE.
+#include "freedict/dictd_files.h"
 #include "freedict/lexicon_order.h"
 #include "freedict/pair_lists.h"
 
 #include "textcode/files.h"
-
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -30,20 +29,6 @@ const char* kUsage =
     "                  [--svenska SV-Y.index ...]\n"
     "  vokabo-freedict order MAPP K\xC3\x84LLMAPP\n";
 
-// The whole file in one read; a .dz file (dictzip, a gzip file) uncompressed.
-std::string slurp(const std::string& path) {
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) throw FileError::cannotOpen(path);
-    gzbuffer(f, 1 << 17);
-    std::string s;
-    char buf[1 << 16];
-    int n;
-    while ((n = gzread(f, buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(n));
-    gzclose(f);
-    if (n < 0) throw FileError::cannotRead(path);
-    return s;
-}
-
 // A lexicon folder with the character table that declares UTF-8, and its list.
 void writeLexicon(const std::string& folder, const std::vector<std::string>& lines) {
     std::filesystem::create_directories(folder);
@@ -53,25 +38,12 @@ void writeLexicon(const std::string& folder, const std::vector<std::string>& lin
     writeFileAtomic(folder + ".list", text);
 }
 
-Dictionary load(const std::string& index, const std::string& dict) {
-    Dictionary d;
-    std::string name = std::filesystem::path(index).stem().string();
-    if (name.rfind("freedict-", 0) == 0) name = name.substr(9);
-    d.name = name;
-    std::istringstream in(slurp(index));
-    d.index = readIndex(in);
-    d.text = slurp(dict);
-    return d;
-}
-
 int runPair(int argc, char** argv) {
     std::vector<std::string> swedish; // the headwords of the indexes after --svenska
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--svenska")) continue;
-        for (int j = i + 1; j < argc; ++j) {
-            std::istringstream in(slurp(argv[j]));
-            for (auto& l : readIndex(in)) swedish.push_back(std::move(l.word));
-        }
+        for (int j = i + 1; j < argc; ++j)
+            for (auto& l : loadIndex(argv[j])) swedish.push_back(std::move(l.word));
         argc = i;
     }
     if (argc != 5 && argc != 8) {

@@ -175,10 +175,10 @@ std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r,
         c.collapsed = collapsedHeadword(a);
         std::string inner = replaceAll(c.written, "...", "\xE2\x80\xA6");
         while (!inner.empty() && (inner.back() == '.' || inner.back() == ' ')) inner.pop_back();
-        if (inner.find('.') != std::string::npos) {
-            r.respelled.push_back(a.headword);
-            c.comments.push_back("Skrivs: " + c.written);
-        }
+        if (inner.find('.') != std::string::npos) c.comments.push_back("Skrivs: " + c.written);
+        // Typed as the dictionary writes it, such a headword is not found.
+        if (c.head != TrimSkiljetecken(c.written) || (!c.written.empty() && c.written.back() == '.'))
+            r.respelled.push_back(a.headword + ": " + c.head);
         if (c.head.empty()) {
             r.withoutTranslation.push_back(a.headword);
             continue;
@@ -435,21 +435,30 @@ void addVocabulary(const Dictionary& d, Vocabulary& own, Vocabulary& other) {
 
 } // namespace
 
+PairVocabularies pairVocabularies(const Dictionary& sweX, const Dictionary& xSwe,
+                                  const std::vector<std::string>& moreSwedish) {
+    PairVocabularies v;
+    for (const auto& w : moreSwedish) v.swedish.addWords(w);
+    addVocabulary(sweX, v.swedish, v.foreign);
+    addVocabulary(xSwe, v.foreign, v.swedish);
+    return v;
+}
+
+LanguageJudge PairVocabularies::sweXJudge() const {
+    return [this](std::string_view line) { return judgeLine(line, swedish, foreign); };
+}
+
+LanguageJudge PairVocabularies::xSweJudge() const {
+    return [this](std::string_view line) { return judgeLine(line, foreign, swedish); };
+}
+
 PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps,
                          const std::vector<std::string>& moreSwedish) {
     PairLists p;
-    Vocabulary swedish, foreign;
-    for (const auto& w : moreSwedish) swedish.addWords(w);
-    addVocabulary(sweX, swedish, foreign);
-    addVocabulary(xSwe, foreign, swedish);
-    const auto a = convertArticles(sweX, p.sweX, [&](std::string_view line) {
-        return judgeLine(line, swedish, foreign);
-    });
+    const PairVocabularies v = pairVocabularies(sweX, xSwe, moreSwedish);
+    const auto a = convertArticles(sweX, p.sweX, v.sweXJudge());
     std::vector<Converted> b;
-    if (!xSwe.index.empty())
-        b = convertArticles(xSwe, p.xSwe, [&](std::string_view line) {
-            return judgeLine(line, foreign, swedish);
-        });
+    if (!xSwe.index.empty()) b = convertArticles(xSwe, p.xSwe, v.xSweJudge());
     p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps);
     if (!b.empty()) p.toSwedish = buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps);
     return p;
@@ -477,7 +486,8 @@ std::vector<std::string> reportLines(const SourceReport& r) {
     named("utan \xC3\xB6vers\xC3\xA4ttning, ej omvandlade", r.withoutTranslation);
     named("uppslagsord f\xC3\xB6r l\xC3\xA5nga f\xC3\xB6r en rad, ej omvandlade", r.longHeadwords);
     named("indexrader utanf\xC3\xB6r texten, ej omvandlade", r.badIndex);
-    named("uppslagsord utan punkter (stavningen i kommentaren)", r.respelled);
+    named("uppslagsord som skrivs annorlunda i lexikonet (utan punkter, \xE2\x80\xA6 f\xC3\xB6r ...)",
+          r.respelled);
     named("uppslagsord sammanslagna med en annan stavning (ord: uppslag)", r.mergedArticles);
     named("numrerade rader som \xC3\xA4r \xC3\xB6vers\xC3\xA4ttningar efter sitt spr\xC3\xA5k, "
           "inte efter sitt nummer",

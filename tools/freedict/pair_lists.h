@@ -44,7 +44,7 @@ struct SourceReport {
     long notes = 0;             // explanations of senses written as comments
     std::vector<std::string> badIndex;            // index lines outside the text
     std::vector<std::string> withoutTranslation;  // articles with no translation at all
-    std::vector<std::string> respelled;           // headwords whose full stops the list drops
+    std::vector<std::string> respelled;           // "headword: as the lexicon writes it"
     std::vector<std::string> longTranslations;    // too long for a line: written as comments
     std::vector<std::string> specialTranslations; // would read as a colour code or a link
     // Each loss and change by name, "headword" or "headword: what":
@@ -66,6 +66,15 @@ struct PairLists {
     long toForeignEntries = 0, toSwedishEntries = 0;
     SourceReport sweX, xSwe;
 };
+
+// The two sides' vocabularies that judge the language of an article's lines.
+struct PairVocabularies {
+    Vocabulary swedish, foreign;
+    LanguageJudge sweXJudge() const; // for lines of the Swedish to X dictionary
+    LanguageJudge xSweJudge() const;
+};
+PairVocabularies pairVocabularies(const Dictionary& sweX, const Dictionary& xSwe,
+                                  const std::vector<std::string>& moreSwedish);
 
 // xSwe may be empty (no articles): then only toForeign is built.
 // moreSwedish: headwords of further Swedish dictionaries, which tell Swedish
