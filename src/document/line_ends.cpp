@@ -2,6 +2,58 @@
 
 namespace vokabo {
 
+namespace {
+
+// The code point of the UTF-8 character that starts at `at` (or of the
+// broken byte there).
+char32_t codeAt(std::string_view s, std::size_t at) {
+    const auto b = static_cast<unsigned char>(s[at]);
+    const int n = b < 0xC0 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+    char32_t c = n == 0 ? b : n == 1 ? b & 0x1F : n == 2 ? b & 0x0F : b & 0x07;
+    for (int k = 1; k <= n && at + k < s.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+    return c;
+}
+
+char32_t lastCode(std::string_view s) {
+    std::size_t at = s.size() - 1;
+    while (at > 0 && s.size() - at < 4 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80)
+        --at;
+    return codeAt(s, at);
+}
+
+// Scripts that put no space between words: a line end inside them is no
+// word break.
+bool writtenWithoutSpaces(char32_t c) {
+    static constexpr char32_t ranges[][2] = {
+        {0x0E00, 0x0EFF},   // Thai, Lao
+        {0x1000, 0x109F},   // Myanmar
+        {0x1780, 0x17FF},   // Khmer
+        {0x2E80, 0x2FDF},   // CJK radicals
+        {0x3000, 0x312F},   // CJK punctuation, kana, bopomofo
+        {0x31A0, 0x31FF},   // bopomofo, strokes, kana
+        {0x3400, 0x4DBF},   // CJK
+        {0x4E00, 0x9FFF},   // CJK
+        {0xF900, 0xFAFF},   // CJK compatibility
+        {0xFE30, 0xFE4F},   // CJK forms
+        {0xFF00, 0xFFEF},   // full- and half-width forms
+        {0x20000, 0x3FFFF}, // CJK
+    };
+    for (const auto& r : ranges)
+        if (c >= r[0] && c <= r[1]) return true;
+    return false;
+}
+
+} // namespace
+
+std::string_view lineJoint(std::string_view first, std::string_view second) {
+    if (first.empty() || second.empty()) return {};
+    const char32_t end = lastCode(first), start = codeAt(second, 0);
+    if (end == '-' || end == ' ' || end == '\t' || start == ' ' || start == '\t') return {};
+    if (writtenWithoutSpaces(end) || writtenWithoutSpaces(start)) return {};
+    return " ";
+}
+
 std::vector<std::string> RadslutBort(std::vector<std::string> lines) {
     std::vector<std::string> out;
     out.reserve(lines.size());
@@ -15,6 +67,7 @@ std::vector<std::string> RadslutBort(std::vector<std::string> lines) {
         i = out.size() - 1;
         if (i >= 1 && i + 2 < count && !out[i].empty() && src + 1 < lines.size() &&
             !lines[src + 1].empty()) {
+            out[i] += lineJoint(out[i], lines[src + 1]);
             out[i] += lines[src + 1];
             ++src;
             --count;

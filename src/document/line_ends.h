@@ -11,9 +11,16 @@
 namespace vokabo {
 
 // "Ta bort Radslut": from the second line on, a non-empty line and the
-// non-empty line after it are joined with nothing between them, in pairs;
-// the first line, the last line and empty lines are never joined.
+// non-empty line after it are joined in pairs; the first line, the last line
+// and empty lines are never joined. The two join with one space unless
+// lineJoint says they run on.
 std::vector<std::string> RadslutBort(std::vector<std::string> lines);
+
+// What goes between two joined lines: nothing when the first ends with "-"
+// or a space, the second begins with a space, or either side is written in a
+// script without spaces between words (Chinese, Japanese, Thai, ...); else
+// one space, so that words stay apart.
+std::string_view lineJoint(std::string_view first, std::string_view second);
 
 // "Lägg in Radslut": every displayed line of the view becomes a line of its
 // own. `view` holds, for each line of the text, the pieces it is wrapped

@@ -17,13 +17,31 @@ TEST_P(RemoveLineEnds, JoinsPairsOfFilledLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, RemoveLineEnds,
-    testing::Values(JoinCase{{"a", "b", "c", "d", "e", "f"}, {"a", "bc", "de", "f"}},
-                    JoinCase{{"a", "b", "c", "d", "e"}, {"a", "bc", "d", "e"}},
+    testing::Values(JoinCase{{"a", "b", "c", "d", "e", "f"}, {"a", "b c", "d e", "f"}},
+                    JoinCase{{"a", "b", "c", "d", "e"}, {"a", "b c", "d", "e"}},
                     JoinCase{{"a", "b"}, {"a", "b"}}, JoinCase{{}, {}},
-                    JoinCase{{"a", "b", "", "c", "d", "e", "f"}, {"a", "b", "", "cd", "e", "f"}},
+                    JoinCase{{"a", "b", "", "c", "d", "e", "f"}, {"a", "b", "", "c d", "e", "f"}},
+                    JoinCase{{"Det", "var", "han", "hus", "."}, {"Det", "var han", "hus", "."}},
+                    JoinCase{{"一", "我们", "是", "学生", "。"}, {"一", "我们是", "学生", "。"}},
                     // Long lines lose nothing.
                     JoinCase{{"x", std::string(300, 'b'), std::string(300, 'c'), "y", "z"},
-                             {"x", std::string(300, 'b') + std::string(300, 'c'), "y", "z"}}));
+                             {"x", std::string(300, 'b') + " " + std::string(300, 'c'), "y",
+                              "z"}}));
+
+TEST(RemoveLineEnds, KeepsWordsApartAndRunsOnWhereTheScriptDoes) {
+    const struct {
+        const char *first, *second, *joint;
+    } cases[] = {
+        {"han", "hus", " "},       {"slut.", "Nästa", " "}, {"Привет", "мир", " "},
+        {"γεια", "σου", " "},      {"سلام", "دوست", " "},  {"שלום", "עולם", " "},
+        {"안녕", "하세요", " "},   {"år", "2023", " "},    {"sam-", "manhang", ""},
+        {"han ", "hus", ""},       {"han", " hus", ""},    {"我们", "是", ""},
+        {"天气", "good", ""},      {"very", "好", ""},     {"です。", "今日", ""},
+        {"ภาษา", "ไทย", ""},       {"ｶﾀｶﾅ", "です", ""},  {"𠀀", "x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineJoint(c.first, c.second), c.joint) << c.first << "|" << c.second;
+}
 
 TEST(InsertLineEnds, MakesEveryDisplayedLineALineAndKeepsEveryCharacter) {
     const std::vector<Lines> view{{"en lång ", "rad som ", "bryts"}, {}, {"kort"}};

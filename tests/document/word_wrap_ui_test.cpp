@@ -72,11 +72,12 @@ void WordWrapUiTest::viewAndOutputBoxStayInStepBothWays() {
 
 void WordWrapUiTest::removeLineEndsJoinsPairs() {
     FormFixture f;
-    f.box()->setLines({"a", "b", "c", "d", "e", "f"});
+    f.box()->setLines({"a", "han", "hus", "我们", "是", "f"});
     f.trigger("WordWrap1");
     f.trigger("abortradslut1");
-    QCOMPARE(view(f)->toPlainText(), QStringLiteral("a\nbc\nde\nf"));
-    QCOMPARE(f.text(), QStringLiteral("a\nbc\nde\nf"));
+    // Words stay apart; Chinese runs on as it is written.
+    QCOMPARE(view(f)->toPlainText(), QStringLiteral("a\nhan hus\n我们是\nf"));
+    QCOMPARE(f.text(), QStringLiteral("a\nhan hus\n我们是\nf"));
 }
 
 void WordWrapUiTest::insertLineEndsKeepsEveryCharacter() {
