@@ -2,7 +2,10 @@
 // unsaved changes and what waits for the answer to the save question.
 #pragma once
 
+#include <map>
 #include <string>
+
+#include "document/output_files.h"
 
 namespace vokabo {
 
@@ -21,6 +24,9 @@ struct DocumentState {
     std::string UtfilDir;        // folder of the current file, at most 255 bytes
     std::string HackFil;         // name of the last save
     std::string lastOpenName;    // the open dialog keeps its last choice
+    // The files as this window last read or wrote them (absolute name to
+    // stamp), so that a write over another window's text asks first.
+    std::map<std::string, FileStamp> known;
 };
 
 } // namespace vokabo

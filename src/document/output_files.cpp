@@ -2,6 +2,10 @@
 
 #include "textcode/files.h"
 
+#include <algorithm>
+#include <limits>
+#include <sys/stat.h>
+
 namespace vokabo {
 
 std::string kodFileName(std::string_view utf8Name, const CodeSettings& s) {
@@ -43,21 +47,98 @@ std::string joinWithLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+namespace {
+
+// The whole of a plain file, however large; never waits on a FIFO.
+std::string readWhole(std::string_view name) {
+    return readSmallFile(bytePath(name), std::numeric_limits<size_t>::max());
+}
+
+} // namespace
+
+LoadTarget loadTarget(std::string_view name) {
+    struct stat st {};
+    if (::stat(std::string(name).c_str(), &st) != 0) return {};
+    if (!S_ISREG(st.st_mode)) return {LoadTarget::NotPlain, 0};
+    return {LoadTarget::Plain, static_cast<std::uintmax_t>(st.st_size)};
+}
+
+std::optional<FileStamp> fileStamp(std::string_view name) {
+    struct stat st {};
+    if (::stat(std::string(name).c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino),
+                     static_cast<std::uintmax_t>(st.st_size),
+                     std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+namespace {
+
+std::string stampKey(std::string_view name) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(bytePath(name), ec);
+    return (ec ? bytePath(name) : p).lexically_normal().string();
+}
+
+} // namespace
+
+void noteFile(std::map<std::string, FileStamp>& known, std::string_view name) {
+    if (const auto stamp = fileStamp(name)) known[stampKey(name)] = *stamp;
+    else known.erase(stampKey(name));
+}
+
+bool changedElsewhere(const std::map<std::string, FileStamp>& known, std::string_view name) {
+    const auto stamp = fileStamp(name);
+    if (!stamp) return false;
+    const auto it = known.find(stampKey(name));
+    return it == known.end() || !(it->second == *stamp);
+}
+
 std::vector<std::string> LoadViaMirror(std::string_view utf8Name, bool loadAnsi,
                                        const CodeSettings& s, const std::string& mirrorPath) {
     // The name as given first; an ANSI save made elsewhere has the one-byte name.
     std::string name(utf8Name);
     if (!fileExists(name)) name = kodFileName(utf8Name, s);
-    std::vector<std::string> lines = splitAnyLineEnds(readFile(bytePath(name)));
-    writeFileAtomic(bytePath(mirrorPath), joinWithLf(lines));
+    std::vector<std::string> lines = splitAnyLineEnds(readWhole(name));
+    if (!mirrorPath.empty()) writeFileAtomic(bytePath(mirrorPath), joinWithLf(lines));
     if (loadAnsi)
         for (auto& l : lines)
-            l = KodToUtf8(l, s);
+            l = ansiToUtf8(l, s.Bias);
     return lines;
 }
 
+std::string ansiToUtf8(std::string_view bytes, int bias) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (char ch : bytes) {
+        const long b = static_cast<unsigned char>(ch);
+        long code = b;
+        if (b >= 0xC0) {
+            const long biased = b + bias;
+            const bool scalar = biased >= 0 && biased <= 0x10FFFF &&
+                                !(biased >= 0xD800 && biased <= 0xDFFF);
+            if (scalar) code = biased;
+        }
+        appendUtf8(out, code);
+    }
+    return out;
+}
+
+std::size_t ansiUnheld(std::string_view utf8, int bias) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        n = std::min(n, utf8.size() - i);
+        const std::string_view ch = utf8.substr(i, n);
+        const std::string stored = Utf8ToKod(ch, bias);
+        if (stored.size() != 1 || ansiToUtf8(stored, bias) != ch) return i;
+        i += n;
+    }
+    return std::string_view::npos;
+}
+
 std::vector<std::string> loadUtf8Lines(std::string_view name) {
-    return splitAnyLineEnds(readFile(bytePath(name)));
+    return splitAnyLineEnds(readWhole(name));
 }
 
 std::string utf8SaveContent(const std::vector<std::string>& lines) {

@@ -2,6 +2,7 @@
 // and the save question.
 #include <QLabel>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/font_panel.h"
 #include "document/ui/document_ui.h"
@@ -22,6 +23,11 @@ class DocumentUiTest : public QObject {
     void unreadableLoadShowsTheErrorBox();
     void cancelledAnsiLoadStillPlaysASound();
     void popupItemsLoadWhatTheySay();
+    void ansiSaveSaysWhatItCannotHold();
+    void ansiLoadKeepsEveryByte();
+    void aLoadLeavesNothingToSave();
+    void aLoadThatIsNotUtf8OffersTheAnsiLoad();
+    void fifosAndHugeFilesAreNotLoadedBlindly();
 };
 
 void DocumentUiTest::ansiRoundTrip() {
@@ -180,6 +186,142 @@ void DocumentUiTest::popupItemsLoadWhatTheySay() {
     f.trigger("MenuItem2"); // "Hämta ANSI-kodad Utfil"
     QCOMPARE(f.text(), QStringLiteral("å"));
     QVERIFY(f.form->doc.UtfilAnsi);
+}
+
+void DocumentUiTest::ansiSaveSaysWhatItCannotHold() {
+    // Each row answers the question; the file written tells what was saved.
+    const struct {
+        const char* menu;
+        int answer;
+        std::string written; // empty: nothing
+    } rows[] = {
+        {"SaveOfUtfil1", 0, "hus при\når\n"}, // "Spara i UTF-8"
+        {"SaveOfUtfil1", 1, "hus \x04\x3f\x04\x40\x04\x38\n\xe5r\n"}, // "Spara ANSI ändå"
+        {"SaveOfUtfil1", 2, ""},                                         // "Avbryt"
+        {"MenuItem5", 0, "hus при\når\n"},
+        {"ButtonPExit1b", 0, "hus при\når\n"}, // "Ja ANSI" of the question
+    };
+    for (const auto& r : rows) {
+        FormFixture f;
+        f.typeText("hus при");
+        f.key(Qt::Key_Return);
+        f.typeText("år");
+        f.dialogs.messageAnswers.push_back(r.answer);
+        f.dialogs.saveAnswers.push_back(QString::fromStdString(f.path("ut.txt").string()));
+        if (QString::fromLatin1(r.menu).startsWith(QStringLiteral("Button"))) {
+            f.trigger("Nytt1");
+            f.click(QString::fromLatin1(r.menu));
+        } else {
+            f.trigger(QString::fromLatin1(r.menu));
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("\"п\" på rad 1")),
+                 qPrintable(f.dialogs.messages[0]));
+        QVERIFY2(f.readFile("ut.txt") == r.written, r.menu);
+        QCOMPARE(f.form->doc.UtfilChanged, r.written.empty());
+        if (!r.written.empty()) QCOMPARE(f.form->doc.UtfilAnsi, r.answer == 1);
+    }
+    // Text that ANSI holds is saved without a word.
+    FormFixture f;
+    f.typeText("£ ° § ½ « » é");
+    f.dialogs.saveAnswers.push_back(QString::fromStdString(f.path("l1.txt").string()));
+    f.trigger("SaveOfUtfil1");
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.readFile("l1.txt"), std::string("\xa3 \xb0 \xa7 \xbd \xab \xbb \xe9\n"));
+}
+
+void DocumentUiTest::ansiLoadKeepsEveryByte() {
+    FormFixture f;
+    const std::string bytes = "\xa3\xb0\xa7\xbd\xab\xbb \xe5\xe4\xf6 \x80\x9f\n\xc3\xa5\n";
+    f.writeFile("signs.txt", bytes);
+    f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("signs.txt").string()));
+    f.trigger("GetANSI1");
+    QCOMPARE(f.text(), QStringLiteral("£°§½«» åäö \u0080\u009f\nÃ¥"));
+    f.dialogs.saveAnswers.push_back(QString::fromStdString(f.path("again.txt").string()));
+    f.trigger("SaveOfUtfil1");
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.readFile("again.txt"), bytes);
+}
+
+void DocumentUiTest::aLoadLeavesNothingToSave() {
+    FormFixture f;
+    f.writeFile("text.txt", "en text som är lång nog\n");
+    const std::string name = f.path("text.txt").string();
+    f.form->document().loadUtf8File(name); // as from the command line
+    QVERIFY(!f.form->doc.UtfilChanged);
+    f.trigger("Nytt1");
+    QVERIFY(!f.shown("PanelExit"));
+    QCOMPARE(f.text(), QString());
+
+    f.form->document().loadUtf8File(name);
+    f.trigger("GetUtfil1"); // straight to the dialog, no question
+    QVERIFY(!f.shown("PanelExit"));
+    QCOMPARE(f.dialogs.openRequests.size(), size_t(1));
+
+    f.dialogs.openAnswers.push_back(QString::fromStdString(name));
+    f.trigger("GetANSI1");
+    QCOMPARE(f.text(), QStringLiteral("en text som Ã¤r lÃ¥ng nog"));
+    f.trigger("Exit1");
+    QVERIFY(!f.shown("PanelExit"));
+    QCOMPARE(f.halts, 1);
+}
+
+void DocumentUiTest::aLoadThatIsNotUtf8OffersTheAnsiLoad() {
+    for (int answer : {0, 1}) {
+        FormFixture f;
+        f.writeFile("latin1.txt", "\xe5ngest och \xa7 3\n");
+        f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("latin1.txt").string()));
+        f.dialogs.messageAnswers.push_back(answer);
+        f.trigger("GetUtfil1");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("inte kodad i UTF-8")));
+        if (answer == 0) { // "Hämta som ANSI"
+            QCOMPARE(f.text(), QStringLiteral("ångest och § 3"));
+            QVERIFY(f.form->doc.UtfilAnsi);
+        } else {           // "Behåll": the marks stay, as the user chose
+            QVERIFY(f.text().contains(QChar(0xFFFD)));
+            QVERIFY(!f.form->doc.UtfilAnsi);
+        }
+        QVERIFY(!f.form->doc.UtfilChanged);
+    }
+    // A UTF-8 file loads without a word.
+    FormFixture f;
+    f.writeFile("utf8.txt", "ångest\n");
+    f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("utf8.txt").string()));
+    f.trigger("GetUtfil1");
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void DocumentUiTest::fifosAndHugeFilesAreNotLoadedBlindly() {
+    FormFixture f;
+    f.typeText("kvar");
+    f.form->doc.UtfilChanged = false;
+    QVERIFY(::mkfifo(f.path("fifo").c_str(), 0600) == 0);
+    std::filesystem::create_symlink("/dev/zero", f.path("noll.txt"));
+    for (const char* menu : {"GetUtfil1", "GetANSI1"}) {
+        for (const char* name : {"fifo", "noll.txt"}) {
+            f.dialogs.errors.clear();
+            f.dialogs.openAnswers.push_back(QString::fromStdString(f.path(name).string()));
+            f.trigger(QString::fromLatin1(menu));
+            QCOMPARE(f.dialogs.errors.size(), qsizetype(1));
+            QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("ingen vanlig fil")));
+            QCOMPARE(f.text(), QStringLiteral("kvar"));
+            QCOMPARE(f.form->doc.UtfilNamn, std::string("VokaboTrans2Qvaolett.htm"));
+        }
+    }
+    // Above 64 MB the load asks first; "Avbryt" leaves everything as it was.
+    f.writeFile("stor.txt", "");
+    std::filesystem::resize_file(f.path("stor.txt"), (64u << 20) + 1);
+    for (const char* menu : {"GetUtfil1", "GetANSI1"}) {
+        f.dialogs.messages.clear();
+        f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("stor.txt").string()));
+        f.dialogs.messageAnswers.push_back(1);
+        f.trigger(QString::fromLatin1(menu));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("64 MB")));
+        QCOMPARE(f.text(), QStringLiteral("kvar"));
+        QCOMPARE(f.form->doc.UtfilNamn, std::string("VokaboTrans2Qvaolett.htm"));
+    }
 }
 
 QTEST_MAIN(DocumentUiTest)

@@ -44,6 +44,8 @@ class HtmlReaderTest : public QObject {
     void redLineNeverWritesWhatWasNotReadWhole();
     void picturesComeFromThePageFolderAndRegularFiles();
     void aFileThatCannotBeReadIsReported();
+    void twoWindowsDoNotWriteOverEachOther();
+    void redLineSaysWhatAnsiCannotHold();
 };
 
 void HtmlReaderTest::opensOnTheMirrorFileAndCloses() {
@@ -89,10 +91,17 @@ void HtmlReaderTest::redLineWritesOnlyAChangedBox() {
 
     f.box()->selectAll();
     f.typeText("<h1>ny</h1>");
+    // The file changed outside since it was loaded: the red line asks first.
+    f.dialogs.messageAnswers.push_back(0);
     passRedLine(f);
+    QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.readFile("sida.htm"), std::string("<h1>ny</h1>\n"));
     QCOMPARE(viewer(f)->toPlainText().trimmed(), QStringLiteral("ny"));
     QVERIFY(f.dialogs.errors.isEmpty());
+    f.typeText("!"); // its own write is no reason to ask again
+    passRedLine(f);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.readFile("sida.htm"), std::string("<h1>ny</h1>!\n"));
 }
 
 void HtmlReaderTest::redLineKeepsTheCoding() {
@@ -118,7 +127,7 @@ void HtmlReaderTest::redLineNeverWritesWhatWasNotReadWhole() {
     } cases[] = {
         {"latin1.htm", "<p>\xE5r</p>\n", false},                 // one-byte text read as UTF-8
         {"ljud.wav", std::string("RIFF\0\0\0\0WAVE", 12), true}, // a sound read as text
-        {"utf8.htm", "<p>år</p>\n", true},                       // UTF-8 read one byte at a time
+        {"nul.htm", std::string("<p>a\0b</p>\n", 11), true},    // a NUL the box cannot hold
     };
     for (const auto& c : cases) {
         FormFixture f;
@@ -177,6 +186,76 @@ void HtmlReaderTest::aFileThatCannotBeReadIsReported() {
     QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("sida.htm")));
     QVERIFY(viewer(f)->toPlainText().contains(QStringLiteral("sida"))); // the old page stays
     QVERIFY(f.shown("IpHtmlPanel1"));
+}
+
+void HtmlReaderTest::twoWindowsDoNotWriteOverEachOther() {
+    FormFixture a;
+    ScriptedDialogs bDialogs;
+    TForm1 b(bDialogs); // a second window on the same program folder
+    b.haltHook = [] {};
+    b.show();
+    b.FormActivate();
+    auto typeInto = [](TForm1& w, const char* text) {
+        w.SynEdit2()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.SynEdit2(), QString::fromLatin1(text));
+    };
+    auto pass = [](TForm1& w) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w.component<QWidget>(QStringLiteral("EditUppdat")), &enter);
+    };
+    const std::string mirror = "VokaboTrans2Qvaolett.htm";
+
+    a.trigger("HTML1");
+    typeInto(*a.form, "A text");
+    pass(*a.form);
+    QCOMPARE(a.readFile(mirror), std::string("A text\n"));
+
+    // B shows A's page, but its red line asks before writing over it.
+    b.action(QStringLiteral("HTML1"))->trigger();
+    typeInto(b, "B text");
+    pass(b);
+    QCOMPARE(bDialogs.messages.size(), 1);
+    QVERIFY(bDialogs.messages[0].contains(QStringLiteral("annat fönster")));
+    QCOMPARE(a.readFile(mirror), std::string("A text\n")); // "Avbryt"
+
+    typeInto(*a.form, "!");
+    pass(*a.form); // A's own file, as A wrote it
+    QVERIFY(a.dialogs.messages.isEmpty());
+    QCOMPARE(a.readFile(mirror), std::string("A text!\n"));
+
+    typeInto(b, "!");
+    bDialogs.messageAnswers.push_back(0); // "Skriv över"
+    pass(b);
+    QCOMPARE(bDialogs.messages.size(), 2);
+    QCOMPARE(a.readFile(mirror), std::string("B text!\n"));
+
+    typeInto(*a.form, "?");
+    pass(*a.form);
+    QCOMPARE(a.dialogs.messages.size(), 1); // now A asks
+    QCOMPARE(a.readFile(mirror), std::string("B text!\n"));
+}
+
+void HtmlReaderTest::redLineSaysWhatAnsiCannotHold() {
+    for (int answer : {0, 2}) {
+        FormFixture f;
+        f.writeFile("ansi.htm", "<p>\xE5r</p>\n");
+        f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("ansi.htm").string()));
+        f.trigger("GetANSI1");
+        f.trigger("HTML1");
+        f.box()->moveCursor(QTextCursor::End);
+        f.typeText("мир");
+        f.dialogs.messageAnswers.push_back(answer);
+        passRedLine(f);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("\"м\" på rad 1")));
+        if (answer == 0) { // "Spara i UTF-8": the file is UTF-8 from now on
+            QCOMPARE(f.readFile("ansi.htm"), std::string("<p>år</p>мир\n"));
+            QVERIFY(!f.form->doc.UtfilAnsi);
+        } else {
+            QCOMPARE(f.readFile("ansi.htm"), std::string("<p>\xE5r</p>\n"));
+            QVERIFY(f.form->doc.UtfilAnsi);
+        }
+    }
 }
 
 QTEST_MAIN(HtmlReaderTest)

@@ -16,25 +16,35 @@ namespace vokabo {
 
 namespace {
 
+bool isMediaName(const std::string& name);
+
 // The box holds the file's whole text: no sound or picture, no NUL byte,
 // for a UTF-8 load nothing that was not UTF-8, and for an ANSI load an ANSI
 // save would give the file's bytes back (line ends aside).
 bool loadedCleanly(const std::string& name, const std::vector<std::string>& lines, bool utf8,
                    const CodeSettings& code) {
-    std::string ext = extractFileExt(name);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* media : {".wav", ".mid", ".mp3", ".cda", ".ogg", ".jpg", ".jpeg", ".bmp", ".png", ".gif"})
-        if (ext == media) return false;
+    if (isMediaName(name)) return false;
     for (const std::string& l : lines)
         if (l.find('\0') != std::string::npos || (utf8 && !isValidUtf8(l))) return false;
     if (utf8) return true;
     try {
-        const std::string bytes = readFile(bytePath(nameOnDisk(name, code.Bias)));
+        const std::string bytes =
+            readSmallFile(bytePath(nameOnDisk(name, code.Bias)), kOutputLoadAskAbove * 16);
         return ansiSaveContent(lines, code) == joinWithLf(splitAnyLineEnds(bytes));
     } catch (const FileError&) {
         return false;
     }
 }
+
+bool isMediaName(const std::string& name) {
+    std::string ext = extractFileExt(name);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* media : {".wav", ".mid", ".mp3", ".cda", ".ogg", ".jpg", ".jpeg", ".bmp", ".png", ".gif"})
+        if (ext == media) return true;
+    return false;
+}
+
+QString shown(const std::string& name) { return QString::fromStdString(displayName(name)); }
 
 } // namespace
 
@@ -90,6 +100,8 @@ void DocumentUi::Nytt1Click() {
     showFileName();
     f_.SynEdit2()->clear();
     f_.SynEdit2()->setGutterVisible(false);
+    // An empty box tied to no text of its own holds nothing to save.
+    d.UtfilChanged = false;
     if (fileTied) fileTied(true);
 }
 
@@ -116,9 +128,35 @@ void DocumentUi::GetUtfil1Click() {
     loadUtf8File(chosen->toStdString());
 }
 
+bool DocumentUi::mayLoad(const std::string& nameFound) {
+    const LoadTarget t = loadTarget(nameFound);
+    if (t.kind == LoadTarget::NotPlain) {
+        f_.dialogs().errorBox(
+            &f_, QStringLiteral("\"%1\" är ingen vanlig fil utan en mapp, en FIFO eller en enhet. "
+                                "Den kan inte hämtas till Utfilrutan.")
+                     .arg(shown(nameFound)));
+        return false;
+    }
+    if (t.kind == LoadTarget::Plain && t.size > kOutputLoadAskAbove) {
+        const QString q =
+            QStringLiteral("Filen \"%1\" är %2 MB. Så mycket text gör Utfilrutan trög och tar "
+                           "flera gånger så mycket minne. Hämta den ändå?")
+                .arg(shown(nameFound))
+                .arg(t.size >> 20);
+        return f_.dialogs().messageBox(&f_, QStringLiteral("Hämta Utfil"), q,
+                                       {QStringLiteral("Hämta"), QStringLiteral("Avbryt")}) == 0;
+    }
+    return true;
+}
+
+std::string DocumentUi::mirrorForLoad() {
+    return changedElsewhere(f_.doc.known, kMirrorName) ? std::string() : std::string(kMirrorName);
+}
+
 void DocumentUi::loadUtf8File(const std::string& name) {
     DocumentState& d = f_.doc;
     d.WelcomeCleared = true;
+    if (!mayLoad(nameOnDisk(name, f_.code.Bias))) return;
     d.lastOpenName = name;
     d.UtfilNamn = d.lastOpenName;
     showFileName();
@@ -131,10 +169,27 @@ void DocumentUi::loadUtf8File(const std::string& name) {
         d.UtfilAnsi = false;
     } else {
         // Not there under its UTF-8 name: an ANSI save stores the one-byte name.
-        lines = LoadViaMirror(d.UtfilNamn, false, f_.code);
+        const std::string mirror = mirrorForLoad();
+        lines = LoadViaMirror(d.UtfilNamn, false, f_.code, mirror);
+        if (!mirror.empty()) noteWritten(mirror);
     }
+    noteWritten(nameOnDisk(d.UtfilNamn, f_.code.Bias));
     fillBox(lines);
-    if (fileTied) fileTied(loadedCleanly(d.UtfilNamn, lines, true, f_.code));
+    d.UtfilChanged = false;
+    const bool clean = loadedCleanly(d.UtfilNamn, lines, true, f_.code);
+    if (fileTied) fileTied(clean);
+    if (clean || isMediaName(d.UtfilNamn)) return;
+    for (const std::string& l : lines) {
+        if (isValidUtf8(l)) continue;
+        const QString q = QStringLiteral("Filen \"%1\" är inte kodad i UTF-8. Tecken som inte kunde "
+                                         "läsas visas som \uFFFD, och en ny sparning skriver dem så. "
+                                         "Hämta den som ANSI-fil i stället?")
+                              .arg(shown(d.UtfilNamn));
+        if (f_.dialogs().messageBox(&f_, QStringLiteral("Hämta UTF8- Utfil"), q,
+                                    {QStringLiteral("Hämta som ANSI"), QStringLiteral("Behåll")}) == 0)
+            loadAnsiFile(d.UtfilNamn);
+        return;
+    }
 }
 
 void DocumentUi::GetANSI1Click() {
@@ -147,23 +202,74 @@ void DocumentUi::GetANSI1Click() {
     } else if (auto chosen = f_.dialogs().openFile(
                    &f_,
                    {QString(), QString(), QString::fromStdString(d.lastOpenName), QString()})) {
-        d.lastOpenName = chosen->toStdString();
-        d.UtfilNamn = d.lastOpenName;
-        d.UtfilDir = utfilDirOf(d.UtfilNamn);
-        showFileName();
-        f_.fontPanel().EditPF(3)->setText(QStringLiteral("0"));
-        f_.fontPanel().ButtonPF2Click();
-        d.UtfilAnsi = true;
-        // Read before clearing, so a file that cannot be read costs no text.
-        std::vector<std::string> lines = LoadViaMirror(d.UtfilNamn, true, f_.code);
-        f_.SynEdit2()->clear();
-        fillBox(lines);
-        if (fileTied) fileTied(loadedCleanly(d.UtfilNamn, lines, false, f_.code));
+        loadAnsiFile(chosen->toStdString());
     }
     const std::string ext = extractFileExt(d.UtfilNamn);
     if ((ext == ".mid" || ext == ".wav") && playMedia) playMedia(d.UtfilNamn);
     if ((ext == ".bmp" || ext == ".jpg") && showEntryPicture)
         showEntryPicture(d.UtfilNamn.substr(0, 250));
+}
+
+void DocumentUi::loadAnsiFile(const std::string& name) {
+    DocumentState& d = f_.doc;
+    d.LoadAnsi = true;
+    d.WelcomeCleared = true;
+    if (!mayLoad(nameOnDisk(name, f_.code.Bias))) return;
+    d.lastOpenName = name;
+    d.UtfilNamn = d.lastOpenName;
+    d.UtfilDir = utfilDirOf(d.UtfilNamn);
+    showFileName();
+    f_.fontPanel().EditPF(3)->setText(QStringLiteral("0"));
+    f_.fontPanel().ButtonPF2Click();
+    d.UtfilAnsi = true;
+    // Read before clearing, so a file that cannot be read costs no text.
+    const std::string mirror = mirrorForLoad();
+    std::vector<std::string> lines = LoadViaMirror(d.UtfilNamn, true, f_.code, mirror);
+    if (!mirror.empty()) noteWritten(mirror);
+    noteWritten(nameOnDisk(d.UtfilNamn, f_.code.Bias));
+    f_.SynEdit2()->clear();
+    fillBox(lines);
+    d.UtfilChanged = false;
+    if (fileTied) fileTied(loadedCleanly(d.UtfilNamn, lines, false, f_.code));
+}
+
+void DocumentUi::noteWritten(const std::string& name) { noteFile(f_.doc.known, name); }
+
+bool DocumentUi::mayOverwrite(const std::string& name, const QString& writer) {
+    if (!changedElsewhere(f_.doc.known, name)) return true;
+    const QString q =
+        QStringLiteral("Filen \"%1\" har ändrats av ett annat fönster eller program sedan det här "
+                       "fönstret senast hämtade eller sparade den. %2 skulle skriva över den "
+                       "texten med Utfilrutans. Skriva över?")
+            .arg(shown(name), writer);
+    return f_.dialogs().messageBox(&f_, QStringLiteral("Skriva över?"), q,
+                                   {QStringLiteral("Skriv över"), QStringLiteral("Avbryt")}) == 0;
+}
+
+DocumentUi::AnsiAnswer DocumentUi::askAnsiHolds(const std::vector<std::string>& lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::size_t at = ansiUnheld(lines[n], f_.code.Bias);
+        if (at == std::string::npos) continue;
+        const QString ch = QString::fromStdString(lines[n].substr(at)).left(1);
+        const QString c = ch.at(0).isHighSurrogate()
+                              ? QString::fromStdString(lines[n].substr(at)).left(2)
+                              : ch;
+        const QString q =
+            QStringLiteral("Utfilrutan innehåller tecken som ANSI-kod inte kan lagra, det första "
+                           "\"%1\" på rad %2. I en ANSI-fil går de förlorade. Spara i UTF-8 i "
+                           "stället?")
+                .arg(c)
+                .arg(n + 1);
+        switch (f_.dialogs().messageBox(&f_, QStringLiteral("Spara ANSI-Utfil"), q,
+                                        {QStringLiteral("Spara i UTF-8"),
+                                         QStringLiteral("Spara ANSI ändå"),
+                                         QStringLiteral("Avbryt")})) {
+        case 0: return AnsiAnswer::Utf8;
+        case 1: return AnsiAnswer::Ansi;
+        default: return AnsiAnswer::Cancel;
+        }
+    }
+    return AnsiAnswer::Ansi;
 }
 
 bool DocumentUi::askSave(const std::string& caption, std::string& chosen) {
@@ -187,6 +293,7 @@ void DocumentUi::SaveUtfil1Click() {
     d.UtfilNamn = name;
     d.UtfilAnsi = false;
     saveUtf8(d.UtfilNamn, boxLines());
+    noteWritten(d.UtfilNamn);
     // Only a save that reached the disk clears the changes.
     d.UtfilChanged = false;
     d.UtfilDir = utfilDirOf(d.UtfilNamn);
@@ -197,11 +304,18 @@ void DocumentUi::SaveUtfil1Click() {
 
 void DocumentUi::SaveOfUtfil1Click() {
     DocumentState& d = f_.doc;
+    const std::vector<std::string> lines = boxLines();
+    switch (askAnsiHolds(lines)) {
+    case AnsiAnswer::Utf8: SaveUtfil1Click(); return;
+    case AnsiAnswer::Cancel: return;
+    case AnsiAnswer::Ansi: break;
+    }
     std::string name;
     if (!askSave("Spara ANSI-Utfil som", name)) return;
     d.UtfilNamn = name;
     d.UtfilAnsi = true;
-    SaveUtfilAnsi(d.UtfilNamn, boxLines(), f_.code);
+    SaveUtfilAnsi(d.UtfilNamn, lines, f_.code);
+    noteWritten(d.UtfilNamn);
     d.UtfilChanged = false;
     d.UtfilDir = utfilDirOf(d.UtfilNamn);
     showFileName();

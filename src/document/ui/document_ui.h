@@ -26,6 +26,9 @@ class DocumentUi : public Feature {
     void GetANSI1Click();  // load ANSI
     // Loads a UTF-8 file chosen elsewhere (the command line, "Öppna med").
     void loadUtf8File(const std::string& name);
+    // Loads a file as ANSI text under the name chosen, as "Hämta ANSI- Utfil"
+    // does after its dialog.
+    void loadAnsiFile(const std::string& name);
     void SaveUtfil1Click();
     void SaveOfUtfil1Click();
     void AskSaveUtfil();
@@ -33,6 +36,18 @@ class DocumentUi : public Feature {
     void ButtonPExit1bClick(); // "Ja ANSI"
     void ButtonPExit2Click();  // "Nej"
     void ButtonPExit3Click();  // "Avbryt"
+
+    // Before an ANSI save of these lines: when the text holds a character
+    // that ANSI cannot, the user chooses ANSI all the same, UTF-8 or neither.
+    enum class AnsiAnswer { Ansi, Utf8, Cancel };
+    AnsiAnswer askAnsiHolds(const std::vector<std::string>& lines);
+    // Before a write that does not come from a save dialog: true when the
+    // file is still as this window last read or wrote it, or the user lets
+    // the write replace another window's or program's text.
+    bool mayOverwrite(const std::string& name, const QString& writer);
+    // Notes a file this window has just read or written.
+    void noteWritten(const std::string& name);
+    std::vector<std::string> boxLines() const;
 
     QFrame* PanelExit() const { return panelExit_; }
     QLabel* Label15() const { return label15_; } // the current file
@@ -47,8 +62,12 @@ class DocumentUi : public Feature {
 
   private:
     void showFileName();
-    std::vector<std::string> boxLines() const;
     void fillBox(const std::vector<std::string>& lines);
+    // Refuses what is no plain file and asks before a very large one.
+    bool mayLoad(const std::string& nameFound);
+    // The mirror file's name for a load, or empty when another window's text
+    // is in it.
+    std::string mirrorForLoad();
     bool askSave(const std::string& caption, std::string& chosen);
     void buildExitPanel();
 

@@ -13,6 +13,7 @@
 #include "app/components.h"
 #include "app/tform1.h"
 #include "document/output_files.h"
+#include "document/ui/document_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "media/media_links.h"
 #include "textcode/files.h"
@@ -136,11 +137,12 @@ void BrowserUi::Browse1Click() {
             // The Output box's own file: the browser shows the mirror, which
             // the red line keeps up to date.
             st_.BrowseFil = f_.app.ProgDir + f_.app.Sep + kMirrorName;
-            std::vector<std::string> lines;
-            for (const QString& l : f_.SynEdit2()->Lines())
-                lines.push_back(l.toStdString());
-            saveUtf8(st_.BrowseFil, lines);
-            st_.mirrorOuppdat = false;
+            DocumentUi& doc = f_.document();
+            if (doc.mayOverwrite(st_.BrowseFil, QStringLiteral("Browse"))) {
+                saveUtf8(st_.BrowseFil, doc.boxLines());
+                doc.noteWritten(st_.BrowseFil);
+                st_.mirrorOuppdat = false;
+            }
             panelBrows2_->show();
             panelBrows2_->raise();
             reader_.showRedLine();

@@ -9,6 +9,7 @@
 #include "app/components.h"
 #include "app/tform1.h"
 #include "document/output_files.h"
+#include "document/ui/document_ui.h"
 #include "textcode/files.h"
 #include "web/ui/html_view.h"
 #include "web/web_state.h"
@@ -100,7 +101,8 @@ void HtmlReader::LoadHtmlView(const std::string& name) {
     const std::string file = nameOnDisk(name, f_.code.Bias);
     std::string bytes;
     try {
-        bytes = readFile(bytePath(file));
+        // A page is a plain file of sensible size: never a FIFO to wait on.
+        bytes = readSmallFile(bytePath(file), kOutputLoadAskAbove);
     } catch (const std::exception& e) {
         f_.dialogs().messageBox(&f_, QStringLiteral("HTML-filen kunde inte öppnas"),
                                 QStringLiteral("HTML-fil: %1\nFel: %2")
@@ -110,29 +112,41 @@ void HtmlReader::LoadHtmlView(const std::string& name) {
     }
     const QByteArray raw = QByteArray::fromStdString(bytes);
     const QString html = HtmlView::decode(raw, [this](const QByteArray& b) {
-        return QString::fromStdString(KodToUtf8(b.toStdString(), f_.code));
+        return QString::fromStdString(ansiToUtf8(b.toStdString(), f_.code.Bias));
     });
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(bytePath(file), ec);
     view_->showPage(html, QString::fromStdString(full.parent_path().string()));
 }
 
-void HtmlReader::writeBoxToFile() {
-    std::vector<std::string> lines;
-    for (const QString& l : f_.SynEdit2()->Lines())
-        lines.push_back(l.toStdString());
-    const DocumentState& d = f_.doc;
-    if (d.UtfilAnsi)
+bool HtmlReader::writeBoxToFile() {
+    DocumentUi& doc = f_.document();
+    const std::vector<std::string> lines = doc.boxLines();
+    DocumentState& d = f_.doc;
+    if (!doc.mayOverwrite(d.UtfilNamn, QStringLiteral("Röda linjen"))) return false;
+    bool ansi = d.UtfilAnsi;
+    if (ansi) {
+        switch (doc.askAnsiHolds(lines)) {
+        case DocumentUi::AnsiAnswer::Utf8: ansi = false; break;
+        case DocumentUi::AnsiAnswer::Cancel: return false;
+        case DocumentUi::AnsiAnswer::Ansi: break;
+        }
+    }
+    if (ansi)
         SaveUtfilAnsi(d.UtfilNamn, lines, f_.code);
     else
         saveUtf8(d.UtfilNamn, lines);
+    d.UtfilAnsi = ansi;
+    doc.noteWritten(d.UtfilNamn);
+    return true;
 }
 
 void HtmlReader::writeMirror() {
-    std::vector<std::string> lines;
-    for (const QString& l : f_.SynEdit2()->Lines())
-        lines.push_back(l.toStdString());
-    saveUtf8(f_.app.ProgDir + f_.app.Sep + kMirrorName, lines);
+    DocumentUi& doc = f_.document();
+    const std::string mirror = f_.app.ProgDir + f_.app.Sep + kMirrorName;
+    if (!doc.mayOverwrite(mirror, QStringLiteral("Uppdateringen för webbläsaren"))) return;
+    saveUtf8(mirror, doc.boxLines());
+    doc.noteWritten(mirror);
 }
 
 void HtmlReader::EditUppdatMouseMove() {
@@ -146,6 +160,8 @@ void HtmlReader::EditUppdatMouseMove() {
                              .arg(QString::fromStdString(f_.doc.UtfilNamn)));
             refusalShown_ = true;
         } else if (st_.UtfilOuppdat) {
+            // A write the user turned down is not asked for again until the
+            // box changes.
             writeBoxToFile();
             st_.UtfilOuppdat = false;
         }

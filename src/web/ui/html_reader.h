@@ -43,7 +43,8 @@ class HtmlReader : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void writeBoxToFile();
+    // Writes the box to its file unless the user turns the write down.
+    bool writeBoxToFile();
     void writeMirror();
 
     TForm1& f_;
