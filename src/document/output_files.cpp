@@ -82,8 +82,10 @@ std::string stampKey(std::string_view name) {
 } // namespace
 
 void noteFile(std::map<std::string, FileStamp>& known, std::string_view name) {
-    if (const auto stamp = fileStamp(name)) known[stampKey(name)] = *stamp;
-    else known.erase(stampKey(name));
+    if (const auto stamp = fileStamp(name))
+        known[stampKey(name)] = *stamp;
+    else
+        known.erase(stampKey(name));
 }
 
 bool changedElsewhere(const std::map<std::string, FileStamp>& known, std::string_view name) {
@@ -114,8 +116,8 @@ std::string ansiToUtf8(std::string_view bytes, int bias) {
         long code = b;
         if (b >= 0xC0) {
             const long biased = b + bias;
-            const bool scalar = biased >= 0 && biased <= 0x10FFFF &&
-                                !(biased >= 0xD800 && biased <= 0xDFFF);
+            const bool scalar =
+                biased >= 0 && biased <= 0x10FFFF && !(biased >= 0xD800 && biased <= 0xDFFF);
             if (scalar) code = biased;
         }
         appendUtf8(out, code);

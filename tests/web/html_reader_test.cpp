@@ -106,16 +106,17 @@ void HtmlReaderTest::redLineWritesOnlyAChangedBox() {
 
 void HtmlReaderTest::redLineKeepsTheCoding() {
     FormFixture f;
-    f.writeFile("ansi.htm", "<p>\xE5r</p>\n");
+    f.writeFile("ansi.htm", "<p>\xE5r \xA3 \xA7</p>\n");
     f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("ansi.htm").string()));
     f.trigger("GetANSI1");
     f.trigger("HTML1");
-    QVERIFY(viewer(f)->toPlainText().contains(QStringLiteral("år")));
+    // The page reads one byte per character, the signs of 0xA0-0xBF too.
+    QVERIFY(viewer(f)->toPlainText().contains(QStringLiteral("år £ §")));
     f.box()->moveCursor(QTextCursor::End);
     f.key(Qt::Key_Return);
     f.typeText("<p>hö</p>");
     passRedLine(f);
-    QCOMPARE(f.readFile("ansi.htm"), std::string("<p>\xE5r</p>\n<p>h\xF6</p>\n"));
+    QCOMPARE(f.readFile("ansi.htm"), std::string("<p>\xE5r \xA3 \xA7</p>\n<p>h\xF6</p>\n"));
     QVERIFY(viewer(f)->toPlainText().contains(QStringLiteral("hö")));
 }
 

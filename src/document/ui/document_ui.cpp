@@ -155,8 +155,8 @@ std::string DocumentUi::mirrorForLoad() {
 
 void DocumentUi::loadUtf8File(const std::string& name) {
     DocumentState& d = f_.doc;
-    d.WelcomeCleared = true;
     if (!mayLoad(nameOnDisk(name, f_.code.Bias))) return;
+    d.WelcomeCleared = true;
     d.lastOpenName = name;
     d.UtfilNamn = d.lastOpenName;
     showFileName();
@@ -213,8 +213,8 @@ void DocumentUi::GetANSI1Click() {
 void DocumentUi::loadAnsiFile(const std::string& name) {
     DocumentState& d = f_.doc;
     d.LoadAnsi = true;
-    d.WelcomeCleared = true;
     if (!mayLoad(nameOnDisk(name, f_.code.Bias))) return;
+    d.WelcomeCleared = true;
     d.lastOpenName = name;
     d.UtfilNamn = d.lastOpenName;
     d.UtfilDir = utfilDirOf(d.UtfilNamn);

@@ -127,9 +127,13 @@ bool HtmlReader::writeBoxToFile() {
     bool ansi = d.UtfilAnsi;
     if (ansi) {
         switch (doc.askAnsiHolds(lines)) {
-        case DocumentUi::AnsiAnswer::Utf8: ansi = false; break;
-        case DocumentUi::AnsiAnswer::Cancel: return false;
-        case DocumentUi::AnsiAnswer::Ansi: break;
+        case DocumentUi::AnsiAnswer::Utf8:
+            ansi = false;
+            break;
+        case DocumentUi::AnsiAnswer::Cancel:
+            return false;
+        case DocumentUi::AnsiAnswer::Ansi:
+            break;
         }
     }
     if (ansi)
