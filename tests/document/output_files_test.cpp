@@ -161,8 +161,9 @@ TEST(OutputFiles, AnsiSaveTellsWhatItCannotHold) {
     for (const auto& c : cases) {
         EXPECT_EQ(ansiUnheld(c.text, c.bias), c.unheld) << c.bias << " " << c.text;
         // What is held comes back unchanged through a save and a load.
-        if (c.unheld == std::string::npos)
+        if (c.unheld == std::string::npos) {
             EXPECT_EQ(ansiToUtf8(Utf8ToKod(c.text, c.bias), c.bias), c.text) << c.text;
+        }
     }
 }
 
