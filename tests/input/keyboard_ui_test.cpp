@@ -213,6 +213,15 @@ void KeyboardTest::cancelledGroupWritesNothing() {
         f.click(keyName(3));
         QCOMPARE(f.text(), before + QStringLiteral("丁"));
     }
+    // The group 一 right after its own character 一: the group opens again.
+    f.box()->clear();
+    f.click(keyName(2));
+    f.click(keyName(2));
+    QCOMPARE(f.text(), QStringLiteral("一"));
+    f.click(keyName(2));
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("丁"));
+    f.click(keyName(3));
+    QCOMPARE(f.text(), QStringLiteral("一丁"));
 }
 
 void KeyboardTest::pointerOverTheKeysMovesNoFocus() {

@@ -293,6 +293,9 @@ void MouseGridUi::WriteMouseChar() {
             }
             if (write) {
                 typeIntoOutput(utf8(displayText(text, 0)));
+                // The character is written: nothing of it stays resolved for
+                // the next click, which may show the same text (a group).
+                two.TvaByteKlar = false;
                 two.TvaByteBuf.clear();
                 two.TvaByteRes.clear();
                 two.TvaByteAlt.clear();
