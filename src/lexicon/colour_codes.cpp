@@ -35,7 +35,11 @@ ColourCode FargKodning(std::string_view t) {
     else return r;
     r.coded = true;
     const char letter = p + 1 < t.size() ? t[p + 1] : '\0';
+    // The letter is one character: a non-ASCII one names no colour, and all
+    // of its bytes go, so that the text keeps whole characters.
     size_t i = p + 2;
+    if (static_cast<unsigned char>(letter) >= 0xC0)
+        while (i < t.size() && i < p + 5 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
     std::string digits;
     while (i < t.size() && (t[i] == ' ' || (t[i] >= '0' && t[i] <= '9'))) {
         if (t[i] != ' ') digits += t[i];

@@ -32,6 +32,11 @@ TEST(FargKodning, ReadsCodeNumberAndText) {
         {"#k", true, 0xFF00FF, kBlack, ""},
         {"&#229;", false, 0, 0, ""},
         {"house", false, 0, 0, ""},
+        // A letter that is no ASCII letter names no colour and goes whole:
+        // the text keeps whole characters (found by fuzzing).
+        {"#\xC3\xA4 hus", true, kClWindow, kBlack, "hus"},
+        {"x#\xF0\x9F\x98\x80gul", true, kClWindow, kBlack, "gul"},
+        {"#\xC3", true, kClWindow, kBlack, ""},
     };
     for (const auto& c : cases) {
         const ColourCode r = FargKodning(c.in);
