@@ -29,7 +29,9 @@ size_t characters(const std::string& s) {
 // The next line of the list in UTF-8; false at the end of the file.
 bool nextLine(std::istream& in, std::string& line, int bias) {
     if (!readLine(in, line)) return false;
-    if (!validUtf8(line)) line = KodToUtf8(line, bias);
+    // The conversion copies stray bytes below 0xC0 as they are; shown, each is
+    // its Latin-1 letter, so that no line reaches the box as broken UTF-8.
+    if (!validUtf8(line)) line = utf8OrLatin1(KodToUtf8(line, bias));
     return true;
 }
 

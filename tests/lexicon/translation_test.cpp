@@ -87,6 +87,10 @@ TEST(WordLists, ContinuationAtTheEndOfTheFileStops) {
 TEST(WordLists, OneByteListsAreShownInUtf8) {
     std::istringstream in("h\xE4st\n");
     EXPECT_EQ(ListSok(in, "häst", searchFor('9')).front(), ".häst");
+    // Bytes below 0xC0 in a one-byte line are their Latin-1 letters, never
+    // stray UTF-8 bytes (found by fuzzing).
+    std::istringstream latin("h\xE4st \xA3 5\xB0 \xBD\n");
+    EXPECT_EQ(ListSok(latin, "häst", searchFor('9')).front(), ".häst £ 5° ½");
 }
 
 } // namespace
