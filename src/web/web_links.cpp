@@ -3,21 +3,20 @@
 #include <charconv>
 #include <fstream>
 
+#include "textcode/case_fold.h"
 #include "textcode/files.h"
 
 namespace vokabo {
 
 namespace {
 
-size_t charLen(unsigned char b) {
-    return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-}
-
-// The characters of a UTF-8 text, each as its bytes.
+// The characters of a UTF-8 text, each as its bytes. A byte that begins no
+// whole sequence is a character of its own, so that a control byte after it
+// is still seen as one.
 std::vector<std::string_view> characters(std::string_view s) {
     std::vector<std::string_view> out;
     for (size_t i = 0; i < s.size();) {
-        const size_t n = std::min(charLen(static_cast<unsigned char>(s[i])), s.size() - i);
+        const size_t n = utf8CharLength(s, i);
         out.push_back(s.substr(i, n));
         i += n;
     }

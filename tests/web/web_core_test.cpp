@@ -46,6 +46,10 @@ TEST(BuildLink, QuotedPartsAndTheWord) {
         {"<\"a\r\nb\"x\"\"", "w", {}, "abw"},
         {R"(>"bilder/"x".htm")", "år", {}, "bilder/år.htm"}, // a file name keeps its letters
         {"<no quotation marks", "hus", {}, ""},
+        // A byte that begins no whole character hides no control byte after
+        // it, in the link or in the word (found by fuzzing).
+        {"<\"a\xC1\rb\"x\"\"", "w", {}, "a\xC1" "bw"},
+        {">\"d/\"x\"\"", "h\xC3\x01s", {}, "d/h\xC3s"},
     };
     for (const LinkCase& c : cases)
         EXPECT_EQ(buildLink(c.link, c.word, c.pairs), c.address) << c.link << " / " << c.word;
