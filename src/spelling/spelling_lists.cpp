@@ -59,15 +59,16 @@ bool SpellingList::knows(std::string_view word) const {
 
 std::string SpellingList::firstWordBeginning(std::string_view start) const {
     if (start.empty()) return {};
-    const std::string needle = " " + std::string(start);
-    size_t p = text_.find(needle);
-    // A word at the very start of a line has a line end before it.
-    const size_t q = text_.find("\n" + std::string(start));
-    if (q != std::string::npos && (p == std::string::npos || q < p)) p = q;
-    if (p == std::string::npos) return {};
-    size_t e = p + 1;
-    while (e < text_.size() && text_[e] != ' ' && text_[e] != '\n' && text_[e] != '\r') ++e;
-    return text_.substr(p + 1, e - p - 1);
+    // Words begin and end where reading parts them: at the text's ends and
+    // at spaces, tabs and line ends.
+    const auto parts = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    for (size_t p = text_.find(start); p != std::string::npos; p = text_.find(start, p + 1)) {
+        if (p > 0 && !parts(text_[p - 1])) continue;
+        size_t e = p;
+        while (e < text_.size() && !parts(text_[e])) ++e;
+        if (e - p >= start.size()) return text_.substr(p, e - p);
+    }
+    return {};
 }
 
 PredictionList PredictionList::read(std::istream& in) {

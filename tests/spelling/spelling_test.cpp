@@ -41,6 +41,25 @@ TEST(SpellingList, KnowsWholeWordsInEveryCase) {
     for (const Case& c : cases) EXPECT_EQ(kList.knows(c.word), c.known) << c.word;
 }
 
+TEST(SpellingList, ListViewOpensAtAWholeWordOfTheList) {
+    // Words are parted as reading parts them: tabs, CR and the start of the
+    // text too (found by fuzzing).
+    const struct {
+        const char* list;
+        const char* start;
+        const char* word;
+    } cases[] = {
+        {" hus \n huset \n", "hu", "hus"},
+        {" bil\thus \n", "hu", "hus"},
+        {" hus\tbil \n", "hu", "hus"},
+        {"hus\rhem\r", "he", "hem"},
+        {"hus \n", "hu", "hus"},
+        {" shus hus ", "hu", "hus"},
+        {" shus ", "hu", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listOf(c.list).firstWordBeginning(c.start), c.word) << c.list;
+}
+
 TEST(SpellingList, MissingFileIsReportedByName) {
     try {
         SpellingList::load("/nonexistent/lex/stavlista.txt");
