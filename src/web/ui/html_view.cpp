@@ -11,6 +11,22 @@
 
 namespace vokabo {
 
+namespace {
+
+// Qt's UTF-16 and UTF-32 decoders pass a lone surrogate through; the page
+// gets U+FFFD in its place, as for any other broken sequence.
+QString withoutLoneSurrogates(QString s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            s[i] = QChar::ReplacementCharacter;
+    }
+    return s;
+}
+
+} // namespace
+
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -47,8 +63,9 @@ QString HtmlView::decode(const QByteArray& bytes,
     // A page that names no charset counts as UTF-8 here; it is checked below.
     if (const auto named = QStringConverter::encodingForHtml(bytes);
         named && *named != QStringConverter::Utf8) {
-        QStringDecoder d(*named);
-        return d.decode(bytes);
+        // Stateless: a sequence cut off at the end becomes U+FFFD, not nothing.
+        QStringDecoder d(*named, QStringConverter::Flag::Stateless);
+        return withoutLoneSurrogates(d.decode(bytes));
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
