@@ -1,5 +1,6 @@
 #include "lexicon/colour_codes.h"
 
+#include "textcode/case_fold.h"
 #include "textcode/textcode.h"
 
 #include <deque>
@@ -69,37 +70,43 @@ std::string escapeOf(const std::string& digits) {
     return " \\u" + digits + "?";
 }
 
-// One line of a rich-text comment, cleaned through a window of four bytes.
+// One line of a rich-text comment, cleaned through a window of four
+// characters; a character that was removed stays in the window as empty.
 std::string cleanLine(const std::string& line) {
-    constexpr int kGone = -1;
-    std::deque<int> w;
+    std::deque<std::string> w;
     std::string out;
-    size_t units = 0;
-    auto emit = [&](int ch) {
-        if (ch == kGone) return;
-        if (ch >= 0x100) appendUtf8(out, ch - 0x100); // a letter made from an escape
-        else out += static_cast<char>(ch);
+    size_t units = 0, characters = 0;
+    auto emit = [&](const std::string& ch) {
+        if (ch.empty()) return;
+        out += ch;
         ++units;
     };
-    for (unsigned char ch : line) {
-        w.push_back(ch);
+    auto letter = [](int code) {
+        std::string s;
+        appendUtf8(s, code);
+        return s;
+    };
+    for (size_t at = 0; at < line.size(); ++characters) {
+        const size_t n = utf8CharLength(line, at);
+        w.emplace_back(line.substr(at, n));
+        at += n;
         if (w.size() < 4) continue;
-        auto is = [&](size_t i, char c) { return w[i] == static_cast<unsigned char>(c); };
+        auto is = [&](size_t i, char c) { return w[i].size() == 1 && w[i][0] == c; };
         if (is(0, '\\') && is(1, 'p') && is(2, 'a') && is(3, 'r')) {
-            w = {kGone, kGone, kGone, kGone};
+            w = {"", "", "", ""};
         } else if (is(0, '\\') && is(1, '\'') && (is(2, 'c') || is(2, 'e')) &&
                    (is(3, '5') || is(3, '4'))) {
-            const int letter = (is(2, 'c') ? 0xC0 : 0xE0) + (is(3, '5') ? 5 : 4);
-            w = {kGone, kGone, kGone, 0x100 + letter};
+            const int code = (is(2, 'c') ? 0xC0 : 0xE0) + (is(3, '5') ? 5 : 4);
+            w = {"", "", "", letter(code)};
         } else if (is(1, '\'') && (is(2, 'd') || is(2, 'f')) && is(3, '6')) {
-            w = {kGone, kGone, kGone, 0x100 + (is(2, 'd') ? 0xD6 : 0xF6)};
+            w = {"", "", "", letter(is(2, 'd') ? 0xD6 : 0xF6)};
         }
         emit(w.front());
         w.pop_front();
     }
-    for (int ch : w)
-        if (ch != '}') emit(ch);
-    while (units < line.size()) { out += ' '; ++units; }
+    for (const std::string& ch : w)
+        if (ch != "}") emit(ch);
+    while (units < characters) { out += ' '; ++units; }
     return out;
 }
 

@@ -57,5 +57,13 @@ TEST(RichComment, EscapesAndControlCodes) {
     EXPECT_EQ(lines[2], "abcd     "); // "\par" and the closing "}" go; padded to 9
 }
 
+TEST(RichComment, TheWindowHoldsWholeCharacters) {
+    // "'f6" takes the whole character before it and the line is padded to
+    // its length in characters, so valid UTF-8 stays valid (found by fuzzing).
+    std::vector<std::string> lines = {"QFZ", "h\xC3\xA4r\\'c5 \xCB\xAD'f6}"};
+    cleanRichComment(lines, nullptr, 0);
+    EXPECT_EQ(lines[2], "h\xC3\xA4r\xC3\x85 \xC3\xB6" "       "); // 13 characters
+}
+
 } // namespace
 } // namespace vokabo
