@@ -29,9 +29,10 @@ size_t characters(const std::string& s) {
 // The next line of the list in UTF-8; false at the end of the file.
 bool nextLine(std::istream& in, std::string& line, int bias) {
     if (!readLine(in, line)) return false;
-    // The conversion copies stray bytes below 0xC0 as they are; shown, each is
-    // its Latin-1 letter, so that no line reaches the box as broken UTF-8.
-    if (!validUtf8(line)) line = utf8OrLatin1(KodToUtf8(line, bias));
+    // The conversion copies stray bytes below 0xC0 as they are, and the test
+    // above lets 0xC0, 0xC1 and 0xF5-0xF7 lead; shown, each such byte is its
+    // Latin-1 letter, so that no line reaches the box as broken UTF-8.
+    line = utf8OrLatin1(validUtf8(line) ? line : KodToUtf8(line, bias));
     return true;
 }
 

@@ -91,6 +91,9 @@ TEST(WordLists, OneByteListsAreShownInUtf8) {
     // stray UTF-8 bytes (found by fuzzing).
     std::istringstream latin("h\xE4st \xA3 5\xB0 \xBD\n");
     EXPECT_EQ(ListSok(latin, "häst", searchFor('9')).front(), ".häst £ 5° ½");
+    std::istringstream leads("h\xC3\xA4st \xC0\x80 \xF6\xBA\x87\xA2\n");
+    EXPECT_EQ(ListSok(leads, "häst", searchFor('9')).front(),
+              ".häst \xC3\x80\xC2\x80 \xC3\xB6\xC2\xBA\xC2\x87\xC2\xA2");
 }
 
 } // namespace
