@@ -32,8 +32,12 @@ std::string oneIniLine(const std::string& text) {
 std::vector<std::string> readBrowserIni(std::istream& in) {
     std::vector<std::string> lines;
     std::string l;
-    while (lines.size() < static_cast<size_t>(kBrowserIniLines) && readLine(in, l))
+    while (lines.size() < static_cast<size_t>(kBrowserIniLines) && readLine(in, l)) {
+        // Every CR at a line's end goes, so that a line written back reads
+        // back the same and the count on line 1 stays a number.
+        while (!l.empty() && l.back() == '\r') l.pop_back();
         lines.push_back(l);
+    }
     return lines;
 }
 

@@ -136,6 +136,15 @@ TEST(BrowserIni, LinesKeepTheirPlaces) {
               "2\nhttp://x/ab\n700\n50\n120\n940\n\nseven\neight\n");
     EXPECT_EQ(withBrowserCount(read, "0"), "0\n\n1\n2\n3\n4\n\nseven\neight\n");
     EXPECT_EQ(browserCount(read), "2");
+    // A line that ends in several CRs is read without them, so that what is
+    // written reads back as written (found by fuzzing).
+    std::istringstream crs("1\r\r\n\n\n\n\n\n\r\r\r\nseven\r\r\n");
+    const std::vector<std::string> crRead = readBrowserIni(crs);
+    EXPECT_EQ(browserCount(crRead), "1");
+    const std::string written = browserIniContent(crRead, "a", at);
+    EXPECT_EQ(written, "1\na\n700\n50\n120\n940\n\nseven\n");
+    std::istringstream again(written);
+    EXPECT_EQ(browserIniContent(readBrowserIni(again), "a", at), written);
     EXPECT_EQ(browserCount({}), "0");
     std::string many;
     for (int i = 0; i < 150; ++i)
