@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${2:-1}
 shift $(( $# > 2 ? 2 : $# ))
-all=(letter_scan list_merge reversal settings textcode freedict)
+all=(letter_scan list_merge reversal settings textcode freedict char_tables wubi spelling_lists
+     web_links hex_text word_lists colour_codes line_split html_decode)
 names=("${@:-${all[@]}}")
 [ ${#names[@]} -gt 0 ] || names=("${all[@]}")
 
