@@ -178,14 +178,16 @@ std::string comparisonForm(std::string_view line, bool utfLex) {
     return s;
 }
 
-void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod) {
+void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod,
+                 bool utfLex) {
     AtomicBatch batch; // a new folder gets its files with a single flush
     for (unsigned char letter : letterSequence()) {
         const unsigned char named = linuxMod ? Gemener(letter) : letter;
         const std::string L(1, static_cast<char>(named));
         for (const char* kind : {"com.lex", "alt.lex"}) {
             const std::string name = letterFilePath(folder, sep, L, kind);
-            if (!fileExists(name)) batch.add(bytePath(name), letterFileTemplate(L));
+            if (!fileExists(name))
+                batch.add(bytePath(name), letterFileTemplate(utfLex ? letterName(L) : L));
         }
     }
     batch.commit();

@@ -63,7 +63,10 @@ std::string comparisonForm(std::string_view headwordLine, bool utfLex);
 
 // Creates the comment file and then the entry file of each letter of the
 // walk in folder, unless it exists under either name. New files get UTF-8
-// names. Throws FileError when a file cannot be made.
-void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod);
+// names; in a UTF-8 lexicon (utfLex) their letter entry and end marker write
+// the letter in UTF-8 too ("ä", not the byte 0xE4). Throws FileError when a
+// file cannot be made.
+void SkapaLexFil(const std::string& folder, const std::string& sep, bool linuxMod,
+                 bool utfLex = false);
 
 } // namespace vokabo

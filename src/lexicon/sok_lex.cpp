@@ -265,7 +265,11 @@ void cleanUpResult(LookupState& st, bool utvNext) {
     if (st.AltAntal <= 3) return;
     auto& a = st.Alt;
     int n = st.AltAntal;
-    if (utvNext && a[n - 2].size() == 2 && a[n - 2][0] == '.' && a[n - 1].size() == 1) {
+    // A letter entry: "." + one letter (one byte, or one UTF-8 letter), then a letter.
+    auto oneLetter = [](std::string_view l) { return !l.empty() && utf8CharLength(l, 0) == l.size(); };
+    const std::string& head = a[n - 2];
+    if (utvNext && head.size() >= 2 && head[0] == '.' && oneLetter(std::string_view(head).substr(1)) &&
+        oneLetter(a[n - 1])) {
         a[n - 2].clear();
         a[n - 1].clear();
         n -= 2;

@@ -48,7 +48,7 @@ ToolResult Insortering(const InsertionJob& job, const ProgressFn& progress) {
     const LexiconLock lock(job.folder);
     if (!lock.held()) return ToolResult::stop(lexiconBusyMessage(job.folder));
     removeKilledRunLeftovers(job.folder);
-    SkapaLexFil(job.folder, job.sep, job.linuxMod);
+    SkapaLexFil(job.folder, job.sep, job.linuxMod, job.utfLex);
     if (r.stopped) return r;
     if (!fileExists(job.listFile)) return ToolResult::stop(std::string(kSourceMissing));
     std::ifstream in = openForReading(job.listFile);

@@ -33,7 +33,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
     const LexiconLock lock(job.target);
     if (!lock.held()) return ToolResult::stop(lexiconBusyMessage(job.target));
     removeKilledRunLeftovers(job.target);
-    SkapaLexFil(job.target, job.sep, job.linuxMod);
+    SkapaLexFil(job.target, job.sep, job.linuxMod, job.utfLex);
     SpillBuckets buckets;
     size_t seq = 0;
     // Every letter file: in a UTF-8 lexicon the digit files hold letters too.

@@ -7,13 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace vokabo {
 namespace {
 
 using test::letterFile;
 using test::Rig;
+
+std::string slurpFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // A UTF-8 lexicon made by the insertion: a word typed with a capital finds
 // its entry in every script, and a capitalised headword is found either way.
@@ -137,6 +146,42 @@ TEST(Lookup, EveryStoredOneLetterWordIsFound) {
                 EXPECT_EQ(r.boxes(), std::vector<std::string>{t}) << code.name << " " << typed;
                 EXPECT_TRUE(r.st.Exakt) << code.name << " " << typed;
             }
+        }
+    }
+}
+
+// A UTF-8 lexicon writes its letters in UTF-8 (".ä", not the byte 0xE4), so
+// every file of it is valid UTF-8; one made the old way is still read and
+// added to.
+TEST(Lookup, Utf8LexiconsWriteTheirLettersInUtf8AndStillReadOldOnes) {
+    for (const bool old : {false, true}) {
+        test::TempDir dir;
+        if (old) dir.write("lex/\xC3\xA4" "alt.lex", letterFile("\xE4", ""));
+        InsertionJob job;
+        job.listFile = dir.write("list.txt", "\xC3\xA4 / island\n\xC3\xA4pple / apple\n"
+                                             "\xC3\xA5 / river\n\xC3\xBC / u\n");
+        job.folder = dir / "lex";
+        job.utfLex = true;
+        std::filesystem::create_directories(job.folder);
+        ASSERT_EQ(Insortering(job).unplaced, 0);
+        if (!old) {
+            for (const auto& f : std::filesystem::directory_iterator(job.folder)) {
+                const std::string bytes = slurpFile(f.path());
+                EXPECT_EQ(utf8OrLatin1(bytes), bytes) << f.path();
+            }
+            const std::string a = slurpFile(dir / "lex/\xC3\xA4" "alt.lex");
+            EXPECT_EQ(a, ".\xC3\xA4\n\xC3\xA4\nisland\n.\xC3\xA4pple\napple\n.\xC3\xA4"
+                         "\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n");
+        }
+        Rig r(job.folder, true);
+        const std::pair<std::string, std::string> cases[] = {
+            {"\xC3\xA4", "island"}, {"\xC3\x84", "island"}, {"\xC3\xA4pple", "apple"},
+            {"\xC3\x84pple", "apple"}, {"\xC3\xA5", "river"}, {"\xC3\x85", "river"},
+            {"\xC3\xBC", "u"}, {"\xC3\x9C", "u"}};
+        for (const auto& [word, first] : cases) {
+            r.lk.setEdit1(word);
+            EXPECT_EQ(r.boxes(), std::vector<std::string>{first}) << old << " " << word;
+            EXPECT_TRUE(r.st.Exakt) << old << " " << word;
         }
     }
 }

@@ -178,7 +178,7 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
 Outcome insertList(const std::string& listFile, const std::string& folder, bool utfLex,
                    int bias) {
     Outcome r;
-    SkapaLexFil(folder, "/", true);
+    SkapaLexFil(folder, "/", true, utfLex);
     std::ifstream in(listFile, std::ios::binary);
     ListReader reader(in, ListSeparators{});
     ListEntry e;
@@ -202,7 +202,7 @@ Outcome insertList(const std::string& listFile, const std::string& folder, bool 
 Outcome reverseLexicon(const std::string& source, const std::string& target, bool utfLex,
                        int bias) {
     Outcome r;
-    SkapaLexFil(target, "/", true);
+    SkapaLexFil(target, "/", true, utfLex);
     for (unsigned char c : letterSequence()) {
         const std::string name =
             letterFilePath(source, "/", std::string(1, static_cast<char>(c)), "alt.lex");
