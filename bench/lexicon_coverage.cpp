@@ -89,7 +89,7 @@ Tally check(const Dictionary& d, const LanguageJudge& judge, const std::string& 
         if (faulty) fault("\"" + typed + "\" hittas inte");
         for (const auto& s : a.senses) {
             for (const auto& raw : s.translations) {
-                const std::string text = cleanTranslation(raw).text;
+                const std::string text = cleanTranslation(raw, head).text;
                 if (found && alternatives.contains(text)) continue;
                 whole = false;
                 if (!found || headNamed || hasPrefix(names, head + ": " + raw) || faulty) continue;

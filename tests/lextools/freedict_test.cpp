@@ -118,7 +118,7 @@ TEST(FreeDict, TranslationsLoseTheirDebrisAndCannotReadAsHeadwords) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"<u>ε</u>ξω", "εξω"},                              // markup: its text stays
         {"pseudorabies#Ruotsi", "pseudorabies"},           // a wiki anchor goes
-        {"#Ruotsi", ""},                                   // and leaves nothing
+        {"#Ruotsi", "doping"},                             // alone it links to the headword
         {"C#", "C#"},                                      // a name with # stays
         {"\xCC\x81вы\xCC\x81бленка", "выбленка"},            // a stress mark on nothing
         {"... ago", "… ago"},                              // leading full stops
@@ -126,7 +126,8 @@ TEST(FreeDict, TranslationsLoseTheirDebrisAndCannotReadAsHeadwords) {
         {"...", "…"},
         {"a < b", "a < b"},
     };
-    for (const auto& [raw, want] : cases) EXPECT_EQ(cleanTranslation(raw).text, want) << raw;
+    for (const auto& [raw, want] : cases) EXPECT_EQ(cleanTranslation(raw, "doping").text, want) << raw;
+    EXPECT_EQ(cleanTranslation("#Ruotsi").text, ""); // with no headword nothing is left
     EXPECT_FALSE(cleanTranslation("де\xCC\x81ло").changed); // stress marks are reported elsewhere
     EXPECT_TRUE(cleanTranslation("#Ruotsi").changed);
 }

@@ -190,7 +190,7 @@ std::vector<Converted> convertArticles(const Dictionary& d, SourceReport& r,
 
         std::string stressed;
         auto takeTranslation = [&](const std::string& raw, std::vector<std::string>& into) {
-            const CleanTranslation clean = cleanTranslation(raw);
+            const CleanTranslation clean = cleanTranslation(raw, a.headword);
             const std::string& t = clean.text;
             if (t.empty()) {
                 r.droppedTranslations.push_back(a.headword + ": " + raw);

@@ -52,10 +52,13 @@ std::string withoutLeadingStops(std::string_view text) {
     return "\xE2\x80\xA6" + std::string(n == std::string_view::npos ? std::string_view() : text.substr(n));
 }
 
-CleanTranslation cleanTranslation(std::string_view raw) {
+CleanTranslation cleanTranslation(std::string_view raw, std::string_view headword) {
     const std::string plain = withoutStressMarks(withoutControls(raw));
     CleanTranslation c;
-    c.text = withoutLeadingStops(withoutAnchor(withoutMarkup(plain)));
+    std::string text = withoutAnchor(withoutMarkup(plain));
+    if (text.empty() && !plain.empty() && plain[0] == '#')
+        text = withoutStressMarks(withoutControls(headword));
+    c.text = withoutLeadingStops(text);
     while (!c.text.empty() && c.text[0] == ' ') c.text.erase(0, 1);
     c.changed = c.text != plain;
     return c;
