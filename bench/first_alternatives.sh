@@ -10,6 +10,7 @@ declare -A right total
 while IFS=$'\t' read -r folder word accepted; do
   [[ -z "$folder" || "$folder" == \#* ]] && continue
   first=$(build/tools/vokabo-lex lookup "$lex/$folder" "$word" 2>/dev/null | sed -n 2p)
+  first=${first#\#? } # "#x red" shows red on a colour: the word is what counts
   total[$folder]=$(( ${total[$folder]:-0} + 1 ))
   if [[ "|$accepted|" == *"|$first|"* ]]; then
     right[$folder]=$(( ${right[$folder]:-0} + 1 ))

@@ -39,16 +39,58 @@ for l in "${languages[@]}"; do
   fi
 done
 [ ${#selected[@]} -gt 0 ] || exit 0
+now() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); } # ms, without a process
+
+# How common each word is, counted over every FreeDict dictionary between two
+# of the languages built and Swedish and over the fortune cookies of those
+# languages (docs/formats/word-frequency.md): it puts the plain word first.
+# Counted again only when a dictionary, a text or the tool changed.
+freq=$outdir/freq
+fortunes=${VOKABO_FORTUNES:-/usr/share/games/fortunes}
+codes=" swe "
+for l in "${selected[@]}"; do set -- $l; codes+="$1 "; done
+freq_dicts=()
+for f in "$dicts"/freedict-*-*.index; do
+  pair=${f##*/freedict-}; pair=${pair%.index}
+  [[ "$codes" == *" ${pair%-*} "* && "$codes" == *" ${pair#*-} "* ]] || continue
+  [ -f "${f%.index}.dict.dz" ] || [ -f "${f%.index}.dict" ] || continue
+  freq_dicts+=("$f")
+done
+# The texts: plain files (the .u8 copies and the offensive sets left out).
+for l in "eng ." "deu de" "spa es" "ita it" "pol pl" "rus ru"; do
+  set -- $l
+  [[ "$codes" == *" $1 "* ]] || continue
+  mapfile -t texts < <(find "$fortunes/$2" -maxdepth 1 -type f ! -name '*.dat' ! -name '*.u8' \
+      2>/dev/null | LC_ALL=C sort)
+  [ ${#texts[@]} -gt 0 ] && freq_dicts+=(--text "$1" "${texts[@]}")
+done
+fresh_freq=0
+if [ -f "$freq/.stamp" ] && [ -f "$freq/swe.txt" ]; then
+  fresh_freq=1
+  for f in "${freq_dicts[@]}" "$bin"/vokabo-freedict; do
+    [ -f "$f" ] && [ "$f" -nt "$freq/.stamp" ] && fresh_freq=0
+  done
+  [ "$(cat "$freq/.stamp")" = "${freq_dicts[*]}" ] || fresh_freq=0
+fi
+if [ $fresh_freq = 0 ]; then
+  t0=$(now)
+  rm -rf "$freq.new"
+  "$bin"/vokabo-freedict frequency "$freq.new" "${freq_dicts[@]}" >/dev/null
+  printf '%s\n' "${freq_dicts[*]}" > "$freq.new/.stamp"
+  rm -rf "$freq"
+  mv "$freq.new" "$freq"
+  echo "build-data: ordfrekvenser, $(( $(now) - t0 )) ms" >&2
+fi
 
 if [ -z "${VOKABO_DATA_OUT:-}${VOKABO_PAIRS:-}" ] && [ -f "$stamp" ] && [ -f "$out/lexlista.tab" ]; then
   fresh=1
-  for f in "$dicts"/freedict-*swe* "${tools[@]}" "$0"; do [ "$f" -nt "$stamp" ] && fresh=0; done
+  for f in "$dicts"/freedict-*swe* "${tools[@]}" "$0" "$freq/.stamp"; do [ "$f" -nt "$stamp" ] && fresh=0; done
   [ -n "$(find data/lex -newer "$stamp" 2>/dev/null | head -1)" ] && fresh=0
   [ $fresh = 1 ] && exit 0
 fi
 
-now() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); } # ms, without a process
 start=$(now)
+
 # The letter files are rewritten many times over: in memory when possible.
 tmpbase=${TMPDIR:-/tmp}
 [ -d /dev/shm ] && [ -w /dev/shm ] && tmpbase=/dev/shm
@@ -111,21 +153,23 @@ build_pair() { # code, folder code, Swedish name
     how="från freedict-$code-swe"
   fi
   # Every Swedish dictionary's headwords help to tell Swedish explanations from translations.
-  "$bin"/vokabo-freedict pair "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
+  "$bin"/vokabo-freedict pair --frequency "$freq" "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
       > "$work/report/$code.txt"
   read -r _ nsv nxs < "$work/report/$code.txt"
-  insert "$work/lex/$sv.list" "$work/lex/$sv"
+  # The handwritten lexicon of the same name holds plain words: its entries go
+  # in first, so that their alternatives lead those of the dictionaries.
   [ "$code" = eng ] && merge_handwritten "$sv"
+  insert "$work/lex/$sv.list" "$work/lex/$sv"
   if [ ${#args[@]} = 6 ]; then
+    [ "$code" = eng ] && merge_handwritten "$xs"
     insert "$work/lex/$xs.list" "$work/lex/$xs"
   else
     out=$("$bin"/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" 2>&1 >/dev/null </dev/null)
     note_unplaced "$work/lex/$xs" omvändning "$out"
-    out=$("$bin"/vokabo-freedict order "$work/lex/$xs" "$work/lex/$sv")
+    out=$("$bin"/vokabo-freedict order --frequency "$freq" "$work/lex/$xs" "$work/lex/$sv")
     read -r _ nxs _ <<< "$out"
     nxs=${nxs%,}
   fi
-  [ "$code" = eng ] && merge_handwritten "$xs"
   printf 'build-data: Svenska-%s: %s %s uppslag, %s %s uppslag (%s), %s ms\n' "$name" \
       "$sv" "$nsv" "$xs" "$nxs" "$how" "$(( $(now) - t0 ))" >&2
 }

@@ -25,6 +25,39 @@ PACKAGES=(
   dict-freedict-swe-rus dict-freedict-swe-spa dict-freedict-swe-tur
   dict-freedict-deu-swe dict-freedict-ell-swe dict-freedict-fin-swe dict-freedict-fra-swe
   dict-freedict-ita-swe dict-freedict-nld-swe dict-freedict-pol-swe
+  # The word frequencies that put the plain word first: every FreeDict dictionary
+  # between two languages of the default lexicons, and the fortune cookies.
+  dict-freedict-deu-bul dict-freedict-deu-ell dict-freedict-deu-eng dict-freedict-deu-fin
+  dict-freedict-deu-fra dict-freedict-deu-ita dict-freedict-deu-nld dict-freedict-deu-pol
+  dict-freedict-deu-por dict-freedict-deu-rus dict-freedict-deu-spa dict-freedict-deu-tur
+  dict-freedict-ell-bul dict-freedict-ell-eng dict-freedict-ell-fin dict-freedict-ell-fra
+  dict-freedict-ell-ita dict-freedict-ell-jpn dict-freedict-ell-lat dict-freedict-ell-nld
+  dict-freedict-ell-nor dict-freedict-ell-pol dict-freedict-ell-por dict-freedict-ell-rus
+  dict-freedict-ell-spa dict-freedict-eng-bul dict-freedict-eng-deu dict-freedict-eng-ell
+  dict-freedict-eng-fin dict-freedict-eng-fra dict-freedict-eng-ita dict-freedict-eng-jpn
+  dict-freedict-eng-lat dict-freedict-eng-nld dict-freedict-eng-nor dict-freedict-eng-pol
+  dict-freedict-eng-por dict-freedict-eng-rus dict-freedict-eng-spa dict-freedict-eng-tur
+  dict-freedict-fin-bul dict-freedict-fin-deu dict-freedict-fin-ell dict-freedict-fin-eng
+  dict-freedict-fin-fra dict-freedict-fin-ita dict-freedict-fin-jpn dict-freedict-fin-lat
+  dict-freedict-fin-nld dict-freedict-fin-nor dict-freedict-fin-pol dict-freedict-fin-por
+  dict-freedict-fra-bul dict-freedict-fra-deu dict-freedict-fra-ell dict-freedict-fra-eng
+  dict-freedict-fra-fin dict-freedict-fra-ita dict-freedict-fra-jpn dict-freedict-fra-lat
+  dict-freedict-fra-nld dict-freedict-fra-pol dict-freedict-fra-por dict-freedict-fra-rus
+  dict-freedict-fra-spa dict-freedict-fra-tur dict-freedict-ita-bul dict-freedict-ita-deu
+  dict-freedict-ita-ell dict-freedict-ita-eng dict-freedict-ita-fin dict-freedict-ita-jpn
+  dict-freedict-ita-nor dict-freedict-ita-pol dict-freedict-ita-por dict-freedict-ita-rus
+  dict-freedict-ita-spa dict-freedict-ita-tur dict-freedict-jpn-deu dict-freedict-jpn-eng
+  dict-freedict-jpn-fra dict-freedict-jpn-rus dict-freedict-lat-deu dict-freedict-lat-eng
+  dict-freedict-nld-bul dict-freedict-nld-deu dict-freedict-nld-ell dict-freedict-nld-eng
+  dict-freedict-nld-fin dict-freedict-nld-fra dict-freedict-nld-ita dict-freedict-nld-lat
+  dict-freedict-nld-pol dict-freedict-nld-por dict-freedict-nld-rus dict-freedict-nld-spa
+  dict-freedict-pol-bul dict-freedict-pol-deu dict-freedict-pol-ell dict-freedict-pol-eng
+  dict-freedict-pol-fin dict-freedict-pol-fra dict-freedict-pol-ita dict-freedict-pol-jpn
+  dict-freedict-pol-nld dict-freedict-pol-nor dict-freedict-pol-por dict-freedict-pol-rus
+  dict-freedict-pol-spa dict-freedict-pol-tur dict-freedict-por-deu dict-freedict-por-eng
+  dict-freedict-por-fra dict-freedict-por-spa dict-freedict-spa-deu dict-freedict-spa-eng
+  dict-freedict-spa-por dict-freedict-tur-deu dict-freedict-tur-eng
+  fortunes fortunes-de fortunes-es fortunes-it fortunes-pl fortunes-ru
   clang libclang-rt-14-dev
   espeak-ng mplayer xdg-utils
   unicode-data sqlite3 fonts-noto-core fonts-wqy-microhei

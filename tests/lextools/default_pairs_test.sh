@@ -31,7 +31,8 @@ first svru vatten вода
 has rusv дом hus
 has rusv вода vatten
 first svde hus Haus
-has svde vatten Wasser
+# The dictionary names the wet (Nass) first; the word frequencies put water first.
+first svde vatten Wasser
 first desv Haus hus
 first desv schreiben skriva
 has desv Wasser vatten
@@ -47,4 +48,5 @@ for d in svru rusv svde desv; do
   ls "$out/lex/$d"/*.bak >/dev/null 2>&1 && { echo "$d: .bak-filer kvar"; fail=1; }
 done
 grep -q '^swe-rus: ' "$out/lexikonrapport.txt" || { echo "rapporten saknar swe-rus"; fail=1; }
+grep -qxP '\d+\twasser' "$out/freq/deu.txt" || { echo "freq/deu.txt saknar wasser"; fail=1; }
 exit $fail

@@ -1,6 +1,7 @@
 #include "freedict/lexicon_order.h"
 
 #include "freedict/pair_lists.h"
+#include "freedict/word_frequency.h"
 #include "textcode/files.h"
 
 #include <algorithm>
@@ -49,10 +50,57 @@ template <class F> void forEachEntry(std::vector<std::string>& lines, F f) {
     }
 }
 
+// Puts each entry's alternatives in the order order(alternatives, headword)
+// gives, rewriting only the files where something moved.
+template <class F> OrderResult reorderEntries(const std::string& folder, F order) {
+    OrderResult r;
+    for (const auto& path : entryFiles(folder)) {
+        std::vector<std::string> lines = readLines(path);
+        bool any = false;
+        forEachEntry(lines, [&](const std::string& head, size_t b, size_t e) {
+            ++r.entries;
+            if (e - b < 2) return;
+            const std::vector<std::string> alts(lines.begin() + static_cast<long>(b),
+                                                lines.begin() + static_cast<long>(e));
+            const auto idx = order(alts, head);
+            bool moved = false;
+            for (size_t k = 0; k < idx.size(); ++k) {
+                moved = moved || idx[k] != k;
+                lines[b + k] = alts[idx[k]];
+            }
+            r.reordered += moved;
+            any = any || moved;
+        });
+        if (!any) continue;
+        std::string text;
+        for (const auto& l : lines) (text += l) += '\n';
+        writeFileAtomic(path, text);
+    }
+    return r;
+}
+
 } // namespace
 
+std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vector<int>& ranks) {
+    constexpr long clearly = 3;
+    auto rank = [&](size_t i) { return ranks.empty() ? 0 : ranks[i]; };
+    std::vector<size_t> rest(counts.size()), out;
+    std::iota(rest.begin(), rest.end(), 0);
+    while (!rest.empty()) {
+        size_t best = 0;
+        for (size_t k = 1; k < rest.size(); ++k) {
+            const size_t c = rest[k], b = rest[best];
+            if (rank(c) <= rank(b) && counts[c] > 0 && counts[c] >= clearly * counts[b]) best = k;
+        }
+        out.push_back(rest[best]);
+        rest.erase(rest.begin() + static_cast<long>(best));
+    }
+    return out;
+}
+
 std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
-                                  const std::vector<int>& sourcePositions) {
+                                  const std::vector<int>& sourcePositions,
+                                  const std::vector<long>& counts) {
     std::vector<size_t> idx(alternatives.size());
     std::iota(idx.begin(), idx.end(), 0);
     std::vector<bool> compound(alternatives.size(), false);
@@ -72,10 +120,16 @@ std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
     std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
         return std::pair(compound[a], pos(a)) < std::pair(compound[b], pos(b));
     });
-    return idx;
+    if (counts.empty()) return idx;
+    std::vector<long> sorted;
+    for (size_t i : idx) sorted.push_back(counts[i]);
+    std::vector<size_t> out;
+    for (size_t k : commonFirst(sorted)) out.push_back(idx[k]);
+    return out;
 }
 
-OrderResult orderReversedLexicon(const std::string& folder, const std::string& source) {
+OrderResult orderReversedLexicon(const std::string& folder, const std::string& source,
+                                 const WordFrequency* frequency) {
     // Where each word stands among the translations of each source headword.
     std::unordered_map<std::string, std::unordered_map<std::string, int>> where;
     for (const auto& path : entryFiles(source)) {
@@ -86,41 +140,22 @@ OrderResult orderReversedLexicon(const std::string& folder, const std::string& s
                 m.emplace(entryKey(lines[k]), static_cast<int>(k - b));
         });
     }
-    OrderResult r;
-    for (const auto& path : entryFiles(folder)) {
-        std::vector<std::string> lines = readLines(path);
-        bool any = false;
-        forEachEntry(lines, [&](const std::string& head, size_t b, size_t e) {
-            ++r.entries;
-            if (e - b < 2) return;
-            const std::vector<std::string> alts(lines.begin() + static_cast<long>(b),
-                                                lines.begin() + static_cast<long>(e));
-            std::vector<int> positions;
-            const std::string key = entryKey(head);
-            for (const auto& a : alts) {
-                const auto it = where.find(entryKey(a));
-                int p = -1;
-                if (it != where.end()) {
-                    const auto jt = it->second.find(key);
-                    if (jt != it->second.end()) p = jt->second;
-                }
-                positions.push_back(p);
+    return reorderEntries(folder, [&](const std::vector<std::string>& alts, const std::string& head) {
+        std::vector<int> positions;
+        std::vector<long> counts;
+        const std::string key = entryKey(head);
+        for (const auto& a : alts) {
+            const auto it = where.find(entryKey(a));
+            int p = -1;
+            if (it != where.end()) {
+                const auto jt = it->second.find(key);
+                if (jt != it->second.end()) p = jt->second;
             }
-            const auto idx = reversedOrder(alts, positions);
-            bool moved = false;
-            for (size_t k = 0; k < idx.size(); ++k) {
-                moved = moved || idx[k] != k;
-                lines[b + k] = alts[idx[k]];
-            }
-            r.reordered += moved;
-            any = any || moved;
-        });
-        if (!any) continue;
-        std::string text;
-        for (const auto& l : lines) (text += l) += '\n';
-        writeFileAtomic(path, text);
-    }
-    return r;
+            positions.push_back(p);
+            if (frequency) counts.push_back(frequency->score(a));
+        }
+        return reversedOrder(alts, positions, counts);
+    });
 }
 
 } // namespace vokabo::freedict

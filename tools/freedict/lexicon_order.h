@@ -5,7 +5,9 @@
 //   1. plain words before longer compounds that contain them;
 //   2. how early the headword stands among the source entry's translations
 //      (hus lists дом first, bostad lists it second);
-//   3. the order the reversal gave.
+//   3. the order the reversal gave;
+// and then, where a table of word frequencies is given, a clearly commoner
+// alternative goes first (bok before bokförare).
 #pragma once
 
 #include <string>
@@ -13,19 +15,33 @@
 
 namespace vokabo::freedict {
 
+class WordFrequency;
+
+// The order that puts the plain word first: from alternatives already in
+// the order of the other signals, each place goes to the first remaining
+// alternative unless a later one is clearly commoner (several times the
+// count; a word never seen is passed by any seen one). A later alternative
+// passes only those of its own rank or a lower one (a higher rank is worse:
+// a sense of a capitalised namesake never passes a plain one). Returns the
+// new order as indexes.
+std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vector<int>& ranks = {});
+
 // Orders the alternatives of one entry, given for each alternative the
 // position of the headword among its translations in the source lexicon
-// (-1 when it has none there). Returns the new order as indexes.
+// (-1 when it has none there) and, if any, its count in the frequency table
+// (empty: not ordered by that). Returns the new order as indexes.
 std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
-                                  const std::vector<int>& sourcePositions);
+                                  const std::vector<int>& sourcePositions,
+                                  const std::vector<long>& counts = {});
 
 struct OrderResult {
     long entries = 0, reordered = 0;
 };
 
 // Rewrites every entry file of the UTF-8 lexicon in folder with its entries'
-// alternatives in that order; source is the lexicon it was reversed from.
-// Throws FileError.
-OrderResult orderReversedLexicon(const std::string& folder, const std::string& source);
+// alternatives in that order; source is the lexicon it was reversed from,
+// frequency (if any) the table of the alternatives' language. Throws FileError.
+OrderResult orderReversedLexicon(const std::string& folder, const std::string& source,
+                                 const WordFrequency* frequency = nullptr);
 
 } // namespace vokabo::freedict

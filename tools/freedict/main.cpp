@@ -6,16 +6,24 @@
 //     entry counts and the report; the headwords of the indexes after
 //     --svenska help to tell Swedish explanations from translations;
 //   order FOLDER SOURCE
-//     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE.
+//     orders the alternatives of FOLDER, the reversal of the lexicon SOURCE;
+//   frequency OUTDIR X-Y.index... [--text X FILE...]...
+//     counts how often each word is used over the dictionaries (each .index
+//     with its .dict.dz or .dict beside it) and the texts of language X
+//     (pieces parted by "%" lines) into OUTDIR/X.txt per language.
+// "--frequency DIR" after pair or order: the word frequencies that put the
+// plain word first.
 #include "freedict/dictd_files.h"
 #include "freedict/lexicon_order.h"
 #include "freedict/pair_lists.h"
+#include "freedict/word_frequency.h"
 
 #include "textcode/files.h"
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -25,9 +33,10 @@ using namespace vokabo::freedict;
 
 const char* kUsage =
     "Anv\xC3\xA4ndning:\n"
-    "  vokabo-freedict pair SV-X.index SV-X.dict MAPP [X-SV.index X-SV.dict MAPP]\n"
-    "                  [--svenska SV-Y.index ...]\n"
-    "  vokabo-freedict order MAPP K\xC3\x84LLMAPP\n";
+    "  vokabo-freedict pair [--frequency FREKVENSMAPP] SV-X.index SV-X.dict MAPP\n"
+    "                  [X-SV.index X-SV.dict MAPP] [--svenska SV-Y.index ...]\n"
+    "  vokabo-freedict order [--frequency FREKVENSMAPP] MAPP K\xC3\x84LLMAPP\n"
+    "  vokabo-freedict frequency UTMAPP X-Y.index... [--text X FIL...]...\n";
 
 // A lexicon folder with the character table that declares UTF-8, and its list.
 void writeLexicon(const std::string& folder, const std::vector<std::string>& lines) {
@@ -38,7 +47,14 @@ void writeLexicon(const std::string& folder, const std::vector<std::string>& lin
     writeFileAtomic(folder + ".list", text);
 }
 
-int runPair(int argc, char** argv) {
+// The language a dictionary translates into: freedict-swe-deu.index gives deu.
+std::string targetLanguage(const std::string& index) {
+    const std::string stem = std::filesystem::path(index).stem().string();
+    const auto dash = stem.rfind('-');
+    return dash == std::string::npos ? stem : stem.substr(dash + 1);
+}
+
+int runPair(int argc, char** argv, const std::string& frequencies) {
     std::vector<std::string> swedish; // the headwords of the indexes after --svenska
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--svenska")) continue;
@@ -52,7 +68,14 @@ int runPair(int argc, char** argv) {
     }
     const Dictionary a = load(argv[2], argv[3]);
     const Dictionary b = argc == 8 ? load(argv[5], argv[6]) : Dictionary{};
-    const PairLists p = buildPairLists(a, b, {}, swedish);
+    WordFrequency swedishTable, foreignTable;
+    Commonness common;
+    if (!frequencies.empty()) {
+        swedishTable = WordFrequency::load(frequencies + "/swe.txt");
+        foreignTable = WordFrequency::load(frequencies + "/" + targetLanguage(argv[2]) + ".txt");
+        common = {&swedishTable, &foreignTable};
+    }
+    const PairLists p = buildPairLists(a, b, {}, swedish, common);
     writeLexicon(argv[4], p.toForeign);
     if (argc == 8) writeLexicon(argv[7], p.toSwedish);
     std::cout << "uppslag: " << p.toForeignEntries << " " << p.toSwedishEntries << "\n";
@@ -62,13 +85,66 @@ int runPair(int argc, char** argv) {
     return 0;
 }
 
+// freedict-deu-swe.index: its dictionary beside it; headwords count as deu,
+// translations as swe.
+int runFrequency(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    std::map<std::string, WordFrequency> tables;
+    std::string textLanguage;
+    for (int i = 3; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--text") && i + 1 < argc) {
+            textLanguage = argv[++i];
+            continue;
+        }
+        if (!textLanguage.empty()) {
+            tables[textLanguage].addText(slurp(argv[i]));
+            continue;
+        }
+        const std::string index = argv[i];
+        const std::string stem = std::filesystem::path(index).stem().string();
+        const auto to = stem.rfind('-');
+        const auto from = to == std::string::npos ? to : stem.rfind('-', to - 1);
+        if (from == std::string::npos || index.size() < 7 ||
+            index.compare(index.size() - 6, 6, ".index") != 0) {
+            std::cerr << "vokabo-freedict: " << index << ": inget spr\xC3\xA5kpar i namnet\n";
+            return 2;
+        }
+        const std::string base = index.substr(0, index.size() - 6);
+        const std::string dict =
+            std::filesystem::exists(bytePath(base + ".dict.dz")) ? base + ".dict.dz" : base + ".dict";
+        countDictionary(load(index, dict), tables[stem.substr(from + 1, to - from - 1)],
+                        tables[stem.substr(to + 1)]);
+    }
+    std::filesystem::create_directories(bytePath(argv[2]));
+    for (const auto& [lang, table] : tables) {
+        std::ostringstream out;
+        table.write(out);
+        writeFileAtomic(std::string(argv[2]) + "/" + lang + ".txt", out.str());
+    }
+    std::cout << "spr\xC3\xA5k: " << tables.size() << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc >= 2 && !std::strcmp(argv[1], "pair")) return runPair(argc, argv);
+        std::string frequencies;
+        if (argc >= 4 && !std::strcmp(argv[2], "--frequency")) {
+            frequencies = argv[3];
+            for (int i = 4; i < argc; ++i) argv[i - 2] = argv[i];
+            argc -= 2;
+        }
+        if (argc >= 2 && !std::strcmp(argv[1], "pair")) return runPair(argc, argv, frequencies);
+        if (argc >= 2 && !std::strcmp(argv[1], "frequency")) return runFrequency(argc, argv);
         if (argc == 4 && !std::strcmp(argv[1], "order")) {
-            const OrderResult r = orderReversedLexicon(argv[2], argv[3]);
+            WordFrequency swedish;
+            if (!frequencies.empty()) swedish = WordFrequency::load(frequencies + "/swe.txt");
+            const OrderResult r =
+                orderReversedLexicon(argv[2], argv[3], frequencies.empty() ? nullptr : &swedish);
             std::cout << "uppslag: " << r.entries << ", " << r.reordered << " omordnade\n";
             return 0;
         }

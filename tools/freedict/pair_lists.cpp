@@ -3,6 +3,8 @@
 #include "freedict/line_language.h"
 #include "freedict/translation_text.h"
 #include "lexicon/letter_files.h"
+#include "freedict/lexicon_order.h"
+#include "freedict/word_frequency.h"
 #include "textcode/textcode.h"
 
 #include <algorithm>
@@ -283,7 +285,7 @@ int translatesBack(const ArticleMap& other, const std::string& word, const std::
     return best;
 }
 
-void order(Entry& e) {
+void order(Entry& e, const WordFrequency* target) {
     if (e.items.size() < 2) return;
     std::vector<std::string> lower;
     lower.reserve(e.items.size());
@@ -301,6 +303,16 @@ void order(Entry& e) {
         return std::tuple(!a.back, a.collapsed, a.capital, a.compound, !a.backFirst) <
                std::tuple(!b.back, b.collapsed, b.capital, b.compound, !b.backFirst);
     });
+    if (!target) return;
+    std::vector<long> counts;
+    std::vector<int> ranks;
+    for (const auto& c : e.items) {
+        counts.push_back(target->score(c.text));
+        ranks.push_back(2 * c.collapsed + c.capital);
+    }
+    std::vector<Candidate> items;
+    for (size_t k : commonFirst(counts, ranks)) items.push_back(std::move(e.items[k]));
+    e.items = std::move(items);
 }
 
 // One direction: the articles of its own dictionary, then the reversed pairs
@@ -308,7 +320,8 @@ void order(Entry& e) {
 std::vector<std::string> buildDirection(const std::vector<Converted>& own,
                                         const std::vector<Converted>& other, SourceReport& ownReport,
                                         SourceReport& otherReport, long& entryCount,
-                                        const ListSeps& seps) {
+                                        const ListSeps& seps,
+                                        const WordFrequency* target) {
     std::vector<Entry> entries;
     entries.reserve(own.size() + other.size());
     std::unordered_map<std::string_view, size_t> byKey; // keys live in own and other
@@ -364,7 +377,7 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
     lines.reserve(entries.size() * 2);
     entryCount = static_cast<long>(entries.size());
     for (auto& e : entries) {
-        order(e);
+        order(e, target);
         std::vector<std::string> items;
         for (const auto& c : e.items) items.push_back(c.text);
         writeEntry(e.head, items, e.comments, seps, lines);
@@ -453,14 +466,16 @@ LanguageJudge PairVocabularies::xSweJudge() const {
 }
 
 PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps,
-                         const std::vector<std::string>& moreSwedish) {
+                         const std::vector<std::string>& moreSwedish, const Commonness& common) {
     PairLists p;
     const PairVocabularies v = pairVocabularies(sweX, xSwe, moreSwedish);
     const auto a = convertArticles(sweX, p.sweX, v.sweXJudge());
     std::vector<Converted> b;
     if (!xSwe.index.empty()) b = convertArticles(xSwe, p.xSwe, v.xSweJudge());
-    p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps);
-    if (!b.empty()) p.toSwedish = buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps);
+    p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps, common.foreign);
+    if (!b.empty())
+        p.toSwedish =
+            buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps, common.swedish);
     return p;
 }
 

@@ -30,6 +30,15 @@ struct ListSeps {
     char translation = '\x1f', comment = '\x1e', continuation = '\x1d';
 };
 
+class WordFrequency;
+
+// How common the words of each language are; without a table the
+// alternatives keep the order of the other signals.
+struct Commonness {
+    const WordFrequency* swedish = nullptr;
+    const WordFrequency* foreign = nullptr;
+};
+
 struct Dictionary {
     std::string name; // "swe-rus"
     std::vector<IndexLine> index;
@@ -80,7 +89,8 @@ PairVocabularies pairVocabularies(const Dictionary& sweX, const Dictionary& xSwe
 // moreSwedish: headwords of further Swedish dictionaries, which tell Swedish
 // explanations from translations better than one dictionary's words alone.
 PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const ListSeps& seps = {},
-                         const std::vector<std::string>& moreSwedish = {});
+                         const std::vector<std::string>& moreSwedish = {},
+                         const Commonness& common = {});
 
 // The headword as the list keeps it: "..." becomes "…", full stops go (the
 // insertion would drop them) and stress marks go.
