@@ -194,6 +194,21 @@ TEST(Insertion, UtfLexiconFilesLettersByTheirLookupLetter) {
     EXPECT_NE(lex.file("}alt.lex").find(".\xD0\xBD\xD0\xB5\xD1\x82\nno\n"), std::string::npos);
 }
 
+TEST(Insertion, AnExactListMergesOnlyWhatTheLookUpCannotTellApart) {
+    Lex lex;
+    InsertionJob job;
+    job.utfLex = job.exactItems = true;
+    job.sep1 = " / ";
+    lex.insert("NATO / OTAN\nNato / Nato-land\nnATO / OTAN-land\n", job);
+    const std::string n = lex.file("nalt.lex");
+    EXPECT_NE(n.find(".NATO\nOTAN\nOTAN-land\n"), std::string::npos) << n;
+    EXPECT_NE(n.find(".Nato\nNato-land\n"), std::string::npos) << n;
+    // A hand-made list keeps the old rule: every letter's case folded.
+    Lex hand;
+    hand.insert("NATO / OTAN\nNato / Nato-land\n", {});
+    EXPECT_EQ(hand.file("nalt.lex").find(".Nato"), std::string::npos);
+}
+
 // A program or an image is no list: nothing of it reaches the letter files.
 TEST(Insertion, ABinaryFileIsNoList) {
     Lex lex;
