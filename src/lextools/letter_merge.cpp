@@ -315,9 +315,14 @@ std::vector<std::string> reverseIntoEntry(const std::vector<std::string>& entry,
     return out;
 }
 
-ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex)
-    : IndexedLetterFile(std::move(lines), utfLex) {
+ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex, int bias)
+    : IndexedLetterFile(std::move(lines), utfLex), bias_(bias) {
     tryIndex();
+}
+
+void ReversalFile::preferSmall(std::string& headLine, const std::string& w) const {
+    auto small = [&](std::string_view word) { return foldFirstLetter(word, utf_, bias_) == word; };
+    if (small(w) && !small(std::string_view(headLine).substr(1))) headLine = "." + w;
 }
 
 PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
@@ -336,7 +341,8 @@ PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     const std::string head = "." + w;
     const std::string kw = orderOfWord(w, utf_);
     auto at = entries_.lower_bound(kw);
-    if (at != entries_.end() && at->second.head == head) {
+    if (at != entries_.end() && at->first == kw) {
+        preferSmall(at->second.head, w);
         at->second.lines = reverseIntoEntry(at->second.lines, e, r.edit5);
         return r;
     }
@@ -365,7 +371,7 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
         if (searching && startsWithDot(line) && reversalComesFirst(w, line, utf_)) {
             searching = false;
             r.placed = true;
-            if (line != head || isEndMarker(line)) {
+            if (isEndMarker(line) || comparisonForm(line, utf_) != comparisonForm(head, utf_)) {
                 r.newHeadword = true;
                 r.edit5 = "Nytt uppslagsord " + head;
                 out.push_back(head);
@@ -374,7 +380,9 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
                 ++i;
                 continue;
             }
-            out.push_back(line);
+            std::string kept = line;
+            preferSmall(kept, w);
+            out.push_back(kept);
             size_t j = i + 1;
             while (j < n && !startsWithDot(lines_[j])) ++j;
             std::vector<std::string> entry(lines_.begin() + i + 1, lines_.begin() + j);

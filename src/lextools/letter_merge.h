@@ -98,11 +98,18 @@ struct PairOutcome {
 // A target letter file of the reversal.
 class ReversalFile : public IndexedLetterFile {
 public:
-    explicit ReversalFile(std::vector<std::string> lines, bool utfLex = false);
+    explicit ReversalFile(std::vector<std::string> lines, bool utfLex = false, int bias = 0);
     // Merges the pair: w becomes a headword with e among its translations.
+    // Headwords the look-up cannot tell apart (Pan and pan: the same
+    // comparison form) share one entry, under the one with a small first
+    // letter when there is one.
     PairOutcome merge(const std::string& w, const std::string& e);
 
 private:
+    // The entry of w takes w's headword line when that has a small first
+    // letter and the entry's has not.
+    void preferSmall(std::string& headLine, const std::string& w) const;
+    int bias_ = 0;
     PairOutcome mergeLines(const std::string& w, const std::string& e);
     void tryIndex();
 };

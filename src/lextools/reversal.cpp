@@ -91,7 +91,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
         std::unique_ptr<ReversalFile> file;
         std::string original; // the backup when the first merge is the last
         if (fileExists(path))
-            file = std::make_unique<ReversalFile>(readFileLines(path, original), job.utfLex);
+            file = std::make_unique<ReversalFile>(readFileLines(path, original), job.utfLex, job.bias);
         const size_t last = buckets.count(letter);
         size_t seen = 0;
         std::string backup;

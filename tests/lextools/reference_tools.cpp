@@ -138,7 +138,7 @@ bool mergeOne(const std::string& path, const std::string& h, std::vector<std::st
 bool startsDot(const std::string& s) { return !s.empty() && s[0] == '.'; }
 
 PairOutcome reverseOne(const std::string& path, const std::string& w, const std::string& e,
-                       bool utf) {
+                       bool utf, int bias) {
     PairOutcome r;
     std::vector<std::string> in;
     if (!toBackup(path, in)) return r;
@@ -154,8 +154,11 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
         if (searching && startsDot(line) && reverseFirst(w, line, utf)) {
             searching = false;
             r.placed = true;
-            if (line == "." + w && !isEndMarker(line)) {
-                out.push_back(line);
+            // A headword the look-up cannot tell from w's is w's entry; it
+            // takes w's line when only that has a small first letter.
+            if (comparisonForm(line, utf) == comparisonForm("." + w, utf) && !isEndMarker(line)) {
+                auto small = [&](const std::string& x) { return foldFirstLetter(x, utf, bias) == x; };
+                out.push_back(small(w) && !small(line.substr(1)) ? "." + w : line);
                 std::vector<std::string> entry;
                 for (++i; i < in.size() && !startsDot(in[i]); ++i) entry.push_back(in[i]);
                 for (auto& s : reverseIntoEntry(entry, e, r.edit5)) out.push_back(s);
@@ -231,7 +234,7 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
                         ++r.unplaced;
                         continue;
                     }
-                    const PairOutcome o = reverseOne(path, t, h, utfLex);
+                    const PairOutcome o = reverseOne(path, t, h, utfLex, bias);
                     if (o.edit5 == "Uppslagsordet och ordet fanns") r.editPAlt1.clear();
                     if (!o.placed && t.size() >= 2) ++r.unplaced;
                     if (!o.edit5.empty()) r.edit5 = o.edit5;

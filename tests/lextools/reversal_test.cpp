@@ -3,6 +3,8 @@
 #include "lextools/letter_merge.h"
 #include "lextools/reversal.h"
 #include "temp_folder.h"
+#include "textcode/textcode.h"
+#include "../lexicon/lookup_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,54 @@ TEST(Reversal, FilesNewHeadwordsWhereTheLookupLooks) {
     p.source("l", ".long\nl\xE5ng\n");
     p.run();
     EXPECT_EQ(p.target("lalt.lex"), ".l\nl\n.l\xE5ng\nlong\n.l" + kTail);
+}
+
+// Headwords that differ only in the case of their first letter compare alike,
+// so the look-up could reach only the first of two such entries: the
+// reversal keeps one entry, under the small letter, holding both sets of
+// alternatives.
+TEST(Reversal, CaseVariantsShareOneEntry) {
+    struct Case {
+        bool utf;
+        std::string typed, capital; // UTF-8
+        std::vector<std::string> slots;
+    };
+    const Case cases[] = {
+        {true, "pan", "Pan", {".pan", "br\xC3\xB6" "d", "Pan"}},
+        {true, "\xD0\xB3\xD0\xBE\xD0\xBB\xD1\x83\xD0\xB1\xD1\x8C",
+         "\xD0\x93\xD0\xBE\xD0\xBB\xD1\x83\xD0\xB1\xD1\x8C", {".\xD0\xB3\xD0\xBE\xD0\xBB\xD1\x83\xD0\xB1\xD1\x8C", "duva", "Duvan"}},
+        {true, "natt", "Natt", {".natt", "Natt", "natt"}},
+        {false, "pan", "Pan", {".pan", "br\xF6" "d", "Pan"}},
+        {false, "natt", "Natt", {".natt", "Natt", "natt"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
+        auto code = [&](const std::string& s) { return c.utf ? s : Utf8ToKod(s, 0); };
+        auto file = [&](const std::string& L, const std::string& body) {
+            tmp.write("src/" + L + "alt.lex", code("." + L + "\n" + L + "\n" + body + "." + L) + kTail);
+        };
+        file("b", ".br\xC3\xB6" "d\npan\n");
+        file("p", ".Pan\nPan\n");
+        if (c.utf) file("d", ".duva\n\xD0\xB3\xD0\xBE\xD0\xBB\xD1\x83\xD0\xB1\xD1\x8C\n"
+                             ".Duvan\n\xD0\x93\xD0\xBE\xD0\xBB\xD1\x83\xD0\xB1\xD1\x8C\n");
+        file("n", ".Natt\nNatt\n.natt\nnatt\n");
+        ReversalJob job;
+        job.source = src;
+        job.target = dst;
+        job.utfLex = c.utf;
+        const ToolResult r = Lexikonomvandning(job, [](std::string_view) {});
+        ASSERT_EQ(r.unplaced, 0);
+        test::Rig rig(dst, c.utf);
+        for (const std::string& w : {c.typed, c.capital}) {
+            rig.lk.setEdit1(w);
+            std::vector<std::string> want = c.slots;
+            if (!c.utf)
+                for (auto& x : want) x = Utf8ToKod(x, 0);
+            EXPECT_EQ(rig.slots(), want) << c.utf << " " << w;
+            EXPECT_TRUE(rig.st.Exakt) << c.utf << " " << w;
+        }
+    }
 }
 
 TEST(Reversal, EntryWalkAppendsPlacesAndRemoves) {
