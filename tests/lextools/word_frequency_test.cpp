@@ -16,8 +16,8 @@ Dictionary dictionary(const std::string& name, const std::vector<std::string>& a
     Dictionary d;
     d.name = name;
     for (const auto& a : articles) {
-        d.index.push_back({a.substr(0, a.find_first_of(" \n")), static_cast<long long>(d.text.size()),
-                           static_cast<long long>(a.size())});
+        const auto at = static_cast<long long>(d.text.size());
+        d.index.push_back({a.substr(0, a.find_first_of(" \n")), at, static_cast<long long>(a.size())});
         d.text += a;
     }
     return d;
@@ -131,7 +131,8 @@ TEST(WordFrequency, ACommonWordDoesNotPassTheSenseOfItsCapitalisedNamesake) {
     const Dictionary deuSwe =
         dictionary("deu-swe", {"Essen /ˈɛsn̩/\nmat\n", "essen /ˈɛsn̩/\näta, spisa\n"});
     const WordFrequency swe = table({{"mat", 5000}, {"äta", 100}, {"spisa", 1}});
-    const auto de = translationsOf(buildPairLists(sweDeu, deuSwe, {}, {}, {&swe, nullptr}).toSwedish, "Essen");
+    const auto de =
+        translationsOf(buildPairLists(sweDeu, deuSwe, {}, {}, {&swe, nullptr}).toSwedish, "Essen");
     EXPECT_EQ(de, (Strings{"äta", "spisa", "mat"}));
 }
 

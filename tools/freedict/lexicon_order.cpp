@@ -140,7 +140,8 @@ OrderResult orderReversedLexicon(const std::string& folder, const std::string& s
                 m.emplace(entryKey(lines[k]), static_cast<int>(k - b));
         });
     }
-    return reorderEntries(folder, [&](const std::vector<std::string>& alts, const std::string& head) {
+    return reorderEntries(folder, [&](const std::vector<std::string>& alts,
+                                      const std::string& head) {
         std::vector<int> positions;
         std::vector<long> counts;
         const std::string key = entryKey(head);

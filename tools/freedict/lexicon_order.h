@@ -24,7 +24,8 @@ class WordFrequency;
 // passes only those of its own rank or a lower one (a higher rank is worse:
 // a sense of a capitalised namesake never passes a plain one). Returns the
 // new order as indexes.
-std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vector<int>& ranks = {});
+std::vector<size_t> commonFirst(const std::vector<long>& counts,
+                                const std::vector<int>& ranks = {});
 
 // Orders the alternatives of one entry, given for each alternative the
 // position of the headword among its translations in the source lexicon

@@ -113,8 +113,8 @@ int runFrequency(int argc, char** argv) {
             return 2;
         }
         const std::string base = index.substr(0, index.size() - 6);
-        const std::string dict =
-            std::filesystem::exists(bytePath(base + ".dict.dz")) ? base + ".dict.dz" : base + ".dict";
+        const bool dz = std::filesystem::exists(bytePath(base + ".dict.dz"));
+        const std::string dict = base + (dz ? ".dict.dz" : ".dict");
         countDictionary(load(index, dict), tables[stem.substr(from + 1, to - from - 1)],
                         tables[stem.substr(to + 1)]);
     }
