@@ -3,7 +3,7 @@
 // as UTF-8, and a page read in the one-byte code gets no replacement
 // character from the decoding.
 // Input: a flag byte (the bias), then the page.
-#include "textcode/textcode.h"
+#include "document/output_files.h"
 #include "web/ui/html_view.h"
 
 #include <QStringConverter>
@@ -21,19 +21,13 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int biases[] = {0, 720, 848, 0x4E00 - 0xC0};
-    const int bias = biases[data[0] % 4];
+    const int biases[] = {0, 720, 848, 0x4E00 - 0xC0, 0xD800 - 0xC0, 0x10FFFF};
+    const int bias = biases[data[0] % 6];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     bool oneByteUsed = false;
     const QString page = HtmlView::decode(bytes, [&](const QByteArray& b) {
         oneByteUsed = true;
-        // One character a byte: from 0xC0 the code point byte + bias.
-        std::string text;
-        for (char c : b) {
-            const long v = static_cast<unsigned char>(c);
-            appendUtf8(text, v >= 0xC0 ? v + bias : v);
-        }
-        return QString::fromStdString(text);
+        return QString::fromStdString(ansiToUtf8(b.toStdString(), bias));
     });
     if (!page.isValidUtf16()) fail("the page is no valid UTF-16");
     const auto named = QStringConverter::encodingForHtml(bytes);
