@@ -1,7 +1,5 @@
 #include "input/char_tables.h"
 
-#include <fstream>
-
 #include "textcode/files.h"
 
 namespace vokabo {
@@ -161,10 +159,8 @@ void readCharTable(std::istream& in, CharTables& t, long bias) {
 }
 
 void readCharTable(const std::string& path, CharTables& t, long bias) {
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
+    SmallFileStream in(bytePath(path), kCharacterTableMax);
     readCharTable(in, t, bias);
-    if (in.bad()) throw FileError::cannotRead(bytePath(path));
 }
 
 const std::array<int, 18>& keyboardNumbers() {

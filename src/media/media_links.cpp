@@ -1,7 +1,7 @@
 #include "media/media_links.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 #include "textcode/files.h"
 #include "textcode/textcode.h"
@@ -104,8 +104,7 @@ MediaLinks EntryMediaLinks(const MediaKey& key, const MediaFolders& f) {
         // A link file: its first line names the sound, as given or in the folder.
         const std::string link = findKeyFile(m.OrdLjudMapp, key, "", ".txt", sep);
         if (!link.empty()) {
-            std::ifstream inFile(bytePath(link), std::ios::binary);
-            if (!inFile) throw FileError::cannotOpen(bytePath(link));
+            std::istringstream inFile(readSmallFile(bytePath(link), kLinkFileMax));
             std::string first;
             readLine(inFile, first);
             if (!first.empty()) {

@@ -3,18 +3,14 @@
 #include "textcode/case_fold.h"
 #include "textcode/files.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace vokabo {
 
 namespace {
 
-std::ifstream openList(const std::string& path) {
-    if (!fileExists(path)) throw FileError("Filen \"" + path + "\" finns inte.");
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
-    return in;
+std::istringstream openList(const std::string& path) {
+    return std::istringstream(readSmallFile(bytePath(path), kListFileMax));
 }
 
 } // namespace
@@ -38,10 +34,8 @@ SpellingList SpellingList::read(std::istream& in) {
 }
 
 SpellingList SpellingList::load(const std::string& path) {
-    std::ifstream in = openList(path);
-    SpellingList list = read(in);
-    if (in.bad()) throw FileError::cannotRead(bytePath(path));
-    return list;
+    std::istringstream in = openList(path);
+    return read(in);
 }
 
 bool SpellingList::knows(std::string_view word) const {
@@ -102,10 +96,8 @@ PredictionList PredictionList::read(std::istream& in) {
 }
 
 PredictionList PredictionList::load(const std::string& path) {
-    std::ifstream in = openList(path);
-    PredictionList list = read(in);
-    if (in.bad()) throw FileError::cannotRead(bytePath(path));
-    return list;
+    std::istringstream in = openList(path);
+    return read(in);
 }
 
 const Completions* PredictionList::find(std::string_view beginning) const {

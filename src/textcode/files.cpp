@@ -57,6 +57,7 @@ std::string swedishReason(int err) {
     case EEXIST: return "filen finns redan";
     case EMFILE:
     case ENFILE: return "för många öppna filer";
+    case ELOOP: return "symboliska länkar pekar i en slinga";
     case EXDEV: return "filen kan inte flyttas till ett annat filsystem";
     case EIO: return "läs- eller skrivfel";
     default: return "systemfel " + std::to_string(err);
@@ -65,6 +66,13 @@ std::string swedishReason(int err) {
 
 FileError FileError::cannotOpen(const std::filesystem::path& p) {
     return FileError("Filen \"" + readableName(p) + "\" kan inte öppnas.");
+}
+FileError FileError::cannotOpen(const std::filesystem::path& p, int err) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte \xC3\xB6ppnas: " + swedishReason(err) +
+                     ".");
+}
+FileError FileError::notAFile(const std::filesystem::path& p) {
+    return FileError("Filen \"" + readableName(p) + "\" kan inte l\xC3\xA4sas: den \xC3\xA4r ingen vanlig fil.");
 }
 FileError FileError::cannotCreate(const std::filesystem::path& p, int err) {
     return FileError("Filen \"" + readableName(p) + "\" kan inte skapas: " + swedishReason(err) +
@@ -80,30 +88,74 @@ FileError FileError::tooLarge(const std::filesystem::path& p) {
     return FileError("Filen \"" + readableName(p) + "\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor.");
 }
 
-std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes) {
-    // Opened without blocking, so that a pipe cannot hold the program up.
+namespace {
+
+// Opens a file for reading without waiting on it: a pipe cannot hold the
+// program up, and anything but a plain file up to maxBytes is refused.
+int openSmallFile(const std::filesystem::path& p, size_t maxBytes) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError::cannotOpen(p);
+    if (fd < 0) throw FileError::cannotOpen(p, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw FileError::cannotOpen(p, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError::notAFile(p);
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        throw FileError::tooLarge(p);
+    }
+    return fd;
+}
+
+// Reads up to `size` bytes, retrying after a signal; 0 at the end of the file.
+size_t readSome(int fd, char* buf, size_t size, const std::filesystem::path& p) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, size);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) throw FileError::cannotRead(p);
+    }
+}
+
+} // namespace
+
+std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes) {
+    const int fd = openSmallFile(p, maxBytes);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw FileError::cannotOpen(p);
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) throw FileError::tooLarge(p);
     std::string out;
     char buf[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buf, sizeof buf);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw FileError::cannotRead(p);
-        }
-        if (got == 0) break;
-        if (out.size() + static_cast<size_t>(got) > maxBytes) throw FileError::tooLarge(p);
-        out.append(buf, static_cast<size_t>(got));
+    while (const size_t got = readSome(fd, buf, sizeof buf, p)) {
+        // The file may have grown since it was measured.
+        if (out.size() + got > maxBytes) throw FileError::tooLarge(p);
+        out.append(buf, got);
     }
     return out;
+}
+
+SmallFileStream::SmallFileStream(const std::filesystem::path& p, size_t maxBytes)
+    : std::istream(nullptr), buf_(openSmallFile(p, maxBytes), p, maxBytes) {
+    rdbuf(&buf_);
+    // A read error or a file grown past its limit reaches the caller as FileError.
+    exceptions(std::ios::badbit);
+}
+
+SmallFileStream::~SmallFileStream() { ::close(buf_.fd()); }
+
+SmallFileStream::Buffer::int_type SmallFileStream::Buffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const size_t got = readSome(fd_, buf_, sizeof buf_, path_);
+    if (got == 0) return traits_type::eof();
+    if (got > left_) throw FileError::tooLarge(path_);
+    left_ -= got;
+    setg(buf_, buf_, buf_ + got);
+    return traits_type::to_int_type(*gptr());
 }
 
 std::string nameOnDisk(std::string_view name, int bias) {

@@ -18,21 +18,57 @@ class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     static FileError cannotOpen(const std::filesystem::path& p);
+    static FileError cannotOpen(const std::filesystem::path& p, int err);
+    static FileError notAFile(const std::filesystem::path& p);
     // err is the errno value of the failure.
     static FileError cannotCreate(const std::filesystem::path& p, int err);
     static FileError cannotRead(const std::filesystem::path& p);
     static FileError tooLarge(const std::filesystem::path& p);
 };
 
-// Size limits of the files read whole: the settings file, the lexicon list
-// and a character table's code block; whole character tables.
-inline constexpr size_t kSettingsFileMax = 1u << 20;
-inline constexpr size_t kCharacterTableMax = 16u << 20;
+// Size limits of the files the program opens by itself, far above any real
+// file of each kind (docs/formats/input-limits.md gives the measured sizes).
+inline constexpr size_t kSettingsFileMax = 1u << 20;    // settings, lexicon list, code blocks
+inline constexpr size_t kLinkFileMax = 1u << 20;        // WebBrowser.ini, stylesheets, media links, web lists, comments
+inline constexpr size_t kHelpTextMax = 1u << 20;        // help texts
+inline constexpr size_t kCharacterTableMax = 16u << 20; // character and phrase tables, Wubi files
+inline constexpr size_t kListFileMax = 64u << 20;       // spelling, prediction and word lists
+inline constexpr size_t kPictureMax = 64u << 20;        // pictures
+inline constexpr size_t kPageMax = 64u << 20;           // pages of the HTML reader and the companion browser
 
 // Reads a small file whole. Anything but a plain file (a pipe, a device) is
 // refused without waiting on it, and so is a file larger than maxBytes.
 // Throws FileError.
 std::string readSmallFile(const std::filesystem::path& p, size_t maxBytes);
+
+// A small file read as a stream, under the checks of readSmallFile, for
+// readers that stop early or scan line by line. The constructor throws
+// FileError; a file that grows past maxBytes while read throws it on reading.
+class SmallFileStream : public std::istream {
+public:
+    SmallFileStream(const std::filesystem::path& p, size_t maxBytes);
+    ~SmallFileStream() override;
+    SmallFileStream(const SmallFileStream&) = delete;
+    SmallFileStream& operator=(const SmallFileStream&) = delete;
+
+private:
+    class Buffer : public std::streambuf {
+    public:
+        Buffer(int fd, std::filesystem::path p, size_t maxBytes)
+            : fd_(fd), path_(std::move(p)), left_(maxBytes) {}
+        int fd() const { return fd_; }
+
+    protected:
+        int_type underflow() override;
+
+    private:
+        int fd_;
+        std::filesystem::path path_;
+        size_t left_;
+        char buf_[1 << 16];
+    };
+    Buffer buf_;
+};
 
 // The reason for an errno value, in Swedish.
 std::string swedishReason(int err);

@@ -1,7 +1,7 @@
 #include "web/browser_ini.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 #include "textcode/files.h"
 
@@ -43,8 +43,7 @@ std::vector<std::string> readBrowserIni(std::istream& in) {
 
 std::vector<std::string> readBrowserIni(const std::string& path) {
     if (!fileExists(path)) return {};
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
+    std::istringstream in(readSmallFile(bytePath(path), kLinkFileMax));
     return readBrowserIni(in);
 }
 

@@ -1,7 +1,7 @@
 #include "web/web_links.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 
 #include "textcode/case_fold.h"
 #include "textcode/files.h"
@@ -88,10 +88,8 @@ WebLinks readLinks(std::istream& in, int webA, size_t maxRecords, bool nameEarli
     return r;
 }
 
-std::ifstream openText(const std::string& path) {
-    std::ifstream in(bytePath(path), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(path));
-    return in;
+std::istringstream openText(const std::string& path) {
+    return std::istringstream(readSmallFile(bytePath(path), kLinkFileMax));
 }
 
 } // namespace
@@ -112,12 +110,12 @@ WebLinks readWebList(std::istream& in, int webA, const WebLineDecoder& toUtf8) {
 }
 
 WebLinks readWebTxt(const std::string& path, int altAntal, const WebLineDecoder& toUtf8) {
-    std::ifstream in = openText(path);
+    std::istringstream in = openText(path);
     return readWebTxt(in, altAntal, toUtf8);
 }
 
 WebLinks readWebList(const std::string& path, int webA, const WebLineDecoder& toUtf8) {
-    std::ifstream in = openText(path);
+    std::istringstream in = openText(path);
     return readWebList(in, webA, toUtf8);
 }
 

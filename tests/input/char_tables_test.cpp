@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+
+#include "../app/fifo_release.h"
+#include "../lextools/temp_folder.h"
+#include "textcode/files.h"
 
 namespace vokabo {
 namespace {
@@ -190,6 +196,24 @@ TEST(CharTables, DisplayTextNeverHoldsALoneByte) {
     EXPECT_EQ(displayText("\xA9", 848), "©");      // below it the byte's own character
     EXPECT_EQ(displayText("Ж", 848), "Ж");         // UTF-8 passes
     EXPECT_EQ(displayText("a\x85z", 0), "a\xC2\x85z");
+}
+
+// A board table that is a pipe, a device or larger than its limit is refused
+// at once, instead of holding the window up or filling the memory.
+TEST(CharTables, BrokenTableFilesAreRefused) {
+    testing::TempFolder dir;
+    const std::string fifo = dir.str() + "/musteck110.tab";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    test::FifoRelease release({fifo});
+    const std::string big = dir.write("big.tab", "");
+    std::filesystem::resize_file(big, kCharacterTableMax + 1);
+    for (const std::string& p : {fifo, std::string("/dev/zero"), big}) {
+        CharTables t;
+        EXPECT_THROW(readCharTable(p, t, 64), FileError) << p;
+    }
+    CharTables t;
+    readCharTable(dir.write("ok.tab", "065 b\n"), t, 64);
+    EXPECT_EQ(t.TeckenTab[65], "b");
 }
 
 } // namespace

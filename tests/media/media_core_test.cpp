@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
+#include "../app/fifo_release.h"
 #include "../lextools/temp_folder.h"
 #include "media/media_links.h"
 #include "media/spelled_speech.h"
+#include "textcode/files.h"
 
 namespace vokabo {
 namespace {
@@ -196,6 +199,24 @@ TEST_F(Links, WebListOfTheLastFolder) {
 TEST(MediaKeys, PhraseKeyDropsSpacesAndDots) {
     EXPECT_EQ(phraseKey(".i dag", 0).first(), "idag");
     EXPECT_EQ(mediaKey("hus   ", false, 0).names, (std::vector<std::string>{"hus"}));
+}
+
+// A sound link file that is a pipe, a device or larger than 1 MB is refused
+// at the look-up instead of hanging it or filling the memory.
+TEST_F(Links, ABrokenTextLinkIsRefused) {
+    const std::string link = f.Lex2Dir + "/ljud/hus.txt";
+    fs::create_directories(f.Lex2Dir + "/ljud");
+    ASSERT_EQ(::mkfifo(link.c_str(), 0600), 0);
+    {
+        test::FifoRelease release({link});
+        EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
+    }
+    fs::remove(link);
+    fs::create_symlink("/dev/zero", link);
+    EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
+    fs::remove(link);
+    std::ofstream(link) << "ljudet.wav\n" << std::string(kLinkFileMax, ' ');
+    EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
 }
 
 } // namespace

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
+
+#include "../app/fifo_release.h"
+#include "../lextools/temp_folder.h"
 
 namespace vokabo {
 namespace {
@@ -68,6 +74,39 @@ TEST(SpellingList, MissingFileIsReportedByName) {
         EXPECT_NE(std::string(e.what()).find("stavlista.txt"), std::string::npos);
     }
     EXPECT_THROW(PredictionList::load("/nonexistent/lex/prelista.txt"), FileError);
+}
+
+// The lists are refused at once when they are a pipe, a device, a link loop
+// or larger than their limit, each with the reason, instead of hanging the
+// window or filling the memory.
+TEST(SpellingList, BrokenListFilesAreRefusedWithTheReason) {
+    testing::TempFolder dir;
+    const std::string fifo = dir.str() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    test::FifoRelease release({fifo});
+    const std::string loop = dir.str() + "/loop";
+    std::filesystem::create_symlink(loop, loop);
+    const std::string big = dir.write("big", "");
+    std::filesystem::resize_file(big, kListFileMax + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "ingen vanlig fil"},
+        {"/dev/zero", "ingen vanlig fil"},
+        {loop, "slinga"},
+        {big, "f\xC3\xB6r stor"},
+    };
+    const std::function<void(const std::string&)> readers[] = {
+        [](const std::string& p) { SpellingList::load(p); },
+        [](const std::string& p) { PredictionList::load(p); },
+    };
+    for (const auto& read : readers)
+        for (const auto& [path, reason] : cases) {
+            try {
+                read(path);
+                ADD_FAILURE() << path;
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+            }
+        }
 }
 
 TEST(WholeTextCheck, MarksEachUnknownWordOnce) {

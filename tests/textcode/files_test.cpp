@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vokabo;
@@ -53,4 +55,48 @@ TEST(FileError, SwedishSentenceNamingTheFile) {
          "Filen \"" + dir + "/mapp\" kan inte \xC3\xB6ppnas."},
     };
     for (const auto& c : cases) EXPECT_EQ(messageOf(c.act), c.expected);
+}
+
+// Both small-file readers refuse a pipe, a device, a folder, a link loop and
+// an oversized file at once, with a sentence that names the file and the
+// reason; neither waits on a pipe that has no writer.
+TEST(SmallFiles, RefuseWhatIsNoSmallPlainFile) {
+    TempDir d;
+    const std::string dir = d.path.string();
+    ASSERT_EQ(::mkfifo((d.path / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(d.path / "mapp");
+    std::filesystem::create_symlink(d.path / "loop", d.path / "loop");
+    writeFileAtomic(d.path / "big", std::string(101, 'x'));
+    const std::string no = "Filen \"" + dir;
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {d.path / "fifo", no + "/fifo\" kan inte l\xC3\xA4sas: den \xC3\xA4r ingen vanlig fil."},
+        {"/dev/zero", "Filen \"/dev/zero\" kan inte l\xC3\xA4sas: den \xC3\xA4r ingen vanlig fil."},
+        {d.path / "mapp", no + "/mapp\" kan inte l\xC3\xA4sas: den \xC3\xA4r ingen vanlig fil."},
+        {d.path / "loop", no + "/loop\" kan inte \xC3\xB6ppnas: symboliska l\xC3\xA4nkar pekar i en slinga."},
+        {d.path / "saknas", no + "/saknas\" kan inte \xC3\xB6ppnas: filen eller mappen finns inte."},
+        {d.path / "big", no + "/big\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor."},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(messageOf([&] { readSmallFile(path, 100); }), expected);
+        EXPECT_EQ(messageOf([&] { SmallFileStream in(path, 100); }), expected);
+    }
+}
+
+// The stream reads a file up to its limit line by line, and a file that grew
+// past the limit after it was opened fails on reading rather than filling
+// the memory.
+TEST(SmallFiles, StreamReadsUpToTheLimit) {
+    TempDir d;
+    const auto p = d.path / "t.txt";
+    writeFileAtomic(p, "ett\r\ntv\xC3\xA5\n");
+    SmallFileStream in(p, 10);
+    EXPECT_EQ(readLines(in), (std::vector<std::string>{"ett", "tv\xC3\xA5"}));
+
+    SmallFileStream grown(p, 10);
+    {
+        std::ofstream more(p, std::ios::app);
+        more << "tre\n";
+    }
+    std::string line;
+    EXPECT_THROW(while (readLine(grown, line)) {}, FileError);
 }

@@ -1,8 +1,13 @@
 // The web links of a lexicon and WebBrowser.ini, read and written in memory.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
+#include "../app/fifo_release.h"
+#include "../lextools/temp_folder.h"
+#include "textcode/files.h"
 #include "textcode/textcode.h"
 #include "web/browser_ini.h"
 #include "web/web_links.h"
@@ -167,4 +172,27 @@ TEST(Utf8, WellFormed) {
     for (const char* bad :
          {"\xE5r", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"})
         EXPECT_FALSE(isValidUtf8(bad)) << bad;
+}
+
+// WebBrowser.ini, web.txt and weblista.txt are refused at once when they are
+// a pipe, a device or larger than 1 MB, instead of hanging or filling the
+// memory; at the limit they are read.
+TEST(WebFiles, RefusePipesDevicesAndLargeFiles) {
+    vokabo::testing::TempFolder dir;
+    const std::string fifo = dir.str() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    vokabo::test::FifoRelease release({fifo});
+    const std::string big = dir.write("big", std::string(kLinkFileMax + 1, '\n'));
+    const std::string full = dir.write("full", "1\n" + std::string(kLinkFileMax - 2, '\n'));
+    const auto utf8 = [](const std::string& s) { return s; };
+    const std::function<size_t(const std::string&)> readers[] = {
+        [](const std::string& p) { return readBrowserIni(p).size(); },
+        [&](const std::string& p) { return readWebTxt(p, 1, utf8).records.size() + 1; },
+        [&](const std::string& p) { return readWebList(p, 0, utf8).records.size() + 1; },
+    };
+    for (const auto& read : readers) {
+        for (const std::string& p : {fifo, std::string("/dev/zero"), big})
+            EXPECT_THROW(read(p), FileError) << p;
+        EXPECT_GE(read(full), 1u);
+    }
 }
