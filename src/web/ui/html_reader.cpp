@@ -66,6 +66,8 @@ HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
     page.setPointSize(12);
     view_->document()->setDefaultFont(page);
     view_->hide();
+    connect(view_, &HtmlView::resourceRefused, this,
+            [this](const QString& message) { f_.dialogs().errorBox(&f_, message); });
 
     f.onAction(QStringLiteral("HTML1"), [this] { HTML1Click(); });
 }

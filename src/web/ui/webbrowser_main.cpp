@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "textcode/files.h"
@@ -76,6 +77,9 @@ class Window : public HtmlView {
         setObjectName(QStringLiteral("WebBrowser"));
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { follow(url); });
         connect(&poll_, &QTimer::timeout, this, [this] { check(); });
+        connect(this, &HtmlView::resourceRefused, this, [this](const QString& message) {
+            QMessageBox::warning(this, QStringLiteral("Webbläsare"), message);
+        });
         poll_.start(2000);
         showFile(file);
         count(ini_, +1);
@@ -103,14 +107,17 @@ class Window : public HtmlView {
                      folder);
             return;
         }
-        QFile f(file_);
-        if (!f.open(QIODevice::ReadOnly)) {
-            showPage(QStringLiteral("<p>Filen %1 kunde inte läsas.</p>").arg(file_.toHtmlEscaped()),
+        QByteArray bytes;
+        try {
+            bytes = QByteArray::fromStdString(
+                readSmallFile(std::filesystem::path(file_.toStdString()), kPageMax));
+        } catch (const FileError& e) {
+            stamp_ = {};
+            showPage(QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(e.what()).toHtmlEscaped()),
                      folder);
             return;
         }
         stamp_ = QFileInfo(file_).lastModified();
-        const QByteArray bytes = f.readAll();
         const QString suffix = QFileInfo(file_).suffix().toLower();
         QString html;
         if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
