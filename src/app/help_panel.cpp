@@ -37,7 +37,7 @@ void HelpPanel::showHelp(const QString& file) {
     const std::string path = f_.app.ProgDir + "/Bruks/" + file.toStdString();
     std::string text;
     try {
-        text = readFile(bytePath(path));
+        text = readSmallFile(bytePath(path), kHelpTextMax);
     } catch (...) {
         panel_->hide();
         throw;

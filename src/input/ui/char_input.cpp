@@ -32,7 +32,15 @@ void CharInput::LoadCharTables() {
     for (const std::string& c : charTableCandidates(st.TangbordNr, f_.app.ProgDir, f_.app.TillbDir,
                                                     f_.lex.Lex1Dir, sep))
         if (fileExists(c)) st.MusteckFil = c;
-    if (st.MusteckFil.size() > 1) readCharTable(st.MusteckFil, st.tables, st.TangbordBias);
+    try {
+        if (st.MusteckFil.size() > 1) readCharTable(st.MusteckFil, st.tables, st.TangbordBias);
+    } catch (const FileError&) {
+        // A broken table leaves an empty board, as a missing one does.
+        st.tables.reset();
+        st.MusteckFil.clear();
+        for (auto& l : loaded_) l();
+        throw;
+    }
     for (auto& l : loaded_) l();
     if (st.tables.hexForm)
         for (auto& b : biasShown_) b();

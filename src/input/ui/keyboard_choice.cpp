@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <fstream>
 
 #include "app/components.h"
 #include "app/qt_text.h"
@@ -86,6 +85,7 @@ void KeyboardUi::Tvabytesbord1Click() {
 
 void KeyboardUi::LabelKeyboardChoices() {
     const auto& numbers = keyboardNumbers();
+    bool failed = false;
     for (size_t i = 0; i < numbers.size(); ++i) {
         QLineEdit* box = choices_[i];
         const std::string path = keyboardFile(numbers[i], f_.app.TillbDir, f_.app.Sep);
@@ -93,10 +93,17 @@ void KeyboardUi::LabelKeyboardChoices() {
             colours::setBackground(box, QColor(128, 128, 128));
             continue;
         }
-        colours::setBackground(box, colours::window());
-        std::ifstream in(bytePath(path), std::ios::binary);
-        if (!in) continue;
-        if (const auto name = keyboardChoiceName(in)) box->setText(utf8(*name));
+        // A broken table greys its own choice only: the window still comes up,
+        // and the first such file is named in the error box.
+        try {
+            SmallFileStream in(bytePath(path), kCharacterTableMax);
+            if (const auto name = keyboardChoiceName(in)) box->setText(utf8(*name));
+            colours::setBackground(box, colours::window());
+        } catch (const FileError& e) {
+            colours::setBackground(box, QColor(128, 128, 128));
+            if (!failed) f_.showError(e);
+            failed = true;
+        }
     }
 }
 

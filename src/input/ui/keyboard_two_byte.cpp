@@ -189,8 +189,8 @@ const std::vector<std::string>& KeyboardUi::wubiLines(char letter) {
         f_.lex.Lex1Dir + f_.app.Sep + "wubi" + f_.app.Sep + wubiFileName(letter);
     auto it = wubiCache_.find(path);
     if (it != wubiCache_.end()) return it->second;
-    if (!fileExists(path)) throw FileError::cannotOpen(bytePath(path));
-    return wubiCache_.emplace(path, readLines(bytePath(path))).first->second;
+    SmallFileStream in(bytePath(path), kCharacterTableMax);
+    return wubiCache_.emplace(path, readLines(in)).first->second;
 }
 
 void KeyboardUi::WubiInput() {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <fstream>
+#include <limits>
 
 #include "app/tform1.h"
 #include "lexicon/letter_files.h"
@@ -82,8 +82,7 @@ void WordListsUi::search(char32_t key) {
         lexicon_.showComment({"Ordlistan " + name + " finns inte."});
         return;
     }
-    std::ifstream in(bytePath(st_.ListFil), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(st_.ListFil));
+    SmallFileStream in(bytePath(st_.ListFil), kListFileMax);
     std::vector<std::string> lines = ListSok(in, word, how, f_.lex.Lex1Bias);
     if (lines.empty()) lines.push_back("\"" + word + "\" finns inte i " + name + ".");
     lexicon_.showComment(lines);
@@ -95,12 +94,8 @@ void WordListsUi::ListVisa() {
             what->setText(QString::fromStdString(lexicon_.view.Edit1));
     if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
     if (!fileExists(st_.ListFil)) return;
-    std::ifstream in(bytePath(st_.ListFil), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(st_.ListFil));
-    std::vector<std::string> lines;
-    std::string line;
-    while (readLine(in, line)) lines.push_back(line);
-    if (in.bad()) throw FileError::cannotRead(bytePath(st_.ListFil));
+    SmallFileStream in(bytePath(st_.ListFil), kListFileMax);
+    std::vector<std::string> lines = readLines(in);
     lexicon_.showComment(lines);
     findList_->show();
     findList_->raise();
@@ -122,15 +117,14 @@ void WordListsUi::VisaLex1Click() {
     visaLex_->setText(QStringLiteral("Visa kommentar"));
     const int r = RadNr(ls);
     const int first = r > 50 ? r - 50 : 1;
-    std::ifstream in(bytePath(file), std::ios::binary);
-    if (!in) throw FileError::cannotOpen(bytePath(file));
+    // Only the lines around the entry are read, so a letter file has no size limit here.
+    SmallFileStream in(bytePath(file), std::numeric_limits<size_t>::max());
     const int bias = lexicon_.lookup().lexBias();
     std::vector<std::string> lines;
     std::string line;
     // Lines first + 1 to r + 50 of the letter file.
     for (int n = 1; n <= r + 50 && readLine(in, line); ++n)
         if (n > first) lines.push_back(KodToUtf8(line, bias));
-    if (in.bad()) throw FileError::cannotRead(bytePath(file));
     lexicon_.showComment(lines);
     int top = r - first;
     if (top >= 2) --top;

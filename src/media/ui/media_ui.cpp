@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <sstream>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -91,7 +92,8 @@ void MediaUi::EntryMediaLinks() {
     st.BildNr = 0;
     pictures_->ShowEntryPicture();
     if (!st.links.OrdKomFil.empty()) {
-        std::vector<std::string> lines = readLines(bytePath(st.links.OrdKomFil));
+        std::istringstream in(readSmallFile(bytePath(st.links.OrdKomFil), kLinkFileMax));
+        std::vector<std::string> lines = readLines(in);
         for (std::string& l : lines)
             l = QString::fromUtf8(l).toStdString(); // broken bytes become U+FFFD, never lone bytes
         lexicon_.showComment(lines);

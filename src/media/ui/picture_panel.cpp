@@ -58,7 +58,7 @@ void PicturePanel::hideSpellingList() {
 
 void PicturePanel::load(QLabel* image, const std::string& file) {
     // The picture is read under the very name that was found.
-    const std::string bytes = readFile(bytePath(file));
+    const std::string bytes = readSmallFile(bytePath(file), kPictureMax);
     QPixmap pix;
     if (!pix.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
         stopSeries();
