@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "app/help_panel.h"
+#include "fifo_release.h"
 #include "form_fixture.h"
 #include "textcode/files.h"
 
@@ -19,6 +21,7 @@ class HelpPanelTest : public QObject {
     void everyTextExplainsEveryItemOfItsMenu_data();
     void everyTextExplainsEveryItemOfItsMenu();
     void missingFileGoesToTheErrorBox();
+    void aPipeOrAHugeTextIsToldAtOnce();
     void doubleClickClosesAndLeavesTheOutputBox();
 };
 
@@ -75,6 +78,31 @@ void HelpPanelTest::missingFileGoesToTheErrorBox() {
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(f.dialogs.errors.front().contains(QStringLiteral("stav.txt")));
     QVERIFY(!f.shown("PanelBruks"));
+}
+
+void HelpPanelTest::aPipeOrAHugeTextIsToldAtOnce() {
+    QTemporaryDir elsewhere;
+    const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    test::FifoRelease release({fifo});
+    FormFixture f;
+    std::filesystem::remove(f.path("Bruks/bruks.txt"));
+    std::filesystem::create_symlink(fifo, f.path("Bruks/bruks.txt"));
+    // Five lines of 1 MB each.
+    std::string line(1 << 20, 'a');
+    line.back() = '\n';
+    std::ofstream(f.path("Bruks/stav.txt")) << line << line << line << line << line;
+    const std::pair<const char*, QString> cases[] = {
+        {"Bruks1", QStringLiteral("bruks.txt")},
+        {"Stav1", QStringLiteral("stav.txt")},
+    };
+    for (const auto& [item, file] : cases) {
+        f.dialogs.errors.clear();
+        f.trigger(QString::fromLatin1(item));
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY(f.dialogs.errors.front().contains(file));
+        QVERIFY(!f.shown("PanelBruks"));
+    }
 }
 
 void HelpPanelTest::doubleClickClosesAndLeavesTheOutputBox() {

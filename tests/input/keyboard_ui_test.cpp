@@ -10,9 +10,11 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "app/feature_of.h"
 #include "app/font_panel.h"
+#include "fifo_release.h"
 #include "form_fixture.h"
 #include "input/ui/char_input.h"
 #include "input/ui/keyboard_ui.h"
@@ -70,6 +72,7 @@ class KeyboardTest : public QObject {
     void wubiCandidatesOnTheDigitKeys();
     void biasStepsAndTheBlockList();
     void keysGrowWithTheWindowsFont();
+    void brokenBoardTablesLeaveTheWindowUsable();
 };
 
 void KeyboardTest::phoneticRussianFromTheMenu() {
@@ -294,11 +297,16 @@ void KeyboardTest::biasBoxTakesHexInEitherCase() {
 }
 
 void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
-    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+    QTemporaryDir elsewhere;
+    const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    test::FifoRelease release({fifo});
+    FormFixture f({.prepare = [&](const std::filesystem::path& d) {
         std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
         std::filesystem::create_directories(d / "lex" / "sven" / "wubi");
         std::ofstream(d / "lex" / "sven" / "wubi" / "aalt.wub")
             << ".a\n工\n.aa\n式\n工工\n.aaaa\n工\n";
+        std::filesystem::create_symlink(fifo, d / "lex" / "sven" / "wubi" / "calt.wub");
     }});
     featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
     QVERIFY(f.shown("ButtonTBTang3"));
@@ -318,13 +326,17 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     typeInto(typing, QStringLiteral("b"));
     QCOMPARE(f.dialogs.errors.size(), 1);
     typing->clear();
+    typeInto(typing, QStringLiteral("c")); // a pipe in its place is told at once
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QVERIFY(f.dialogs.errors[1].contains(QStringLiteral("calt.wub")));
+    typing->clear();
     typeInto(typing, QStringLiteral("a1"));
     QCOMPARE(f.text(), QStringLiteral("工工工"));
     // Without a code before it a digit is text, never a candidate left on
     // the keys; so are a space and a sign.
     typeInto(typing, QStringLiteral("12 ,"));
     QCOMPARE(f.text(), QStringLiteral("工工工12 ,"));
-    QCOMPARE(f.dialogs.errors.size(), 1);
+    QCOMPARE(f.dialogs.errors.size(), 2);
     f.click("ButtonTBTang3");
     QCOMPARE(typing->width(), 17);
 }
@@ -368,6 +380,34 @@ void KeyboardTest::keysGrowWithTheWindowsFont() {
     QVERIFY2(QFontInfo(key->font()).pixelSize() >= design * 3 / 2,
              qPrintable(QStringLiteral("%1 px at the design font, %2 px at 24 pt")
                             .arg(design).arg(QFontInfo(key->font()).pixelSize())));
+}
+
+// A board table that is a pipe or a device: the window comes up at once with
+// a message naming the file, its choice is greyed, and the other boards work.
+void KeyboardTest::brokenBoardTablesLeaveTheWindowUsable() {
+    QTemporaryDir elsewhere;
+    const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    test::FifoRelease release({fifo});
+    FormFixture f({.prepare = [&](const std::filesystem::path& d) {
+        std::filesystem::remove(d / "Tillb" / "musteck110.tab");
+        std::filesystem::create_symlink(fifo, d / "Tillb" / "musteck110.tab");
+        std::filesystem::remove(d / "Tillb" / "musteck120.tab");
+        std::filesystem::create_symlink("/dev/zero", d / "Tillb" / "musteck120.tab");
+    }});
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("musteck110.tab")));
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("ingen vanlig fil")));
+    for (const char* name : {"EditTB110", "EditTB120"})
+        QCOMPARE(f.get<QLineEdit>(name)->palette().color(QPalette::Base), QColor(128, 128, 128));
+    QVERIFY(!f.get<QLineEdit>("EditTB130")->text().isEmpty());
+
+    // As a click on the choice chooses it: behind the window's error boundary.
+    f.form->runGuarded([&] { featureOf<KeyboardUi>(*f.form).chooseKeyboard(120); });
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QVERIFY(f.dialogs.errors[1].contains(QStringLiteral("musteck120.tab")));
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    QCOMPARE(f.dialogs.errors.size(), 2);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/feature_of.h"
+#include "fifo_release.h"
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "lexicon/ui/translation_ui.h"
@@ -74,6 +76,20 @@ class TranslationUiTest : public QObject {
         std::filesystem::remove_all(f.path("lex/sven/lista"));
         f.typeText(",,hus9");
         QVERIFY(comments(f).contains(QStringLiteral("finns inte")));
+    }
+
+    void aListThatIsAPipeIsToldAtOnce() {
+        QTemporaryDir elsewhere;
+        const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
+        QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+        test::FifoRelease release({fifo});
+        FormFixture f(withUtfLexicons());
+        std::filesystem::remove(f.path("lex/sven/lista/lista.txt"));
+        std::filesystem::create_symlink(fifo, f.path("lex/sven/lista/lista.txt"));
+        f.typeText(",,hus9");
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("lista.txt")));
+        QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("ingen vanlig fil")));
     }
 
     void lexiconViewShowsTheLetterFile() {

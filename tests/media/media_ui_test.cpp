@@ -7,13 +7,16 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <sys/stat.h>
 
+#include "fifo_release.h"
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "media/ui/media_ui.h"
 #include "media/ui/picture_panel.h"
 #include "media/ui/speech_panel.h"
 #include "stand_in.h"
+#include "textcode/files.h"
 
 using namespace vokabo;
 
@@ -43,6 +46,7 @@ class MediaUiTest : public QObject {
     void bildbortHoldsThePicture();
     void coverPageOfTheLexicon();
     void brokenPictureLeavesTheTypedKey();
+    void mediaFilesThatAreNoSmallFilesAreTold();
     void spelledSpeechPlaysLettersAndWords();
     void autoSpeaksToTheEnd();
     void utordSpeaksTheResult();
@@ -218,6 +222,38 @@ void MediaUiTest::brokenPictureLeavesTheTypedKey() {
     QVERIFY(!f.shown("PanelBild")); // no empty frame
     QVERIFY(!f.form->lexicon().SynEdit3()->isHidden());
     QVERIFY(!f.form->media().pictures().Timer5()->isActive());
+}
+
+// A picture linked to a device, a huge picture and a comment that is a pipe:
+// each look-up goes on at once, and the file is named in the error box.
+void MediaUiTest::mediaFilesThatAreNoSmallFilesAreTold() {
+    QTemporaryDir elsewhere;
+    const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    test::FifoRelease release({fifo});
+    FormFixture f;
+    std::filesystem::create_directories(f.path("lex/sven/bild"));
+    std::filesystem::create_directories(f.path("lex/ensv/kom"));
+    std::filesystem::create_symlink("/dev/zero", f.path("lex/sven/bild/sol.jpg"));
+    f.writeFile("lex/sven/bild/hus.jpg", "");
+    std::filesystem::resize_file(f.path("lex/sven/bild/hus.jpg"), kPictureMax + 1);
+    std::filesystem::create_symlink(fifo, f.path("lex/ensv/kom/hej.rtf"));
+    const struct {
+        const char* word;
+        QString file, reason;
+    } cases[] = {
+        {"sol", QStringLiteral("sol.jpg"), QStringLiteral("ingen vanlig fil")},
+        {"hus", QStringLiteral("hus.jpg"), QStringLiteral("för stor")},
+        {"hej", QStringLiteral("hej.rtf"), QStringLiteral("ingen vanlig fil")},
+    };
+    for (const auto& c : cases) {
+        f.dialogs.errors.clear();
+        f.form->lexicon().Edit1()->setText(QString::fromLatin1(c.word));
+        QTRY_COMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY2(f.dialogs.errors[0].contains(c.file), qPrintable(f.dialogs.errors[0]));
+        QVERIFY2(f.dialogs.errors[0].contains(c.reason), qPrintable(f.dialogs.errors[0]));
+        QVERIFY(!f.shown("PanelBild"));
+    }
 }
 
 void MediaUiTest::spelledSpeechPlaysLettersAndWords() {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "document/ui/document_ui.h"
+#include "fifo_release.h"
 #include "form_fixture.h"
 #include "stand_in.h"
 #include "web/ui/html_reader.h"
@@ -156,9 +157,15 @@ void HtmlReaderTest::picturesComeFromThePageFolderAndRegularFiles() {
     QVERIFY(img.save(
         QString::fromStdString(f.path("hus.png").string()))); // beside the program, not the page
     QVERIFY(::mkfifo(f.path("sidor/fifo.png").c_str(), 0600) == 0);
+    test::FifoRelease release({f.path("sidor/fifo.png").string()});
     f.writeFile("sidor/sida.htm", "<img src=\"bilder/hus.png\"><img src=\"fifo.png\">\n");
     loadUtf8(f, "sidor/sida.htm");
     f.trigger("HTML1");
+    QImage shot(viewer(f)->size(), QImage::Format_RGB32);
+    viewer(f)->render(&shot);
+    // The pipe is never opened, and the user is told which picture is refused.
+    QTRY_COMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("fifo.png")));
     QTextDocument* doc = viewer(f)->document();
     const QVariant found =
         doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("bilder/hus.png")));
