@@ -159,7 +159,7 @@ void DocumentUiTest::unreadableLoadShowsTheErrorBox() {
     f.trigger("GetANSI1");
     QCOMPARE(f.dialogs.errors.size(), qsizetype(1));
     QCOMPARE(f.dialogs.errors[0],
-             QStringLiteral("Filen \"%1\" kan inte öppnas.")
+             QStringLiteral("Filen \"%1\" kan inte öppnas: filen eller mappen finns inte.")
                  .arg(QString::fromStdString(f.path("finns-inte.txt").string())));
     QCOMPARE(f.text(), QStringLiteral("kvar")); // nothing else lost
     QVERIFY(f.form->isVisible());
