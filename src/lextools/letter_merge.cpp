@@ -105,9 +105,13 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
     if (n == 0) return false;
     std::vector<std::string> out;
     out.reserve(n + items.size() + 1);
-    bool searching = true, placed = false;
+    bool searching = true, placed = false, firstHead = true;
     for (size_t i = 0; i + 1 < n; ++i) {
         const std::string& line = lines_[i];
+        // Nothing goes before the first headword (the letter entry): the
+        // look-up passes it over.
+        const bool letterEntry = firstHead && isHeadLine(line) && !isEndMarker(line);
+        if (isHeadLine(line)) firstHead = false;
         if (searching && isHeadLine(line)) {
             if (insertionFound(h, line, utf_, eq_)) {
                 searching = false;
@@ -122,7 +126,7 @@ bool InsertionFile::mergeLines(const std::string& h, std::vector<std::string>& i
                 i = j - 1;
                 continue;
             }
-            if (insertionComesFirst(h, line, utf_)) {
+            if (!letterEntry && insertionComesFirst(h, line, utf_)) {
                 searching = false;
                 if (allowNew && !h.empty()) {
                     placed = true;
@@ -156,8 +160,10 @@ void InsertionFile::tryIndex() {
         if (s.empty() || (i > 0 && lines_[i - 1] == s)) return;
         if (sentinel < n || !isHeadLine(s)) continue;
         if (isEndMarker(s)) { sentinel = i; continue; }
-        if (seenHead && keyOf(s) < prevKey) return;
-        prevKey = keyOf(s);
+        // The letter entry is first whatever its key.
+        const std::string key = seenHead ? keyOf(s) : std::string();
+        if (key < prevKey) return;
+        prevKey = key;
         seenHead = true;
     }
     if (sentinel == n) return;
@@ -165,6 +171,12 @@ void InsertionFile::tryIndex() {
     size_t first = 0;
     while (first < sentinel && !isHeadLine(lines_[first])) ++first;
     buildIndex(first, sentinel, isHeadLine);
+    letterFirst_ = !entries_.empty();
+    if (letterFirst_) {
+        auto node = entries_.extract(entries_.begin());
+        node.key().clear();
+        entries_.insert(entries_.begin(), std::move(node));
+    }
     for (auto it = entries_.begin(); it != entries_.end(); ++it) addFold(it);
 }
 
@@ -182,7 +194,8 @@ bool InsertionFile::mergeIndexed(const std::string& h, std::vector<std::string>&
         if (f != folds_.end()) {
             const std::string* best = nullptr;
             for (auto it : f->second)
-                if (!insertionComesFirst(h, it->second.head, utf_) && (!best || it->first < *best))
+                if ((isLetterEntry(it) || !insertionComesFirst(h, it->second.head, utf_)) &&
+                    (!best || it->first < *best))
                     best = &it->first;
             if (best) {
                 for (auto it = entries_.lower_bound(*best); it != entries_.end(); ++it)
@@ -358,11 +371,13 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
     std::vector<std::string> out;
     out.reserve(lines_.size() + 2);
     const size_t n = lines_.size();
-    bool searching = true;
+    bool searching = true, firstHead = true;
     size_t i = 0;
     while (i < n) {
         const std::string& line = lines_[i];
-        if (line.size() == 2 && line[0] == '.') {
+        const bool letterEntry = firstHead && startsWithDot(line) && !isEndMarker(line);
+        if (startsWithDot(line)) firstHead = false;
+        if ((line.size() == 2 && line[0] == '.') || letterEntry) {
             // The letter entry is copied whole without being compared.
             out.push_back(line);
             for (++i; i < n && !startsWithDot(lines_[i]); ++i) out.push_back(lines_[i]);
@@ -401,13 +416,15 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
 // compared headword, headwords in order, and an end marker.
 void ReversalFile::tryIndex() {
     const size_t n = lines_.size();
+    size_t firstDot = 0; // the letter entry, copied whole as a short line is
+    while (firstDot < n && !startsWithDot(lines_[firstDot])) ++firstDot;
     size_t first = n, sentinel = n;
     std::string prevKey;
     for (size_t i = 0; i < n; ++i) {
         const std::string& s = lines_[i];
         if (!startsWithDot(s)) continue;
         if (isEndMarker(s)) { sentinel = i; break; }
-        if (s.size() < 3) {
+        if (s.size() < 3 || i == firstDot) {
             if (first < n) return;
             continue;
         }

@@ -83,9 +83,13 @@ private:
     bool mergeIndexed(const std::string& h, std::vector<std::string>& items, bool allowNew);
     void tryIndex();
     void addFold(Index::iterator it);
+    // The letter entry: the first entry of the index, keyed "" so that
+    // nothing is placed before it, as the look-up passes it over.
+    bool isLetterEntry(Index::iterator it) const { return letterFirst_ && it == entries_.begin(); }
 
     std::unordered_map<std::string, std::vector<Index::iterator>> folds_;
     HeadwordEquality eq_;
+    bool letterFirst_ = false;
 };
 
 // The outcome of one reversed pair, as the status box shows it.

@@ -159,7 +159,8 @@ TEST(Lookup, Utf8LexiconsWriteTheirLettersInUtf8AndStillReadOldOnes) {
         if (old) dir.write("lex/\xC3\xA4" "alt.lex", letterFile("\xE4", ""));
         InsertionJob job;
         job.listFile = dir.write("list.txt", "\xC3\xA4 / island\n\xC3\xA4pple / apple\n"
-                                             "\xC3\xA5 / river\n\xC3\xBC / u\n");
+                                             "\xC3\xA5 / river\n\xC3\xBC / u\n"
+                                             "\xC4\x8Dum\xC3\xA1 / pest\n");
         job.folder = dir / "lex";
         job.utfLex = true;
         std::filesystem::create_directories(job.folder);
@@ -170,14 +171,16 @@ TEST(Lookup, Utf8LexiconsWriteTheirLettersInUtf8AndStillReadOldOnes) {
                 EXPECT_EQ(utf8OrLatin1(bytes), bytes) << f.path();
             }
             const std::string a = slurpFile(dir / "lex/\xC3\xA4" "alt.lex");
-            EXPECT_EQ(a, ".\xC3\xA4\n\xC3\xA4\nisland\n.\xC3\xA4pple\napple\n.\xC3\xA4"
-                         "\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n");
+            EXPECT_EQ(a, ".\xC3\xA4\n\xC3\xA4\nisland\n.\xC4\x8Dum\xC3\xA1\npest\n.\xC3\xA4pple\n"
+                         "apple\n.\xC3\xA4\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n");
         }
         Rig r(job.folder, true);
         const std::pair<std::string, std::string> cases[] = {
             {"\xC3\xA4", "island"}, {"\xC3\x84", "island"}, {"\xC3\xA4pple", "apple"},
             {"\xC3\x84pple", "apple"}, {"\xC3\xA5", "river"}, {"\xC3\x85", "river"},
-            {"\xC3\xBC", "u"}, {"\xC3\x9C", "u"}};
+            {"\xC3\xBC", "u"}, {"\xC3\x9C", "u"},
+            // č shares the ä file and sorts before ä: still after the letter entry
+            {"\xC4\x8Dum\xC3\xA1", "pest"}, {"\xC4\x8Cum\xC3\xA1", "pest"}};
         for (const auto& [word, first] : cases) {
             r.lk.setEdit1(word);
             EXPECT_EQ(r.boxes(), std::vector<std::string>{first}) << old << " " << word;

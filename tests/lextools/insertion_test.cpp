@@ -286,7 +286,9 @@ TEST(LetterMerge, OrderRulesAndEndMarker) {
     EXPECT_FALSE(InsertionFile({".h", "h", ".hu", "x", ".ha", "y", ".h" + kEnd, "F"}).indexed());
     EXPECT_FALSE(InsertionFile({".h", "h", "", ".hu", "y", ".h" + kEnd, "F"}).indexed());
     EXPECT_TRUE(ReversalFile({".h", "h", ".ha", "", ".hu", "y", ".h" + kEnd, "F"}).indexed());
-    EXPECT_FALSE(ReversalFile({".ha", "x", ".h", "h", ".h" + kEnd, "F"}).indexed());
+    // A short line after a compared headword; the first headword is the letter entry.
+    EXPECT_FALSE(ReversalFile({".h", "h", ".ha", "x", ".h", "h", ".h" + kEnd, "F"}).indexed());
+    EXPECT_TRUE(ReversalFile({".ha", "x", ".h", "h", ".h" + kEnd, "F"}).indexed());
     EXPECT_FALSE(isEndMarker(".hus" + kEnd));
 }
 

@@ -95,13 +95,16 @@ bool mergeOne(const std::string& path, const std::string& h, std::vector<std::st
         out.push_back(s);
         last = s;
     };
-    bool searching = true, placed = false;
+    bool searching = true, placed = false, firstHead = true;
     size_t i = 0;
     while (in.size() >= 1 && i + 1 < in.size()) {
         const std::string line = in[i];
+        // Nothing goes before the first headword, which the look-up passes over.
+        const bool letterEntry = firstHead && isHead(line) && !isEndMarker(line);
+        if (isHead(line)) firstHead = false;
         if (searching && isHead(line)) {
             const bool found = insertFound(h, line, utf);
-            if (found || insertFirst(h, line, utf)) {
+            if (found || (!letterEntry && insertFirst(h, line, utf))) {
                 searching = false;
                 if (!found) {
                     if (allowNew && !h.empty()) {
@@ -144,9 +147,13 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
     if (!toBackup(path, in)) return r;
     std::vector<std::string> out;
     bool searching = true;
+    bool firstHead = true;
     for (size_t i = 0; i < in.size();) {
         const std::string line = in[i];
-        if (line.size() == 2 && line[0] == '.') {
+        // The first headword (the letter entry) is copied whole, as short ones are.
+        const bool letterEntry = firstHead && startsDot(line) && !isEndMarker(line);
+        if (startsDot(line)) firstHead = false;
+        if ((line.size() == 2 && line[0] == '.') || letterEntry) {
             out.push_back(line);
             for (++i; i < in.size() && !startsDot(in[i]); ++i) out.push_back(in[i]);
             continue;

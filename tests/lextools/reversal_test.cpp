@@ -114,6 +114,23 @@ TEST(Reversal, CaseVariantsShareOneEntry) {
     }
 }
 
+// In a UTF-8 lexicon the letter entry ".ä" is copied whole: a word of its file
+// that sorts before ä (č) goes after it, where the look-up finds it.
+TEST(Reversal, NothingGoesBeforeTheLetterEntry) {
+    TempFolder tmp;
+    const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
+    tmp.write("src/palt.lex", ".p\np\n.pest\n\xC4\x8Dum\xC3\xA1\n.p" + kTail);
+    ReversalJob job;
+    job.source = src;
+    job.target = dst;
+    job.utfLex = true;
+    Lexikonomvandning(job, [](std::string_view) {});
+    EXPECT_EQ(slurp(dst + "/\xC3\xA4" "alt.lex"), ".\xC3\xA4\n\xC3\xA4\n.\xC4\x8Dum\xC3\xA1\npest\n.\xC3\xA4" + kTail);
+    test::Rig rig(dst, true);
+    rig.lk.setEdit1("\xC4\x8Dum\xC3\xA1");
+    EXPECT_EQ(rig.slots(), (std::vector<std::string>{".\xC4\x8Dum\xC3\xA1", "pest"}));
+}
+
 TEST(Reversal, EntryWalkAppendsPlacesAndRemoves) {
     std::string msg;
     // Appended at the end; "Ingen övers." is dropped on the way.
