@@ -1,6 +1,8 @@
 // Sounds, pictures and spelled speech as a user meets them: the player is a
 // stand-in for mplayer on PATH that logs what it was given.
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +45,7 @@ class MediaUiTest : public QObject {
     void lookUpPlaysTheSoundAndShowsThePicture();
     void seriesPlaysFramesAndStops();
     void enlargeAndShrink();
+    void doubleClickShrinksForGood();
     void bildbortHoldsThePicture();
     void coverPageOfTheLexicon();
     void brokenPictureLeavesTheTypedKey();
@@ -168,6 +171,30 @@ void MediaUiTest::enlargeAndShrink() {
     pics.ImagePBild1DblClick();
     QCOMPARE(f.get("PanelBild")->geometry(), QRect(576, 0, 180, 120));
     QVERIFY(pics.Timer6()->isActive());
+}
+
+void MediaUiTest::doubleClickShrinksForGood() {
+    FormFixture f;
+    writePicture(f.path("lex/sven/bild/0sol.bmp"), Qt::red, "BMP");
+    f.form->lexicon().Edit1()->setText(QStringLiteral("sol"));
+    auto* image = f.get<QLabel>("ImagePBild1");
+    auto send = [&](QEvent::Type t) {
+        QMouseEvent e(t, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &e);
+    };
+    // The order the window system delivers a click and then a double-click in.
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(156, 0, 600, 400));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease})
+        send(t);
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(576, 0, 180, 120));
+    // The next single click enlarges again.
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(156, 0, 600, 400));
 }
 
 void MediaUiTest::bildbortHoldsThePicture() {

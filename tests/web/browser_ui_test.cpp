@@ -165,15 +165,29 @@ void BrowserUiTest::linkAlternativesAndTheWebList() {
     auto* list = f.get<QListWidget>("ListBoxWebLista");
     QVERIFY(f.shown("ListBoxWebLista"));
     QCOMPARE(list->count(), 2);
-    f.form->web().browser().ListBoxWebListaClick(1); // a local file, and "#" closes the list
+    f.form->web().browser().ListBoxWebListaClick(1); // a local file
     QCOMPARE(iniLines(f)[1], f.path("lex/sven/sidor/år.htm").lexically_normal().string());
     QVERIFY(!f.shown("ListBoxWebLista"));
+
+    // Every way out of the list closes it, and the list then lets the window be.
+    const std::vector<std::function<void()>> closers = {
+        [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center()); },
+        [&] { QTest::keyClick(lex.Edit1(), Qt::Key_Escape); },
+        [&] { QTest::mouseClick(lex.Edit1(), Qt::LeftButton); },
+    };
+    for (const auto& close : closers) {
+        QTest::mouseClick(lex.EditPAlt(3), Qt::LeftButton);
+        QVERIFY(f.shown("ListBoxWebLista"));
+        close();
+        QVERIFY(!f.shown("ListBoxWebLista"));
+    }
+    QCOMPARE(QString::fromStdString(iniLines(f)[1]), QStringLiteral("http://lista/%C3%A5r")); // the first closer chose a link
 
     // A look-up where no web.txt is found leaves no link of the last one behind.
     std::filesystem::remove(f.path("lex/sven/web/web.txt"));
     lex.Edit1()->setText(QStringLiteral("hus"));
     QVERIFY(f.form->web().state().web.records.empty());
-    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.size(), 3);
 }
 
 void BrowserUiTest::companionHandsWebAddressesToTheDesktop() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
+#include <utility>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -257,8 +258,13 @@ void PicturePanel::ButtonPBild21Click() {
 bool PicturePanel::eventFilter(QObject* w, QEvent* e) {
     const QEvent::Type t = e->type();
     if (w == imagePBild1_) {
-        if (t == QEvent::MouseButtonRelease) f_.runGuarded([this] { ImagePBild1Click(); });
-        else if (t == QEvent::MouseButtonDblClick) f_.runGuarded([this] { ImagePBild1DblClick(); });
+        if (t == QEvent::MouseButtonRelease) {
+            if (std::exchange(releaseEndsDoubleClick_, false)) return false;
+            f_.runGuarded([this] { ImagePBild1Click(); });
+        } else if (t == QEvent::MouseButtonDblClick) {
+            releaseEndsDoubleClick_ = true;
+            f_.runGuarded([this] { ImagePBild1DblClick(); });
+        }
     } else if (w == imagePBild21_ && t == QEvent::MouseButtonRelease) {
         f_.runGuarded([this] { ButtonPBild21Click(); });
     }

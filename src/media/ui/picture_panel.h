@@ -67,6 +67,8 @@ class PicturePanel : public QObject {
     QTimer* timer5_ = nullptr;
     QTimer* timer6_ = nullptr;
     std::set<std::string> reportedBroken_; // pictures whose error was told
+    // The release that ends a double-click is no click of its own.
+    bool releaseEndsDoubleClick_ = false;
 };
 
 } // namespace vokabo

@@ -1,6 +1,8 @@
 #include "web/ui/browser_ui.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +233,7 @@ void BrowserUi::ShowWebList() {
     webLista_->clear();
     webLista_->show();
     webLista_->raise();
+    qApp->installEventFilter(this);
     st_.list = readWebList(st_.WebListaFil, st_.web.WebA,
                            [this](const std::string& raw) { return lineDecoded(raw); });
     for (const WebPost& p : st_.list.records)
@@ -240,9 +243,26 @@ void BrowserUi::ShowWebList() {
 void BrowserUi::ListBoxWebListaClick(int row) {
     if (row < 0 || row >= static_cast<int>(st_.list.records.size())) return;
     const WebPost& p = st_.list.records[row];
-    const std::u32string chars = QString::fromStdString(p.S).toStdU32String();
-    if (chars.size() > 3 && chars[3] == U'#') webLista_->hide();
+    closeWebList();
     openLink(p.S, p.pairs, lexicon_.Edit1()->text().toStdString());
+}
+
+void BrowserUi::closeWebList() {
+    webLista_->hide();
+    qApp->removeEventFilter(this);
+}
+
+bool BrowserUi::eventFilter(QObject* watched, QEvent* e) {
+    if (webLista_->isHidden()) return false;
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        closeWebList();
+        return true; // the Escape was the list's, not the box's
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w != webLista_ && !webLista_->isAncestorOf(w)) closeWebList();
+    }
+    return false;
 }
 
 } // namespace vokabo

@@ -44,10 +44,15 @@ class BrowserUi : public QObject {
 
     void hideTransient();
 
+  protected:
+    // While the web list is open: Escape or a click outside it closes it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
     std::string iniPath() const;
     std::string browserProgram() const;
 
   private:
+    void closeWebList();
     // Builds the address of a link for a word and sends it to the browser.
     void openLink(const std::string& link, const WebPairs& pairs, const std::string& word);
     std::string fullName(const std::string& name) const;
