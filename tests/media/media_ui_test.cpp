@@ -73,8 +73,11 @@ void MediaUiTest::aPlayerThatCannotStartIsReported() {
     p.program = QStringLiteral("vokabo-no-such-player");
     p.playList({"a.wav", "b.wav"});
     QVERIFY(p.MediaKlar());
+    p.PlayMedia("3000", "c.wav"); // the next look-up's sound
+    QVERIFY(p.MediaKlar());
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("kunde inte startas")));
+    QVERIFY(f.dialogs.errors[0].contains(QStringLiteral("apt install mplayer")));
 }
 
 void MediaUiTest::commandLineRunsWithoutAShell() {
@@ -334,14 +337,18 @@ void MediaUiTest::autoSpeaksToTheEnd() {
 void MediaUiTest::utordSpeaksTheResult() {
     FormFixture f;
     StandIn mplayer(f.dir, "mplayer");
-    f.form->media().speech().setWorkLine("hus");
+    // Link alternatives in the result boxes are left out of what is spoken.
+    f.writeFile("lex/sven/web/web.txt", "<Wiki: \"http://ord/\"x\"\"\n>&  Fler sidor\n");
+    f.form->media().speech().setWorkLine("katt");
     f.click("ButtonPSp5");
     auto& lex = f.form->lexicon();
-    QCOMPARE(lex.Edit1()->text(), QStringLiteral("hus"));
-    QString expect = lex.EditPAlt(1)->text();
-    for (int k = 2; k <= 3; ++k)
-        if (!lex.EditPAlt(k)->isHidden()) expect += ' ' + lex.EditPAlt(k)->text();
-    QCOMPARE(f.get<QLineEdit>("EditPSp1")->text(), expect);
+    QCOMPARE(lex.Edit1()->text(), QStringLiteral("katt"));
+    QStringList shown;
+    for (int k = 1; k <= 3; ++k)
+        if (!lex.EditPAlt(k)->isHidden()) shown << lex.EditPAlt(k)->text();
+    QCOMPARE(shown, (QStringList{QStringLiteral("cat"), QStringLiteral("<Wiki: \"http://ord/\"x\"\""),
+                                 QStringLiteral(">&  Fler sidor")}));
+    QCOMPARE(f.get<QLineEdit>("EditPSp1")->text(), QStringLiteral("cat"));
 }
 
 QTEST_MAIN(MediaUiTest)

@@ -126,10 +126,12 @@ void HtmlReaderTest::redLineNeverWritesWhatWasNotReadWhole() {
         const char* name;
         std::string bytes;
         bool ansi;
+        const char* advice; // saving the box under its name would only destroy a sound or picture
     } cases[] = {
-        {"latin1.htm", "<p>\xE5r</p>\n", false},                 // one-byte text read as UTF-8
-        {"ljud.wav", std::string("RIFF\0\0\0\0WAVE", 12), true}, // a sound read as text
-        {"nul.htm", std::string("<p>a\0b</p>\n", 11), true},    // a NUL the box cannot hold
+        {"latin1.htm", "<p>\xE5r</p>\n", false, "först"},                 // one-byte text read as UTF-8
+        {"ljud.wav", std::string("RIFF\0\0\0\0WAVE", 12), true, "slutar på .htm"}, // a sound read as text
+        {"bild.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), false, "slutar på .htm"},
+        {"nul.htm", std::string("<p>a\0b</p>\n", 11), true, "först"},    // a NUL the box cannot hold
     };
     for (const auto& c : cases) {
         FormFixture f;
@@ -145,6 +147,7 @@ void HtmlReaderTest::redLineNeverWritesWhatWasNotReadWhole() {
         QVERIFY2(f.readFile(c.name) == c.bytes, c.name);
         QCOMPARE(f.dialogs.errors.size(), 1); // said once
         QVERIFY(f.dialogs.errors[0].contains(QString::fromLatin1(c.name)));
+        QVERIFY2(f.dialogs.errors[0].contains(QString::fromUtf8(c.advice)), c.name);
     }
 }
 

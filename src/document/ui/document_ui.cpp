@@ -14,9 +14,15 @@
 
 namespace vokabo {
 
-namespace {
+bool isMediaName(const std::string& name) {
+    std::string ext = extractFileExt(name);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* media : {".wav", ".mid", ".mp3", ".cda", ".ogg", ".jpg", ".jpeg", ".bmp", ".png", ".gif"})
+        if (ext == media) return true;
+    return false;
+}
 
-bool isMediaName(const std::string& name);
+namespace {
 
 // The box holds the file's whole text: no sound or picture, no NUL byte,
 // for a UTF-8 load nothing that was not UTF-8, and for an ANSI load an ANSI
@@ -34,14 +40,6 @@ bool loadedCleanly(const std::string& name, const std::vector<std::string>& line
     } catch (const FileError&) {
         return false;
     }
-}
-
-bool isMediaName(const std::string& name) {
-    std::string ext = extractFileExt(name);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* media : {".wav", ".mid", ".mp3", ".cda", ".ogg", ".jpg", ".jpeg", ".bmp", ".png", ".gif"})
-        if (ext == media) return true;
-    return false;
 }
 
 QString shown(const std::string& name) { return QString::fromStdString(displayName(name)); }

@@ -14,6 +14,9 @@ class QLabel;
 
 namespace vokabo {
 
+// A sound or picture by its name: its bytes are no text for the Output box.
+bool isMediaName(const std::string& name);
+
 class TForm1;
 
 class DocumentUi : public Feature {

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <filesystem>
+#include <utility>
 
 #include "app/tform1.h"
 
@@ -45,8 +46,13 @@ void MediaPlayer::playNext() {
     if (!playing_) {
         running_ = false;
         queue_.clear();
-        f_.dialogs().errorBox(&f_, QStringLiteral("Mediaspelaren %1 kunde inte startas för filen %2.")
-                                       .arg(program, QString::fromStdString(file)));
+        // Every look-up with a sound would ask again; once is enough to know.
+        if (!std::exchange(toldCannotStart_, true))
+            f_.dialogs().errorBox(&f_, QStringLiteral("Mediaspelaren %1 kunde inte startas, så inga ljud spelas "
+                                                      "(först gällde det filen %2).\n\nInstallera den med "
+                                                      "kommandot:\n    sudo apt install mplayer\n\n"
+                                                      "Meddelandet visas bara en gång medan Vokabo är igång.")
+                                           .arg(program, QString::fromStdString(file)));
     }
 }
 

@@ -44,6 +44,7 @@ class MediaPlayer {
     bool running_ = false;
     int playing_ = 0;  // the player's process number while it runs
     bool commandRunning_ = false;
+    bool toldCannotStart_ = false;
 };
 
 } // namespace vokabo

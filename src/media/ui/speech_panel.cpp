@@ -180,10 +180,15 @@ void SpeechPanel::ButtonPSp5Click() {
     QString line = QString::fromStdString(st_.SpspRad);
     line.remove(QLatin1Char('\r'));
     lexicon_.Edit1()->setText(line);
-    QString out = lexicon_.EditPAlt(1)->text();
-    for (int k = 2; k <= 3; ++k)
-        if (!lexicon_.EditPAlt(k)->isHidden()) out += QLatin1Char(' ') + lexicon_.EditPAlt(k)->text();
-    setWorkLine(out.toStdString());
+    QStringList words;
+    for (int k = 1; k <= 3; ++k) {
+        const QString t = lexicon_.EditPAlt(k)->text();
+        // A link alternative is an address to open, not a word to speak.
+        if ((k == 1 || !lexicon_.EditPAlt(k)->isHidden()) && !t.isEmpty() && !t.startsWith(QLatin1Char('<')) &&
+            !t.startsWith(QLatin1Char('>')))
+            words << t;
+    }
+    setWorkLine(words.join(QLatin1Char(' ')).toStdString());
 }
 
 void SpeechPanel::ButtonPSp4Click() {

@@ -155,15 +155,25 @@ void HtmlReader::writeMirror() {
     doc.noteWritten(mirror);
 }
 
+QString HtmlReader::refusalText() const {
+    const QString name = QString::fromStdString(f_.doc.UtfilNamn);
+    // A sound or picture is no page: saving the box under its name would
+    // only destroy it, so the advice is a page file of its own.
+    if (isMediaName(f_.doc.UtfilNamn))
+        return QStringLiteral("Röda linjen skriver inte över %1: det är en bild- eller ljudfil, inte "
+                              "text. Hämta en webbsida med \"Hämta UTF8- Utfil\", eller välj \"Nytt\" "
+                              "och spara Utfilrutan med \"Spara UTF8-Utfil som\" under ett namn "
+                              "som slutar på .htm.")
+            .arg(name);
+    return QStringLiteral("Röda linjen skriver inte över %1: filen lästes inte in som ren text. "
+                          "Spara Utfilrutan med \"Spara UTF8-Utfil som\" först.")
+        .arg(name);
+}
+
 void HtmlReader::EditUppdatMouseMove() {
     if (st_.HtmlVisas) {
         if (st_.UtfilOuppdat && !st_.redLineMaySave) {
-            if (!refusalShown_)
-                f_.dialogs().errorBox(
-                    &f_, QStringLiteral("Röda linjen skriver inte över %1: filen lästes "
-                                        "inte in som ren text. Spara Utfilrutan med "
-                                        "\"Spara UTF8-Utfil som\" först.")
-                             .arg(QString::fromStdString(f_.doc.UtfilNamn)));
+            if (!refusalShown_) f_.dialogs().errorBox(&f_, refusalText());
             refusalShown_ = true;
         } else if (st_.UtfilOuppdat) {
             // A write the user turned down is not asked for again until the

@@ -46,6 +46,8 @@ class HtmlReader : public QObject {
     // Writes the box to its file unless the user turns the write down.
     bool writeBoxToFile();
     void writeMirror();
+    // Why the red line writes nothing, with the advice that fits the file.
+    QString refusalText() const;
 
     TForm1& f_;
     WebState& st_;
