@@ -101,7 +101,9 @@ void WordWrapUiTest::searchFindsFromTheCaretAndEndsSearchMode() {
     FormFixture f;
     f.box()->setLines({QStringLiteral("😀 hus och hus")});
     f.box()->setCaretXY(1, 1);
+    QVERIFY(f.form->lex.Lex2Sok); // the fixture opens with Lexicon 2 on
     f.trigger("Find2");
+    QVERIFY(!f.form->lex.Lex2Sok);
     QVERIFY(f.form->lexicon().lookupState().SokBytMod);
     QVERIFY(f.shown("PanelSINFO"));
     auto* dlg = f.form->findChild<QDialog*>("FindDialog2");
@@ -113,9 +115,17 @@ void WordWrapUiTest::searchFindsFromTheCaretAndEndsSearchMode() {
     QCOMPARE(f.box()->SelText(), QStringLiteral("hus"));
     next();
     QCOMPARE(f.box()->textCursor().selectionStart(), 11);
-    next(); // nothing further on: the selection stays, the dialog says so
+    auto* status = dlg->findChild<QLabel*>("FindStatus");
+    next(); // nothing further on: the search goes on from the start, and says so
+    QCOMPARE(f.box()->textCursor().selectionStart(), 3);
+    QVERIFY(status->text().contains(QStringLiteral("början")));
+    auto back = [&] { dlg->findChild<QPushButton*>("FindBack")->click(); };
+    back(); // nothing before: from the end
     QCOMPARE(f.box()->textCursor().selectionStart(), 11);
-    QVERIFY(!dlg->findChild<QLabel*>("FindStatus")->text().isEmpty());
+    QVERIFY(status->text().contains(QStringLiteral("slutet")));
+    back();
+    QCOMPARE(f.box()->textCursor().selectionStart(), 3);
+    QVERIFY(status->text().isEmpty());
     dlg->findChild<QLineEdit*>("FindText")->setText("Hus");
     f.box()->setCaretXY(1, 1);
     next();
@@ -124,6 +134,7 @@ void WordWrapUiTest::searchFindsFromTheCaretAndEndsSearchMode() {
     dlg->findChild<QPushButton*>("FindClose")->click();
     QVERIFY(!f.shown("PanelSINFO"));
     QVERIFY(!f.form->lexicon().lookupState().SokBytMod);
+    QVERIFY(f.form->lex.Lex2Sok); // Lexicon 2 is back as it was
 
     f.box()->setLines({QStringLiteral("hus")});
     f.box()->setCaretXY(1, 1);

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <algorithm>
+#include <utility>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -51,17 +53,22 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
     memoWW_->hide();
 
     panelSInfo_ = form.addPanel(QStringLiteral("PanelSINFO"), QRect(368, 1, 378, 74));
-    const char* notes[] = {"Tills vidare fungerar inte Backward, Whole word only",
-                           "Case sensitive och  Search entire file"};
-    for (int i = 0; i < 2; ++i) {
-        auto* l = makeComponent<QLabel>(panelSInfo_, QStringLiteral("LabelSINFO%1").arg(i + 1),
-                                        QRect(8, 10 + 26 * i, 366, 22), QString::fromLatin1(notes[i]));
+    {
+        // What the search does, in words that fit the panel at any font size.
+        auto* l = makeComponent<QLabel>(panelSInfo_, QStringLiteral("LabelSINFO1"), QRect(8, 4, 362, 66),
+                                        QStringLiteral("Sökningen skiljer på stora och små bokstäver. "
+                                                       "\"Sök nästa\" söker framåt och \"Sök bakåt\" bakåt; "
+                                                       "vid textens slut fortsätter den från andra änden."));
+        l->setWordWrap(true);
         QFont bold = l->font();
         bold.setBold(true);
         l->setFont(bold);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::red);
         l->setPalette(p);
+        const int h = std::max(66, l->heightForWidth(362));
+        l->resize(362, h);
+        panelSInfo_->resize(378, h + 8);
     }
     find_[0] = buildFindDialog("FindDialog2", QStringLiteral("Sök i Utfilruta"), 0);
     find_[1] = buildFindDialog("FindDialog3", QStringLiteral("Sök i Ordlista"), 1);
@@ -99,8 +106,11 @@ QDialog* WordWrapUi::buildFindDialog(const char* name, const QString& title, int
     auto* next = makeComponent<QPushButton>(d, QStringLiteral("FindNext"), QRect(8, 40, 110, 28),
                                             QStringLiteral("Sök nästa"));
     next->setDefault(true);
-    auto* close = makeComponent<QPushButton>(d, QStringLiteral("FindClose"), QRect(126, 40, 90, 28),
+    auto* back = makeComponent<QPushButton>(d, QStringLiteral("FindBack"), QRect(126, 40, 110, 28),
+                                            QStringLiteral("Sök bakåt"));
+    auto* close = makeComponent<QPushButton>(d, QStringLiteral("FindClose"), QRect(244, 40, 90, 28),
                                              QStringLiteral("Stäng"));
+    connect(back, &QPushButton::clicked, this, f_.guard([this, index] { findNext(index, true); }));
     findStatus_[index] = makeComponent<QLabel>(d, QStringLiteral("FindStatus"), QRect(8, 72, 344, 20));
     connect(next, &QPushButton::clicked, this, f_.guard([this, index] { findNext(index); }));
     connect(close, &QPushButton::clicked, d, &QDialog::reject);
@@ -218,7 +228,8 @@ void WordWrapUi::addradslut1Click() {
 }
 
 void WordWrapUi::Find2Click() {
-    if (f_.lex.Lex2Sok) f_.lexicon().Lex2offClick();
+    lex2WasOn_ = f_.lex.Lex2Sok;
+    if (lex2WasOn_) f_.lexicon().Lex2offClick();
     f_.lexicon().setSearchMode(true);
     panelSInfo_->show();
     panelSInfo_->raise();
@@ -230,6 +241,7 @@ void WordWrapUi::Find2Click() {
 void WordWrapUi::FindDialog2Close() {
     panelSInfo_->hide();
     f_.lexicon().setSearchMode(false);
+    if (std::exchange(lex2WasOn_, false) && !f_.lex.Lex2Sok) f_.lexicon().Lex2offClick();
 }
 
 void WordWrapUi::ButtonFindListClick() {
@@ -238,27 +250,45 @@ void WordWrapUi::ButtonFindListClick() {
     find_[1]->raise();
 }
 
-void WordWrapUi::findNext(int dialog) {
+void WordWrapUi::findNext(int dialog, bool backward) {
     QPlainTextEdit* target = dialog == 0 ? static_cast<QPlainTextEdit*>(f_.SynEdit2())
                                          : f_.lexicon().SynEdit3();
     if (dialog == 1)
         if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
     const QString what = findText_[dialog]->text();
+    if (what.isEmpty()) return;
     const QString text = target->toPlainText();
     const QTextCursor cur = target->textCursor();
-    const auto at = findForward(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                    std::size_t(text.size())),
-                                std::u16string_view(reinterpret_cast<const char16_t*>(what.utf16()),
-                                                    std::size_t(what.size())),
-                                std::size_t(cur.selectionEnd()));
-    if (!at) {
-        findStatus_[dialog]->setText(QStringLiteral("\"%1\" finns inte längre fram i texten.").arg(what));
+    qsizetype at = -1;
+    bool wrapped = false;
+    if (backward) {
+        const int before = cur.selectionStart() - 1;
+        if (before >= 0) at = text.lastIndexOf(what, before);
+        if (at < 0) {
+            at = text.lastIndexOf(what);
+            wrapped = true;
+        }
+    } else {
+        const auto view = [](const QString& s) {
+            return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
+        };
+        auto found = findForward(view(text), view(what), std::size_t(cur.selectionEnd()));
+        if (!found) {
+            found = findForward(view(text), view(what), 0);
+            wrapped = true;
+        }
+        if (found) at = qsizetype(*found);
+    }
+    if (at < 0) {
+        findStatus_[dialog]->setText(QStringLiteral("\"%1\" finns inte i texten.").arg(what));
         return;
     }
-    findStatus_[dialog]->clear();
+    findStatus_[dialog]->setText(!wrapped ? QString()
+                                 : backward ? QStringLiteral("Sökningen fortsatte från slutet.")
+                                            : QStringLiteral("Sökningen fortsatte från början."));
     QTextCursor c(target->document());
-    c.setPosition(int(*at));
-    c.setPosition(int(*at) + what.size(), QTextCursor::KeepAnchor);
+    c.setPosition(int(at));
+    c.setPosition(int(at) + what.size(), QTextCursor::KeepAnchor);
     target->setTextCursor(c);
     target->setFocus();
 }

@@ -38,7 +38,9 @@ class WordWrapUi : public QObject, public Feature {
     void Find2Click();         // "Sök i Utfilruta"
     void ButtonFindListClick(); // "Sök i Ordlista"
     // One "Sök nästa" of a find dialog (0: the Output box, 1: the comment box).
-    void findNext(int dialog);
+    // Searches on from the selection, or back before it; at the end of the
+    // text the search goes on from the other end.
+    void findNext(int dialog, bool backward = false);
     void FindDialog2Close();
 
   private:
@@ -50,6 +52,7 @@ class WordWrapUi : public QObject, public Feature {
     TForm1& f_;
     QPlainTextEdit* memoWW_ = nullptr;
     QFrame* panelSInfo_ = nullptr;
+    bool lex2WasOn_ = false; // Lexicon 2 is switched off only while the search runs
     QDialog* find_[2] = {};
     QLineEdit* findText_[2] = {};
     QLabel* findStatus_[2] = {};
