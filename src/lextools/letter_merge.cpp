@@ -333,6 +333,13 @@ ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex, int bias
     tryIndex();
 }
 
+bool ReversalFile::letterEntryOf(const std::string& w) const {
+    for (const auto& line : prefix_)
+        if (startsWithDot(line))
+            return !isEndMarker(line) && comparisonForm(line, utf_) == comparisonForm("." + w, utf_);
+    return false;
+}
+
 void ReversalFile::preferSmall(std::string& headLine, const std::string& w) const {
     auto small = [&](std::string_view word) { return foldFirstLetter(word, utf_, bias_) == word; };
     if (small(w) && !small(std::string_view(headLine).substr(1))) headLine = "." + w;
@@ -350,6 +357,14 @@ PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     }
     PairOutcome r;
     if (w.size() < 2) return r; // a one-letter word has no place
+    if (letterEntryOf(w)) {
+        // The letter itself (ä in a UTF-8 lexicon) joins the letter entry,
+        // which the index keeps among the lines before it: through the lines.
+        unindex();
+        r = mergeLines(w, e);
+        tryIndex();
+        return r;
+    }
     r.placed = true;
     const std::string head = "." + w;
     const std::string kw = orderOfWord(w, utf_);
@@ -377,13 +392,16 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
         const std::string& line = lines_[i];
         const bool letterEntry = firstHead && startsWithDot(line) && !isEndMarker(line);
         if (startsWithDot(line)) firstHead = false;
-        if ((line.size() == 2 && line[0] == '.') || letterEntry) {
+        // The letter entry is w's own entry only for w that is its letter (ä).
+        const bool ownLetter = letterEntry && searching && w.size() >= 2 &&
+                               comparisonForm(line, utf_) == comparisonForm(head, utf_);
+        if (((line.size() == 2 && line[0] == '.') || letterEntry) && !ownLetter) {
             // The letter entry is copied whole without being compared.
             out.push_back(line);
             for (++i; i < n && !startsWithDot(lines_[i]); ++i) out.push_back(lines_[i]);
             continue;
         }
-        if (searching && startsWithDot(line) && reversalComesFirst(w, line, utf_)) {
+        if (searching && startsWithDot(line) && (ownLetter || reversalComesFirst(w, line, utf_))) {
             searching = false;
             r.placed = true;
             if (isEndMarker(line) || comparisonForm(line, utf_) != comparisonForm(head, utf_)) {

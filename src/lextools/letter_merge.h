@@ -113,6 +113,8 @@ private:
     // The entry of w takes w's headword line when that has a small first
     // letter and the entry's has not.
     void preferSmall(std::string& headLine, const std::string& w) const;
+    // The index's letter entry (among the lines before it) is w's entry.
+    bool letterEntryOf(const std::string& w) const;
     int bias_ = 0;
     PairOutcome mergeLines(const std::string& w, const std::string& e);
     void tryIndex();

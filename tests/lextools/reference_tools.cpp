@@ -153,12 +153,14 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
         // The first headword (the letter entry) is copied whole, as short ones are.
         const bool letterEntry = firstHead && startsDot(line) && !isEndMarker(line);
         if (startsDot(line)) firstHead = false;
-        if ((line.size() == 2 && line[0] == '.') || letterEntry) {
+        const bool ownLetter = letterEntry && searching && w.size() >= 2 &&
+                               comparisonForm(line, utf) == comparisonForm("." + w, utf);
+        if (((line.size() == 2 && line[0] == '.') || letterEntry) && !ownLetter) {
             out.push_back(line);
             for (++i; i < in.size() && !startsDot(in[i]); ++i) out.push_back(in[i]);
             continue;
         }
-        if (searching && startsDot(line) && reverseFirst(w, line, utf)) {
+        if (searching && startsDot(line) && (ownLetter || reverseFirst(w, line, utf))) {
             searching = false;
             r.placed = true;
             // A headword the look-up cannot tell from w's is w's entry; it

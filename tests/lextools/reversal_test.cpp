@@ -120,6 +120,8 @@ TEST(Reversal, NothingGoesBeforeTheLetterEntry) {
     TempFolder tmp;
     const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
     tmp.write("src/palt.lex", ".p\np\n.pest\n\xC4\x8Dum\xC3\xA1\n.p" + kTail);
+    // The letter entry of ä reverses to ä itself, which stays in it.
+    tmp.write("src/\xC3\xA4" "alt.lex", ".\xC3\xA4\n\xC3\xA4\n.\xC3\xA4" + kTail);
     ReversalJob job;
     job.source = src;
     job.target = dst;
