@@ -24,43 +24,6 @@ int hexDigit(char c) {
 
 } // namespace
 
-AtomicOutput::AtomicOutput(const std::filesystem::path& target) : target_(target) {
-    if (dirExists(target)) throw FileError::cannotCreate(target, EISDIR);
-    tmp_ = target;
-    tmp_ += ".tmp~" + std::to_string(::getpid());
-    f_ = std::fopen(tmp_.c_str(), "wb");
-    if (!f_) throw FileError::cannotCreate(target, errno);
-}
-
-AtomicOutput::~AtomicOutput() {
-    if (!f_) return;
-    std::fclose(f_);
-    std::error_code ec;
-    std::filesystem::remove(tmp_, ec);
-}
-
-void AtomicOutput::write(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
-        throw FileError::cannotCreate(target_, errno);
-}
-
-void AtomicOutput::commit() {
-    int err = 0;
-    if (std::fflush(f_) != 0) err = errno;
-    if (!err && ::fsync(::fileno(f_)) != 0 && errno != EINVAL) err = errno;
-    if (std::fclose(f_) != 0 && !err) err = errno;
-    f_ = nullptr;
-    std::error_code ec;
-    if (!err) {
-        std::filesystem::rename(tmp_, target_, ec);
-        if (!ec) return;
-        err = ec.value();
-    }
-    std::filesystem::remove(tmp_, ec);
-    throw FileError::cannotCreate(target_, err);
-}
-
 ByteSource::ByteSource(const std::filesystem::path& p) : path_(p) {
     size_ = fileLength(p);
     f_ = std::fopen(p.c_str(), "rb");
@@ -80,7 +43,7 @@ std::string ByteSource::read(std::uint64_t offset, std::uint64_t n) {
     return buf;
 }
 
-void ByteSource::copyTo(AtomicOutput& out, std::uint64_t from, std::uint64_t to) {
+void ByteSource::copyTo(AtomicFile& out, std::uint64_t from, std::uint64_t to) {
     constexpr std::uint64_t kPiece = 1 << 20;
     to = std::min(to, size_);
     for (std::uint64_t at = from; at < to; at += kPiece) out.write(read(at, std::min(kPiece, to - at)));
@@ -136,7 +99,7 @@ void KlistraBlock(const std::filesystem::path& source, const std::filesystem::pa
     const std::uint64_t n = src.size();
     const std::uint64_t s = std::min<std::uint64_t>((std::uint64_t(k) - 1) * kBlockSize, n);
     const std::string_view put = entries.substr(0, kBlockSize);
-    AtomicOutput out(target);
+    AtomicFile out(target);
     src.copyTo(out, 0, s);
     out.write(put);
     src.copyTo(out, s + put.size(), n);
@@ -155,7 +118,7 @@ void FilMixKor(const FilMixFields& m) {
     if (a.size() < f)
         throw FileError("Filen " + quoted(m.a) + " har bara " + std::to_string(a.size()) +
                         " byte, färre än " + std::to_string(f) + ", där bytet ska börja.");
-    AtomicOutput out(m.r);
+    AtomicFile out(m.r);
     a.copyTo(out, 0, f);
     // The range is written in full: bytes of B while it has them, then zeros.
     constexpr std::uint64_t kPiece = 1 << 20;
@@ -251,7 +214,7 @@ void SparaHackerbild(const std::filesystem::path& source, const std::filesystem:
     refuseSameFile(source, target);
     const std::string edited = hackBytes(hexBox);
     ByteSource src(source);
-    AtomicOutput out(target);
+    AtomicFile out(target);
     src.copyTo(out, 0, std::min(from, src.size()));
     out.write(edited);
     src.copyTo(out, end, src.size());

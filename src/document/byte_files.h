@@ -1,8 +1,8 @@
 // The byte tools' file work: a block of a file, a copy with one block
 // replaced, the file mix and the hacker picture. Sizes and offsets are
-// 64-bit and taken from the file system; skipping is a seek. Every output is
-// written beside its target and moved into place only when complete, and an
-// output that is the same file as an input is refused. Faults throw
+// 64-bit and taken from the file system; skipping is a seek. Every output
+// goes through AtomicFile, and an output that is the same file as an input
+// is refused. Faults throw
 // FileError with a Swedish sentence that names the file.
 #pragma once
 
@@ -18,22 +18,6 @@
 
 namespace vokabo {
 
-// A file being written beside its target; commit() moves it into place.
-// Dropped without commit, it leaves nothing behind.
-class AtomicOutput {
-  public:
-    explicit AtomicOutput(const std::filesystem::path& target);
-    ~AtomicOutput();
-    AtomicOutput(const AtomicOutput&) = delete;
-    AtomicOutput& operator=(const AtomicOutput&) = delete;
-    void write(std::string_view bytes);
-    void commit();
-
-  private:
-    std::filesystem::path target_, tmp_;
-    std::FILE* f_ = nullptr;
-};
-
 // A file opened for reading with checked, 64-bit seeks and reads.
 class ByteSource {
   public:
@@ -45,7 +29,7 @@ class ByteSource {
     // Up to n bytes from the offset (fewer at the end of the file).
     std::string read(std::uint64_t offset, std::uint64_t n);
     // Copies the bytes [from, to) to the output, in pieces.
-    void copyTo(AtomicOutput& out, std::uint64_t from, std::uint64_t to);
+    void copyTo(AtomicFile& out, std::uint64_t from, std::uint64_t to);
 
   private:
     std::filesystem::path path_;

@@ -88,6 +88,12 @@ FileError FileError::tooLarge(const std::filesystem::path& p) {
     return FileError("Filen \"" + readableName(p) + "\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor.");
 }
 
+FileError FileError::readOnly(const std::filesystem::path& p) {
+    return FileError("Filen \"" + readableName(p) +
+                     "\" \xC3\xA4r skrivskyddad och skrivs inte \xC3\xB6ver. Ta bort skrivskyddet "
+                     "eller v\xC3\xA4lj en annan fil.");
+}
+
 namespace {
 
 // Opens a file for reading without waiting on it: a pipe cannot hold the
@@ -203,103 +209,6 @@ std::string readFile(const std::filesystem::path& p) {
 std::vector<std::string> readLines(const std::filesystem::path& p) {
     std::istringstream in(readFile(p));
     return readLines(in);
-}
-
-namespace {
-
-// Where a write to p lands and the mode it keeps: a symbolic link is written
-// through to the file it names, and a read-only file is refused.
-struct WriteTarget {
-    std::filesystem::path path;
-    mode_t mode = 0;
-    bool exists = false;
-};
-
-WriteTarget writeTarget(const std::filesystem::path& p) {
-    WriteTarget t{p};
-    std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
-        t.path = std::filesystem::weakly_canonical(p, ec);
-        if (ec) throw FileError::cannotCreate(p, ec.value());
-    }
-    struct stat st {};
-    if (::stat(t.path.c_str(), &st) != 0) return t;
-    if (S_ISDIR(st.st_mode)) throw FileError::cannotCreate(p, EISDIR);
-    // The write bits decide, for root too: a 0444 file is meant to stay as it is.
-    if ((st.st_mode & 0222) == 0 || ::access(t.path.c_str(), W_OK) != 0)
-        throw FileError::cannotCreate(p, EACCES);
-    t.mode = st.st_mode & 07777;
-    t.exists = true;
-    return t;
-}
-
-// Writes content to tmp with the target's mode; returns 0 or the error.
-int writeTemp(const std::filesystem::path& tmp, std::string_view content, const WriteTarget& t,
-              bool sync) {
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return errno;
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    int err = ok ? 0 : errno;
-    if (ok && t.exists && ::fchmod(::fileno(f), t.mode) != 0) { ok = false; err = errno; }
-    if (std::fflush(f) != 0 && ok) { ok = false; err = errno; }
-    if (ok && sync && ::fsync(::fileno(f)) != 0 && errno != EINVAL) { ok = false; err = errno; }
-    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
-    if (ok) return 0;
-    std::error_code ignore;
-    std::filesystem::remove(tmp, ignore);
-    return err ? err : EIO;
-}
-
-} // namespace
-
-void writeFileAtomic(const std::filesystem::path& p, std::string_view content) {
-    const WriteTarget t = writeTarget(p);
-    std::filesystem::path tmp = t.path;
-    tmp += ".tmp~" + std::to_string(::getpid());
-    int err = writeTemp(tmp, content, t, true);
-    if (err == 0) {
-        std::error_code ec;
-        std::filesystem::rename(tmp, t.path, ec);
-        if (!ec) return;
-        err = ec.value();
-        std::error_code ignore;
-        std::filesystem::remove(tmp, ignore);
-    }
-    throw FileError::cannotCreate(p, err);
-}
-
-AtomicBatch::~AtomicBatch() {
-    std::error_code ignore;
-    for (const auto& [tmp, target] : pending_) std::filesystem::remove(tmp, ignore);
-}
-
-void AtomicBatch::add(const std::filesystem::path& p, std::string_view content) {
-    const WriteTarget t = writeTarget(p);
-    std::filesystem::path tmp = t.path;
-    tmp += ".tmp~" + std::to_string(::getpid()) + "." + std::to_string(pending_.size());
-    if (const int err = writeTemp(tmp, content, t, false))
-        throw FileError::cannotCreate(p, err);
-    pending_.emplace_back(tmp, t.path);
-}
-
-void AtomicBatch::commit() {
-    if (pending_.empty()) return;
-    // One flush of the file system instead of one per file.
-    const int fd = ::open(pending_.front().first.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-    }
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(pending_[i].first, pending_[i].second, ec);
-        if (ec) {
-            const auto target = pending_[i].second;
-            pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i));
-            throw FileError::cannotCreate(target, ec.value());
-        }
-    }
-    pending_.clear();
 }
 
 std::string extractFileDir(std::string_view path) {

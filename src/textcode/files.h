@@ -24,6 +24,8 @@ public:
     static FileError cannotCreate(const std::filesystem::path& p, int err);
     static FileError cannotRead(const std::filesystem::path& p);
     static FileError tooLarge(const std::filesystem::path& p);
+    // A file whose write bits are all off: the user protected it.
+    static FileError readOnly(const std::filesystem::path& p);
 };
 
 // Size limits of the files the program opens by itself, far above any real
@@ -102,14 +104,36 @@ std::vector<std::string> readLines(std::istream& in);
 std::vector<std::string> readLines(const std::filesystem::path& p); // throws FileError
 std::string readFile(const std::filesystem::path& p);               // throws FileError
 
-// Writes the whole content to a file beside the target, then moves it into
-// place: a failed write leaves the old file as it was. Throws FileError.
+// The one way the program replaces a file. The content goes to
+// "name.tmp~PID" beside the target and is moved into place when complete, so
+// that a file is either the old one or the new one whole. A symbolic link is
+// written through to the file it names, the target's mode is kept, a
+// read-only target is refused with a message naming it, and only the file
+// and its folder are flushed to disk. Temporaries that killed writers (of
+// this program or the companion browser) left beside the target go first.
+// Dropped without commit(), it leaves nothing behind. Throws FileError.
+class AtomicFile {
+public:
+    // newMode: the mode of a file that does not exist yet (before the umask).
+    explicit AtomicFile(const std::filesystem::path& target, unsigned newMode = 0666);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    std::filesystem::path given_, target_, tmp_;
+    int fd_ = -1;
+};
+
+// Writes the whole content through an AtomicFile.
 void writeFileAtomic(const std::filesystem::path& p, std::string_view content);
 
-// Many files written as writeFileAtomic writes one, with one flush to disk
-// for the lot: each content goes to a file beside its target at once, and
-// commit() flushes the file system and moves them into place in the order
-// they were added. Files not committed are removed. Throws FileError.
+// Many files written as writeFileAtomic writes one: each content goes to a
+// file beside its target at once, and commit() flushes those files, moves
+// them into place in the order they were added and flushes their folders.
+// Files not committed are removed. Throws FileError.
 class AtomicBatch {
 public:
     AtomicBatch() = default;
@@ -122,6 +146,13 @@ public:
 private:
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> pending_; // temp, target
 };
+
+// Removes "name.tmp~PID" and "name.tmp~PID.N" beside the target whose
+// writing process no longer runs. Returns how many went.
+int removeStaleTemporaries(const std::filesystem::path& target);
+
+// Flushes a folder's entries (a rename or a new file in it) to disk.
+void syncFolder(const std::filesystem::path& folder);
 
 // Folder part and extension of a byte path, as the run-time's helpers give them:
 // the folder without its trailing separator, the extension from the last "."

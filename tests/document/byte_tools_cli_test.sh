@@ -47,4 +47,16 @@ cmp pasted.bin expect.bin || fail "refused paste changed the source"
 cmp mixed.bin expect.bin || fail "mix"
 ! "$tool" mix f17.bin 100 200 f2049.bin 1 short.bin 2>/dev/null || fail "mix past the end of A"
 [ ! -e short.bin ] || fail "refused mix left a file"
+
+# Outputs the user protected stay as they are; a link is written through.
+head -c 10 f5000.bin > ro.bin; chmod 444 ro.bin; cp ro.bin ro.orig
+! "$tool" paste f5000.bin 1 b2.hex ro.bin 2>err.txt || fail "paste replaced a read-only file"
+grep -q "skrivskyddad" err.txt || fail "paste gave no reason for the read-only file"
+! "$tool" mix f5000.bin 100 200 f2049.bin 1 ro.bin 2>/dev/null || fail "mix replaced a read-only file"
+cmp ro.bin ro.orig && [ "$(stat -c %a ro.bin)" = 444 ] || fail "read-only file changed"
+cp f17.bin linked.bin; chmod 640 linked.bin; ln -s linked.bin link.bin
+"$tool" mix f5000.bin 100 200 f2049.bin 1 link.bin
+[ -L link.bin ] && cmp link.bin mixed.bin && [ "$(stat -c %a linked.bin)" = 640 ] || fail "mix through a link"
+"$tool" paste f65537.bin 2 b2.hex link.bin
+[ -L link.bin ] && cmp link.bin pasted.bin || fail "paste through a link"
 echo ok

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "document/byte_files.h"
 #include "document/hex_text.h"
@@ -163,6 +164,39 @@ TEST(Outputs, AreRefusedOntoTheirInputAndLeaveNothingHalfWritten) {
     EXPECT_FALSE(fs::exists(d / "r.bin"));
     for (const auto& e : fs::directory_iterator(d / ""))
         EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
+// Each byte tool's output against a file the user protected and a symbolic link.
+TEST(Outputs, RefuseAReadOnlyFileAndWriteThroughALink) {
+    const std::string hex = "000000  41 42";
+    const std::function<void(const fs::path& in, const fs::path& out)> writers[] = {
+        [](const fs::path& in, const fs::path& out) { KlistraBlock(in, out, 1, "xy"); },
+        [](const fs::path& in, const fs::path& out) { FilMixKor({in, in, out, 1, 3, 0}); },
+        [&](const fs::path& in, const fs::path& out) { SparaHackerbild(in, out, 0, 2, hex); },
+    };
+    for (const auto& write : writers) {
+        TempDir d;
+        const fs::path in = d.file("in.bin", "abcdef");
+        const fs::path ro = d.file("ro.bin", "keep");
+        fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        try {
+            write(in, ro);
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("ro.bin\" \xC3\xA4r skrivskyddad"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(readFile(ro), "keep");
+        EXPECT_EQ(fs::status(ro).permissions() & fs::perms::all, fs::perms(0444));
+
+        const fs::path target = d.file("target.bin", "old");
+        fs::permissions(target, fs::perms(0640));
+        fs::create_symlink("target.bin", d / "link.bin");
+        write(in, d / "link.bin");
+        EXPECT_TRUE(fs::is_symlink(d / "link.bin"));
+        EXPECT_NE(readFile(target), "old");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0640));
+    }
 }
 
 TEST(FilMix, ReplacesTheRangeFromTheBlockFile) {

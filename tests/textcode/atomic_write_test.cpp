@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vokabo;
@@ -44,9 +45,15 @@ std::string slurp(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Both ways of replacing a file: alone, and in a batch.
+// The ways of replacing a file: whole, streamed, and in a batch.
 const std::function<void(const fs::path&, const std::string&)> kWriters[] = {
     [](const fs::path& p, const std::string& s) { writeFileAtomic(p, s); },
+    [](const fs::path& p, const std::string& s) {
+        AtomicFile f(p);
+        f.write(s.substr(0, 1));
+        f.write(s.substr(1));
+        f.commit();
+    },
     [](const fs::path& p, const std::string& s) {
         AtomicBatch b;
         b.add(p, s);
@@ -82,11 +89,37 @@ TEST(AtomicWrite, ARefusedReadOnlyFileIsNamedAndLeftAsItWas) {
             write(p, "new");
             ADD_FAILURE() << "a read-only file was replaced";
         } catch (const FileError& e) {
-            EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(p.string() + "\" \xC3\xA4r skrivskyddad"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(slurp(p), "old");
         EXPECT_EQ(modeOf(p), 0444u);
         EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
+    }
+}
+
+// A process number that no process has: a child that has ended and was reaped.
+pid_t endedPid() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(AtomicWrite, RemovesTheTemporariesOfEndedWritersOfTheSameFile) {
+    for (const auto& write : kWriters) {
+        Dir d;
+        const std::string dead = std::to_string(endedPid());
+        const std::string live = "1"; // init runs as long as the machine does
+        for (const std::string& name : {"ini.tmp~" + dead, "ini.tmp~" + dead + ".4", "ini.tmp~" + live,
+                                       "other.tmp~" + dead, "ini.tmp~x" + dead})
+            d.write(name, "partial");
+        write(d.path / "ini", "new");
+        EXPECT_FALSE(fs::exists(d.path / ("ini.tmp~" + dead)));
+        EXPECT_FALSE(fs::exists(d.path / ("ini.tmp~" + dead + ".4")));
+        EXPECT_TRUE(fs::exists(d.path / ("ini.tmp~" + live))) << "its writer still runs";
+        EXPECT_TRUE(fs::exists(d.path / ("other.tmp~" + dead))) << "another file's";
+        EXPECT_TRUE(fs::exists(d.path / ("ini.tmp~x" + dead))) << "not a temporary's name";
     }
 }
 

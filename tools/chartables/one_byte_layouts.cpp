@@ -7,10 +7,12 @@
 //   vokabo-chartables FOLDER
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "textcode/files.h"
 
 
 namespace {
@@ -81,7 +83,7 @@ int codeOf(int i, bool shift) {
     return (shift ? 18 : 50) + (i - 32);
 }
 
-bool writeLayout(std::ofstream& out, const Layout& l) {
+bool writeLayout(std::ostream& out, const Layout& l) {
     out << "Tangentbordsnamn: " << l.name << "\n# " << l.comment << "\n";
     for (const bool shift : {false, true}) {
         const auto keys = split(shift ? l.upper : l.lower);
@@ -101,7 +103,7 @@ bool writeLayout(std::ofstream& out, const Layout& l) {
 
 // The "+" table: keys and grid cells from 192 show 64 code points from the
 // keyboard bias on, so that "Next" and "Prev" page through Unicode.
-void writeBrowser(std::ofstream& out) {
+void writeBrowser(std::ostream& out) {
     out << "Tangentbordsnamn: Unicodeblock\n"
            "# Varje tangent visar förskjutningen plus sitt nummer; Next och Prev bläddrar 64 tecken.\n";
     for (int i = 0; i < 64; ++i) {
@@ -113,7 +115,7 @@ void writeBrowser(std::ofstream& out) {
 
 // The general table: the grid's shifted halves (codes 1..63 and 128..191)
 // hold punctuation and symbols that a Swedish keyboard lacks.
-void writeGeneral(std::ofstream& out) {
+void writeGeneral(std::ostream& out) {
     out << "Tangentbordsnamn: Allmänna tecken\n";
     const auto low = split("– — ‘ ’ ‚ “ ” „ « » ‹ › … • · ° ± × ÷ ≈ ≠ ≤ ≥ ∞ √ ∑ π µ "
                            "€ £ ¥ ¢ § ¶ † ‡ © ® ™ ‰ ¹ ² ³ ¼ ½ ¾ ← → ↑ ↓ ↔ ⇒ ⇔ ♠ ♣ ♥ ♦ ★ ☆ ✓ ✗ ☺");
@@ -135,22 +137,20 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     auto write = [&](const std::string& name, auto&& body) {
-        const auto tmp = dir / (name + ".tmp");
-        std::ofstream out(tmp, std::ios::binary);
-        if (!out) {
-            std::cerr << "Kan inte skriva " << tmp << "\n";
+        std::ostringstream out(std::ios::binary);
+        if (!body(out)) return false;
+        try {
+            vokabo::writeFileAtomic(dir / name, out.str());
+        } catch (const vokabo::FileError& e) {
+            std::cerr << e.what() << "\n";
             return false;
         }
-        if (!body(out)) return false;
-        out.close();
-        if (!out) return false;
-        std::filesystem::rename(tmp, dir / name, ec);
-        return !ec;
+        return true;
     };
-    bool ok = write("mustecken.tab", [](std::ofstream& o) { writeGeneral(o); return true; });
+    bool ok = write("mustecken.tab", [](std::ostream& o) { writeGeneral(o); return true; });
     for (const Layout& l : kLayouts)
         ok = ok && write("musteck" + std::to_string(l.number) + ".tab",
-                         [&](std::ofstream& o) { return writeLayout(o, l); });
-    ok = ok && write("musteck190.tab", [](std::ofstream& o) { writeBrowser(o); return true; });
+                         [&](std::ostream& o) { return writeLayout(o, l); });
+    ok = ok && write("musteck190.tab", [](std::ostream& o) { writeBrowser(o); return true; });
     return ok ? 0 : 1;
 }

@@ -10,11 +10,13 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "textcode/files.h"
 #include "textcode/textcode.h"
 
 namespace {
@@ -84,9 +86,8 @@ int main(int argc, char** argv) {
     std::sort(order.begin(), order.end());
 
     const std::string dir = argv[2];
-    std::ofstream stav(dir + "/stavlista.txt.tmp", std::ios::binary);
+    std::ostringstream stav(std::ios::binary), pre(std::ios::binary);
     for (const std::string& w : words) stav << ' ' << w << " \n";
-    std::ofstream pre(dir + "/prelista.txt.tmp", std::ios::binary);
     for (const std::string& key : order) {
         const std::array<int, 3>& top = best[key];
         // A beginning whose only completion is one character longer offers nothing.
@@ -96,18 +97,12 @@ int main(int argc, char** argv) {
             if (t >= 0) pre << words[t] << ' ';
         pre << '\n';
     }
-    stav.close();
-    pre.close();
-    if (!stav || !pre) {
-        std::cerr << "vokabo-spelldata: listorna i " << dir << " kan inte skrivas\n";
+    try {
+        vokabo::writeFileAtomic(dir + "/stavlista.txt", stav.str());
+        vokabo::writeFileAtomic(dir + "/prelista.txt", pre.str());
+    } catch (const vokabo::FileError& e) {
+        std::cerr << "vokabo-spelldata: " << e.what() << "\n";
         return 1;
-    }
-    for (const char* name : {"stavlista.txt", "prelista.txt"}) {
-        const std::string to = dir + "/" + name;
-        if (std::rename((to + ".tmp").c_str(), to.c_str()) != 0) {
-            std::cerr << "vokabo-spelldata: " << to << " kan inte skrivas\n";
-            return 1;
-        }
     }
     std::cerr << "vokabo-spelldata: " << words.size() << " ord, " << order.size()
               << " början\n";

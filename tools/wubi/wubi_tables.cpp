@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "textcode/files.h"
+
 namespace {
 
 struct Row {
@@ -57,17 +59,13 @@ std::string utf8Of(long c) {
 }
 
 bool writeFile(const std::filesystem::path& p, const std::string& text) {
-    const auto tmp = std::filesystem::path(p.string() + ".tmp");
-    {
-        std::ofstream out(tmp, std::ios::binary);
-        if (!(out << text)) {
-            std::cerr << "Kan inte skriva " << tmp << "\n";
-            return false;
-        }
+    try {
+        vokabo::writeFileAtomic(p, text);
+    } catch (const vokabo::FileError& e) {
+        std::cerr << e.what() << "\n";
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, p, ec);
-    return !ec;
+    return true;
 }
 
 char digitsBuf[16];
