@@ -108,7 +108,7 @@ void KlistraBlock(const std::filesystem::path& source, const std::filesystem::pa
 
 void FilMixKor(const FilMixFields& m) {
     for (const auto* p : {&m.a, &m.b})
-        if (!fileExists(*p)) throw FileError("Filen " + quoted(*p) + " finns inte.");
+        if (!fileExists(*p)) throw FileError::missing(*p);
     refuseSameFile(m.a, m.r);
     refuseSameFile(m.b, m.r);
     ByteSource a(m.a), b(m.b);

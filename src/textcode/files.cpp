@@ -88,6 +88,18 @@ FileError FileError::tooLarge(const std::filesystem::path& p) {
     return FileError("Filen \"" + readableName(p) + "\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor.");
 }
 
+FileError FileError::missing(const std::filesystem::path& p) {
+    struct stat st {};
+    const std::string name = "Filen \"" + readableName(p) + "\"";
+    if (::stat(p.c_str(), &st) == 0)
+        return FileError(name + " kan inte \xC3\xB6ppnas: " + swedishReason(S_ISDIR(st.st_mode) ? EISDIR : EACCES) + ".");
+    const int err = errno;
+    if (err == ENOENT && ::lstat(p.c_str(), &st) == 0)
+        return FileError(name + " \xC3\xA4r en l\xC3\xA4nk till en fil som inte finns.");
+    if (err == ENOENT) return FileError(name + " finns inte.");
+    return FileError(name + " kan inte \xC3\xB6ppnas: " + swedishReason(err) + ".");
+}
+
 FileError FileError::readOnly(const std::filesystem::path& p) {
     return FileError("Filen \"" + readableName(p) +
                      "\" \xC3\xA4r skrivskyddad och skrivs inte \xC3\xB6ver. Ta bort skrivskyddet "

@@ -24,6 +24,9 @@ public:
     static FileError cannotCreate(const std::filesystem::path& p, int err);
     static FileError cannotRead(const std::filesystem::path& p);
     static FileError tooLarge(const std::filesystem::path& p);
+    // A file that cannot be found, with the real reason: missing, a link to
+    // nothing, links in a loop, a folder, no permission.
+    static FileError missing(const std::filesystem::path& p);
     // A file whose write bits are all off: the user protected it.
     static FileError readOnly(const std::filesystem::path& p);
 };

@@ -166,6 +166,27 @@ TEST(Outputs, AreRefusedOntoTheirInputAndLeaveNothingHalfWritten) {
         EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
 }
 
+// A base file that cannot be read is told with the real reason, not as missing.
+TEST(FilMix, TellsWhyABaseFileCannotBeRead) {
+    TempDir d;
+    const fs::path b = d.file("b.bin", "bb");
+    fs::create_symlink("loop.bin", d / "loop.bin");
+    fs::create_symlink("gone.bin", d / "dangling.bin");
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.bin", "missing.bin\" finns inte."},
+        {"loop.bin", "loop.bin\" kan inte \xC3\xB6ppnas: symboliska l\xC3\xA4nkar pekar i en slinga."},
+        {"dangling.bin", "dangling.bin\" \xC3\xA4r en l\xC3\xA4nk till en fil som inte finns."},
+    };
+    for (const auto& [name, reason] : cases) {
+        try {
+            FilMixKor({d / name, b, d / "r.bin", 0, 1, 0});
+            ADD_FAILURE() << name;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+}
+
 // Each byte tool's output against a file the user protected and a symbolic link.
 TEST(Outputs, RefuseAReadOnlyFileAndWriteThroughALink) {
     const std::string hex = "000000  41 42";
