@@ -214,6 +214,7 @@ for l in "${selected[@]}"; do
   cat "$work/lex/$sv".report "$work/lex/$xs".report "$work/lex"/"$sv"?*.report 2>/dev/null || true
 done > "$work/report.txt"
 rm -f "$work"/lex/*.report "$work"/lex/*.list "$work"/lex/*/*.bak
+scripts/stamp-lexicons.sh "$work"/lex/*/
 
 # Into place: the whole lex folder at once, so a failed build leaves the old one.
 mkdir -p "$outdir"

@@ -51,6 +51,7 @@ build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "
 build/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null >/dev/null
 rm -f "$work"/zhen/*.bak "$work"/enzh/*.bak
 mv "$work/wubi/wubi" "$work/zhen/wubi"
+scripts/stamp-lexicons.sh "$work/zhen" "$work/enzh"
 
 mkdir -p "$out/Tillb" "$out/lex"
 cp "$work/wubi/musteck2100.tab" "$work/wubi/musteck2200.tab" "$out/Tillb/"

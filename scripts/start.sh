@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Vokabo and starts it in the user's program folder. The first run
-# fills that folder from data/; later runs never overwrite what is there,
-# but add the default lexicon folders it lacks, with their lines in the
-# lexicon list, so that existing users get new lexicon pairs too.
+# Builds Vokabo and its default data, and starts it in the user's program
+# folder. The program fills that folder at the first start; later starts add
+# the default lexicon folders it lacks, with their lines in the lexicon list,
+# and replace the ones the user never changed by a newer build.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$src"
@@ -14,18 +14,7 @@ cd "$src"
 [ -x scripts/build-spelling.sh ] && ./scripts/build-spelling.sh
 
 home="${VOKABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vokabo}"
-first=0
-if [ ! -d "$home" ]; then
-  mkdir -p "$home"
-  cp -R data/. "$home/"
-  # The recordings of spelled speech and the example sound.
-  if [ -d build/media ]; then cp -R build/media/. "$home/"; fi
-  # The boards and Wubi files built from Debian's data (the lexicons built
-  # into build/data/lex are added below).
-  if [ -d build/data/Tillb ]; then cp -R build/data/Tillb/. "$home/Tillb/"; fi
-  first=1
-  echo "Vokabos programmapp: $home"
-fi
-./scripts/add-lexicons.sh "$home" $first
-cd "$home"
+[ -d "$home/Tillb" ] || echo "Vokabos programmapp: $home"
+# The program fills its folder itself, and adds and updates the default
+# lexicons at every start (src/app/program_folder.h).
 exec "$src/build/vokabo" "$@"

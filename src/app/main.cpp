@@ -7,12 +7,16 @@
 #include <QIcon>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "app/swedish_qt.h"
 #include "app/program_folder.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
+#include "textcode/files.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ class VokaboApplication : public QApplication {
 } // namespace
 
 // Moves into the program folder, filling it at the first start, and puts the
-// program into the desktop's application menu. Returns the file to open.
-std::string settle(vokabo::Dialogs& dialogs) {
+// program into the desktop's application menu. Returns the file to open;
+// what the user should read about the folder goes to notes.
+std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
     namespace fs = std::filesystem;
     std::string file;
     const QStringList args = QCoreApplication::arguments();
@@ -52,13 +57,14 @@ std::string settle(vokabo::Dialogs& dialogs) {
     const fs::path exe = QCoreApplication::applicationFilePath().toStdString();
     try {
         // The installed data, else the data of the source tree the program was built from.
-        vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA), fs::path(VOKABO_BUILD_DATA),
-                                           fs::path(VOKABO_BUILD_MEDIA), fs::path(VOKABO_SOURCE_DATA)});
+        notes = vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA), fs::path(VOKABO_BUILD_DATA),
+                                                   fs::path(VOKABO_BUILD_MEDIA), fs::path(VOKABO_SOURCE_DATA)})
+                    .notes;
         // The companion browser: installed with the data, or built beside the program.
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser",
                                 {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / "webbrowser",
                                  exe.parent_path() / "webbrowser"});
-        fs::current_path(folder);
+        if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
         QFile icon(QStringLiteral(":/vokabo.svg"));
         if (icon.open(QIODevice::ReadOnly)) {
             const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -79,11 +85,14 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QStringLiteral(":/vokabo.svg")));
     app.setDesktopFileName(QStringLiteral("vokabo"));
     vokabo::QtDialogs dialogs;
-    const std::string file = settle(dialogs);
+    std::vector<std::string> notes;
+    const std::string file = settle(dialogs, notes);
     vokabo::TForm1 form(dialogs);
     app.dialogs = &dialogs;
     app.form = &form;
     form.show();
+    for (const std::string& note : notes)
+        dialogs.messageBox(&form, QStringLiteral("Vokabo"), QString::fromStdString(note), {});
     if (!file.empty()) form.runGuarded([&] { form.document().loadUtf8File(file); });
     return app.exec();
 }

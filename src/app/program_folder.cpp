@@ -2,7 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include "app/folder_copy.h"
+#include "app/lexicon_folders.h"
 #include "textcode/files.h"
 
 namespace vokabo {
@@ -17,62 +22,124 @@ fs::path programFolder(const char* vokaboHome, const char* xdgDataHome, const ch
     return data / "vokabo";
 }
 
-bool fillProgramFolder(const fs::path& folder, const std::vector<fs::path>& dataFolders) {
-    const auto keep = fs::copy_options::recursive | fs::copy_options::skip_existing;
-    if (!dirExists(folder / "Tillb")) {
-        // Every data folder adds what the earlier ones lack: the source
-        // tree's files and, over them, the lexicons and tables built from it.
-        bool filled = false;
-        for (const fs::path& d : dataFolders) {
-            if (!dirExists(d)) continue;
-            fs::create_directories(folder);
-            fs::copy(d, folder, keep);
-            filled = true;
-        }
-        return filled && dirExists(folder / "Tillb");
+namespace {
+
+// Held while the folder is filled, so that a second start waits for the first.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
     }
-    fs::path data;
-    for (const fs::path& d : dataFolders)
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// A new folder's files go to a hidden folder first and then into place one
+// entry at a time, "Tillb" last: a program folder with "Tillb" is complete,
+// and a start stopped half-way is redone at the next.
+void fillNew(const fs::path& folder, const std::vector<fs::path>& data) {
+    const fs::path staging = folder / ".fyllning.new";
+    removeTree(staging);
+    copyMerged(data, staging, {"lex"});
+    makeFolders(staging / "Tillb");
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != "Tillb") entries.push_back(it->path().filename());
+    entries.push_back("Tillb");
+    for (const fs::path& e : entries)
+        if (!fs::exists(fs::symlink_status(folder / e, ec))) moveInto(staging / e, folder / e);
+    removeTree(staging);
+}
+
+// The lists and other files beside the lexicon folders (the spelling and
+// prediction lists) that the program folder lacks; a list that is there is
+// the user's own. The lexicon list has its own rule.
+void addLexFiles(const fs::path& folder, const std::vector<fs::path>& data) {
+    for (const fs::path& d : data) {
+        std::error_code ec;
+        for (fs::directory_iterator it(d / "lex", ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code st;
+            if (name.starts_with('.') || name.starts_with("lexlista") || !it->is_regular_file(st) ||
+                fs::exists(fs::symlink_status(folder / "lex" / name, st)))
+                continue;
+            const fs::path tmp = folder / "lex" / ("." + name + ".new");
+            copyPlainFile(it->path(), tmp);
+            moveInto(tmp, folder / "lex" / name);
+        }
+    }
+}
+
+// The help texts describe the program that is installed: a missing one is
+// added and one older than the installed copy is replaced.
+void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data) {
+    fs::path from;
+    for (const fs::path& d : data)
         if (dirExists(d / "Bruks")) {
-            data = d;
+            from = d / "Bruks";
             break;
         }
-    if (data.empty()) return false;
-    // The help texts describe the program that is installed: a missing one
-    // is added and one older than the installed copy is replaced.
-    {
-        fs::create_directories(folder / "Bruks");
-        std::error_code ec;
-        for (const fs::directory_entry& e : fs::directory_iterator(data / "Bruks", ec)) {
-            if (!e.is_regular_file(ec)) continue;
-            const fs::path target = folder / "Bruks" / e.path().filename();
-            const bool there = fs::exists(fs::symlink_status(target, ec));
-            if (there && (!fs::is_regular_file(fs::symlink_status(target, ec)) ||
-                          fs::last_write_time(target, ec) >= e.last_write_time(ec)))
-                continue;
-            try {
-                writeFileAtomic(target, readFile(e.path()));
-                fs::last_write_time(target, e.last_write_time(ec), ec);
-            } catch (const std::exception&) {
-                // An unreadable installed text leaves the user's copy as it is.
-            }
+    if (from.empty()) return;
+    makeFolders(folder / "Bruks");
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        const fs::path target = folder / "Bruks" / e.path().filename();
+        const bool there = fs::exists(fs::symlink_status(target, ec));
+        if (there && (!fs::is_regular_file(fs::symlink_status(target, ec)) ||
+                      fs::last_write_time(target, ec) >= e.last_write_time(ec)))
+            continue;
+        try {
+            writeFileAtomic(target, readFile(e.path()));
+            fs::last_write_time(target, e.last_write_time(ec), ec);
+        } catch (const std::exception&) {
+            // An unreadable installed text leaves the user's copy as it is.
         }
     }
-    return false;
+}
+
+} // namespace
+
+FillResult fillProgramFolder(const fs::path& folder, const std::vector<fs::path>& dataFolders) {
+    FillResult r;
+    std::vector<fs::path> data;
+    for (const fs::path& d : dataFolders)
+        if (dirExists(d)) data.push_back(d);
+    if (data.empty()) return r;
+    makeFolders(folder);
+    FolderLock lock(folder);
+    if (!dirExists(folder / "Tillb")) {
+        fillNew(folder, data);
+        r.filled = true;
+    }
+    r.notes = updateLexiconFolders(folder, data);
+    addLexFiles(folder, data);
+    addLexiconListLines(folder, data);
+    if (!r.filled) updateHelpTexts(folder, data);
+    return r;
 }
 
 bool updateCompanion(const fs::path& target, const std::vector<fs::path>& candidates) {
     for (const fs::path& c : candidates) {
         if (!fileExists(c)) continue;
         std::error_code ec;
-        if (fileExists(target) && fs::last_write_time(target, ec) >= fs::last_write_time(c, ec)) return false;
-        fs::create_directories(target.parent_path());
-        // Copied beside the target and renamed: a running copy is not overwritten.
-        fs::path tmp = target;
-        tmp += ".new";
-        fs::copy_file(c, tmp, fs::copy_options::overwrite_existing);
-        fs::last_write_time(tmp, fs::last_write_time(c));
-        fs::rename(tmp, target);
+        const auto when = fs::last_write_time(c, ec);
+        if (ec) continue;
+        if (fileExists(target) && fs::last_write_time(target, ec) >= when) return false;
+        makeFolders(target.parent_path());
+        // Written beside the target and renamed: a running copy is not overwritten.
+        AtomicFile out(target, static_cast<unsigned>(fs::status(c, ec).permissions() & fs::perms::all));
+        out.write(readFile(c));
+        out.commit();
+        fs::last_write_time(target, when, ec);
         return true;
     }
     return false;

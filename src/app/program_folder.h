@@ -16,13 +16,21 @@ namespace vokabo {
 std::filesystem::path programFolder(const char* vokaboHome, const char* xdgDataHome,
                                     const char* home);
 
+// What a start did to the program folder, and what the user should read.
+struct FillResult {
+    bool filled = false;            // the folder was new and is filled now
+    std::vector<std::string> notes; // Swedish notes for the user, once each
+};
+
 // Fills the folder when it has no "Tillb" yet: every data folder of the list
-// that exists adds the files the earlier ones lack. On later starts the help
-// texts of the first data folder with a "Bruks" are added where missing and
-// replace older copies; nothing else present is overwritten. Returns true
-// when it filled the folder.
-bool fillProgramFolder(const std::filesystem::path& folder,
-                       const std::vector<std::filesystem::path>& dataFolders);
+// that exists adds the files the earlier ones lack. At every start the
+// default lexicon folders follow their rule (lexicon_folders.h), missing
+// lists beside them and lexicon-list lines are added, and the help texts of
+// the first data folder with a "Bruks" are added where missing and replace
+// older copies; nothing else present is overwritten. Throws FileError with
+// the reason.
+FillResult fillProgramFolder(const std::filesystem::path& folder,
+                             const std::vector<std::filesystem::path>& dataFolders);
 
 // Puts a companion program (the browser in Tillb) into the folder: the first
 // of the candidates that exists is copied over the target when the target is

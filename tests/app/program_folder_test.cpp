@@ -5,8 +5,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "app/lexicon_folders.h"
 #include "app/program_folder.h"
 #include "textcode/files.h"
+#include "textcode/sha256.h"
 
 using namespace vokabo;
 namespace fs = std::filesystem;
@@ -41,22 +43,22 @@ TEST(ProgramFolder, FirstStartFillsItAndLaterStartsKeepTheUsersFiles) {
     t.write("data/Tillb/vokabo.ini", "ini");
     t.write("data/Bruks/bruks.txt", "hjälp");
     const fs::path home = t.dir / "home";
-    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "none", t.dir / "data"}));
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "none", t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "ini");
     t.write("home/Tillb/vokabo.ini", "mine");
     t.write("data/Bruks/stav.txt", "ny hjälp");
-    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
+    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "mine");
     EXPECT_EQ(readFile(home / "Bruks" / "stav.txt"), "ny hjälp"); // help added later arrives
     // A newer installed help text replaces the user's copy; an older one does not.
     t.write("data/Bruks/bruks.txt", "hjälp 2");
     const auto now = fs::last_write_time(t.dir / "data/Bruks/bruks.txt");
     fs::last_write_time(home / "Bruks" / "bruks.txt", now - std::chrono::hours(1));
-    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
+    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
     t.write("data/Bruks/bruks.txt", "hjälp 1");
     fs::last_write_time(t.dir / "data/Bruks/bruks.txt", now - std::chrono::hours(2));
-    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}));
+    EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
 }
 
@@ -70,11 +72,133 @@ TEST(ProgramFolder, BuiltDataIsLaidOverTheSourceData) {
     t.write("src/lex/lexlista.tab", "two pairs");
     t.write("src/Bruks/bruks.txt", "hjälp");
     const fs::path home = t.dir / "home";
-    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "installed", t.dir / "build", t.dir / "src"}));
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "installed", t.dir / "build", t.dir / "src"}).filled);
     EXPECT_EQ(readFile(home / "Tillb" / "musteck2100.tab"), "built board");
     EXPECT_EQ(readFile(home / "lex" / "lexlista.tab"), "all pairs");
     EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "ini");
     EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp");
+}
+
+// A first start stopped half-way leaves a hidden staging folder or a folder
+// without "Tillb"; the next start finishes it with whole files.
+TEST(ProgramFolder, AnInterruptedFirstStartIsFinished) {
+    Tmp t;
+    t.write("data/Tillb/vokabo.ini", "ini");
+    t.write("data/Tillb/musteck110.tab", std::string(5000, 'm'));
+    t.write("data/Bruks/bruks.txt", "hjälp");
+    const fs::path home = t.dir / "home";
+    // What a kill during the copy leaves: a truncated file in the staging folder,
+    // and one entry already moved into place.
+    t.write("home/.fyllning.new/Tillb/musteck110.tab", "mm");
+    t.write("home/Bruks/bruks.txt", "hjälp");
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).filled);
+    EXPECT_EQ(readFile(home / "Tillb" / "musteck110.tab"), std::string(5000, 'm'));
+    EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "ini");
+    EXPECT_FALSE(fs::exists(home / ".fyllning.new"));
+}
+
+TEST(ProgramFolder, AFailedFillSaysWhyInSwedish) {
+    Tmp t;
+    t.write("data/Tillb/vokabo.ini", "ini");
+    t.write("home", "a file where the folder should be");
+    try {
+        fillProgramFolder(t.dir / "home", {t.dir / "data"});
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("kan inte skapas: "), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+
+// A data folder with a built lexicon pair and its list.
+void writeBuilt(const Tmp& t, const std::string& version) {
+    for (const char* d : {"sven", "svru", "rusv"}) {
+        t.write(std::string("data/lex/") + d + "/aalt.lex", version + " " + d);
+        t.write(std::string("data/lex/") + d + "/balt.lex", "b");
+        const fs::path f = t.dir / "data/lex" / d;
+        std::ofstream(f / ".stamp") << stampOf(f);
+    }
+    t.write("data/lex/stavlista.txt", "hus");
+    t.write("data/lex/lexlista.tab", "Lexikonlista\nLista\n"
+                                     "Svenska-Engelska\"lex/sven/aalt.lex\"lex/ensv/aalt.lex\"\n"
+                                     "Svenska-Ryska\"lex/svru/aalt.lex\"lex/rusv/aalt.lex\"\n"
+                                     "Ryska-Svenska\"lex/rusv/aalt.lex\"lex/svru/aalt.lex\"\n");
+    t.write("data/Tillb/vokabo.ini", "ini");
+}
+
+} // namespace
+
+TEST(ProgramFolder, EveryDefaultLexiconFolderGetsItsListLines) {
+    Tmp t;
+    writeBuilt(t, "v1");
+    const fs::path home = t.dir / "home";
+    // The user's own list, with CR LF and no last line break, names none of the
+    // Russian pair; the folders are there (a run stopped after moving them).
+    t.write("home/Tillb/vokabo.ini", "mine");
+    t.write("home/lex/lexlista.tab", "Lista\r\nMitt par\"lex/sven/aalt.lex\"xxx\"");
+    t.write("home/lex/stavlista.txt", "mina ord");
+    fillProgramFolder(home, {t.dir / "data"});
+    const std::string list = readFile(home / "lex" / "lexlista.tab");
+    EXPECT_EQ(list, "Lista\r\nMitt par\"lex/sven/aalt.lex\"xxx\"\r\n"
+                    "Svenska-Ryska\"lex/svru/aalt.lex\"lex/rusv/aalt.lex\"\r\n"
+                    "Ryska-Svenska\"lex/rusv/aalt.lex\"lex/svru/aalt.lex\"\r\n")
+        << "no line for the missing ensv";
+    EXPECT_EQ(readFile(home / "lex" / "stavlista.txt"), "mina ord");
+    EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "v1 svru");
+    fillProgramFolder(home, {t.dir / "data"});
+    EXPECT_EQ(readFile(home / "lex" / "lexlista.tab"), list) << "a second start adds nothing";
+}
+
+TEST(ProgramFolder, ANewerBuildReplacesUnchangedLexiconsAndKeepsChangedOnes) {
+    Tmp t;
+    writeBuilt(t, "v1");
+    const fs::path home = t.dir / "home";
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty());
+    t.write("home/lex/svru/aalt.lex", "my word");           // the user changed svru
+    t.write("home/lex/sven/lista/lista.txt", "hus / house"); // and added a word list to sven
+    // An old folder from a version without stamps, copied at once and never changed.
+    fs::remove(home / "lex" / "rusv" / ".stamp");
+    writeBuilt(t, "v2");
+    const FillResult r = fillProgramFolder(home, {t.dir / "data"});
+    EXPECT_EQ(readFile(home / "lex" / "sven" / "aalt.lex"), "v2 sven");
+    EXPECT_EQ(readFile(home / "lex" / "sven" / "lista" / "lista.txt"), "hus / house");
+    EXPECT_EQ(readFile(home / "lex" / "rusv" / "aalt.lex"), "v2 rusv");
+    EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "my word");
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_NE(r.notes[0].find("lex/svru (aalt.lex)"), std::string::npos) << r.notes[0];
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty()) << "the note comes once";
+    EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "my word");
+}
+
+TEST(ProgramFolder, AReplacementStoppedBetweenItsMovesPutsTheOldFolderBack) {
+    Tmp t;
+    writeBuilt(t, "v1");
+    const fs::path home = t.dir / "home";
+    fillProgramFolder(home, {t.dir / "data"});
+    t.write("home/lex/svru/aalt.lex", "my word");
+    fs::rename(home / "lex" / "svru", home / "lex" / ".svru.old");
+    t.write("home/lex/.svru.new/aalt.lex", "half");
+    writeBuilt(t, "v2");
+    fillProgramFolder(home, {t.dir / "data"});
+    EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "my word");
+    EXPECT_FALSE(fs::exists(home / "lex" / ".svru.new"));
+    EXPECT_FALSE(fs::exists(home / "lex" / ".svru.old"));
+}
+
+TEST(LexiconStamp, IsWhatSha256sumWrites) {
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    Tmp t;
+    t.write("lex/b.lex", std::string(100, 'b'));
+    t.write("lex/a.lex", "abc");
+    t.write("lex/lista/l.txt", "not listed");
+    const std::string cmd = "cd '" + (t.dir / "lex").string() + "' && sha256sum a.lex b.lex > ../want";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(stampOf(t.dir / "lex"), readFile(t.dir / "want"));
+    EXPECT_TRUE(matchesStamp(t.dir / "lex", stampOf(t.dir / "lex")));
 }
 
 TEST(ProgramFolder, CompanionProgramIsKeptUpToDate) {
