@@ -76,9 +76,9 @@ TEST(SmallFiles, RefuseWhatIsNoSmallPlainFile) {
         {d.path / "saknas", no + "/saknas\" kan inte \xC3\xB6ppnas: filen eller mappen finns inte."},
         {d.path / "big", no + "/big\" kan inte l\xC3\xA4sas: den \xC3\xA4r f\xC3\xB6r stor."},
     };
-    for (const auto& [path, expected] : cases) {
-        EXPECT_EQ(messageOf([&] { readSmallFile(path, 100); }), expected);
-        EXPECT_EQ(messageOf([&] { SmallFileStream in(path, 100); }), expected);
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf([&] { readSmallFile(c.first, 100); }), c.second);
+        EXPECT_EQ(messageOf([&] { SmallFileStream in(c.first, 100); }), c.second);
     }
 }
 
