@@ -1,9 +1,11 @@
 // The look-up in the default lexicons as built by scripts/build-data.sh:
 // the last headword of the largest entry file (the longest scan there is),
-// the last headword of the file beside the largest comment file, and the
-// last words of the Japanese and Greek files. Every keystroke in look-up
-// mode costs one such look-up.
+// the last headword of the file beside the largest comment file, and, for
+// Japanese, Greek and Russian words, the word and the last headword of the
+// letter file the look-up opens for it. Every keystroke in look-up mode
+// costs one such look-up.
 //   bench_default_lexicons [--benchmark_...]   (VOKABO_LEX=DIR, default build/data/lex)
+#include "lexicon/letter_files.h"
 #include "lexicon/lookup.h"
 #include "textcode/files.h"
 
@@ -51,14 +53,17 @@ void lookUp(benchmark::State& state, const fs::path& folder, const std::string& 
     }
 }
 
-void add(const std::string& name, const fs::path& file) {
-    const std::string word = lastHeadword(file);
+void addWord(const std::string& name, const fs::path& file, const std::string& word) {
     const fs::path folder = file.parent_path();
     benchmark::RegisterBenchmark((name + " " + folder.filename().string() + "/" +
                                   file.filename().string() + " (" +
                                   std::to_string(fs::file_size(file) / 1024) + " kB) " + word)
                                      .c_str(),
                                  [=](benchmark::State& s) { lookUp(s, folder, word); });
+}
+
+void add(const std::string& name, const fs::path& file) {
+    addWord(name, file, lastHeadword(file));
 }
 
 } // namespace
@@ -86,9 +91,22 @@ int main(int argc, char** argv) {
         alt.replace(alt.size() - 7, 3, "alt");
         add("largest comment file", biggestCom.parent_path() / alt);
     }
-    // Japanese kana share one file (their UTF-8 lead byte); Greek goes by letter.
-    for (const char* f : {"jasv/4alt.lex", "jasv/5alt.lex", "elsv/palt.lex", "rusv/talt.lex"})
-        if (fs::exists(root / f)) add("file", root / f);
+    // The files come from the look-up's own letter rule, since a non-Latin
+    // first letter does not map to a file of its own name.
+    const std::pair<const char*, const char*> words[] = {
+        {"jasv", "\u307B\u3093"},                   // hon
+        {"jasv", "\u30C6\u30EC\u30D3"},            // terebi
+        {"elsv", "\u03C0\u03CC\u03BB\u03B7"},     // poli
+        {"rusv", "\u043A\u043D\u0438\u0433\u0430"}, // kniga
+    };
+    for (const auto& [pair, word] : words) {
+        const fs::path folder = root / pair;
+        if (!fs::is_directory(folder)) continue;
+        const fs::path file = letterFilePath(folder.string(), "/", FilBokstav(word, true, 0), "alt.lex");
+        if (!fs::exists(file)) continue;
+        addWord("word", file, word);
+        add("file", file);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -11,21 +11,25 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
-xvfb=$!
 work="$(mktemp -d)"
+# Xvfb picks a free display itself and writes its number to the pipe.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-cp -R "$src/data/." "$work/"
-[ -d "$src/build/data" ] && cp -Rn "$src/build/data/." "$work/"
+read -r number < "$work/display"
+display=":$number"
+mkdir "$work/home"
+cp -R "$src/data/." "$work/home/"
+[ -d "$src/build/data" ] && cp -Rn "$src/build/data/." "$work/home/"
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 times=() rss=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  (cd "$work" && VOKABO_HOME="$work" exec "$exe" >/dev/null 2>&1) &
+  (cd "$work/home" && VOKABO_HOME="$work/home" exec "$exe" >/dev/null 2>&1) &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" --name Vokabo >/dev/null 2>&1; do sleep 0.005; done
   end=$(date +%s%N)

@@ -26,14 +26,54 @@ make_text() {
     }' "$1" > "$2"
 }
 
-# best_ms RUNS COMMAND...: the best wall time of RUNS runs, in milliseconds.
-best_ms() {
-  local runs=$1 b="" s e t
-  shift
+# other_words SOURCE OUT COUNT: COUNT lower-case words of a word list or a
+# hunspell .dic (flags cut off, UTF-8), picked in a fixed order: words that a
+# lexicon of another language does not know, for prose that is not only the
+# lexicon's own headwords.
+other_words() {
+  local src=$1
+  if ! iconv -f UTF-8 -t UTF-8 "$src" > /dev/null 2>&1; then
+    iconv -f ISO-8859-1 -t UTF-8 "$src"
+  else
+    cat "$src"
+  fi | LC_ALL=C.UTF-8 awk -v n="$3" 'BEGIN { srand(5) }
+    NR > 1 || $0 !~ /^[0-9]+$/ { sub(/\/.*/, ""); if ($0 ~ /^[[:lower:]]+$/ && length($0) > 2) w[++m] = $0 }
+    END { for (i = 1; i <= n && m > 0; i++) { j = int(rand() * m) + 1; print w[j]; w[j] = w[m--] } }' > "$2"
+}
+
+# run_ms COMMAND...: the wall time of one run, in milliseconds.
+run_ms() {
+  local s e
+  s=$(date +%s%N); "$@" > /dev/null 2>&1; e=$(date +%s%N)
+  echo $(( (e - s) / 1000000 ))
+}
+
+# stats LIST: "median ms (min-max, n runs)" of a list of milliseconds.
+stats() {
+  printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END {
+    m = NR % 2 ? a[(NR + 1) / 2] : int((a[NR / 2] + a[NR / 2 + 1]) / 2)
+    printf "%d ms (%d-%d, %d runs)", m, a[1], a[NR], NR }'
+}
+
+# compare RUNS NAME LABEL FN YARDLABEL YARDFN: runs the shell functions FN and
+# YARDFN in turn, RUNS times each in the same rounds (so that a busy moment
+# of the machine falls on both), and prints the median and spread of each and
+# the ratio of the medians. With VOKABO_BENCH_TABLE set, appends
+# "NAME<TAB>ratio<TAB>vokabo ms<TAB>yardstick<TAB>yardstick ms" to that file.
+compare() {
+  local runs=$1 name=$2 label=$3 fn=$4 ylabel=$5 yfn=$6 a=() b=() ma mb
   for _ in $(seq "$runs"); do
-    s=$(date +%s%N); "$@" > /dev/null 2>&1; e=$(date +%s%N)
-    t=$(( (e - s) / 1000000 ))
-    if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
+    a+=("$(run_ms "$fn")")
+    b+=("$(run_ms "$yfn")")
   done
-  echo "$b"
+  ma=$(stats "${a[@]}" | cut -d' ' -f1)
+  mb=$(stats "${b[@]}" | cut -d' ' -f1)
+  printf '  %-24s %s\n' "$label:" "$(stats "${a[@]}")"
+  printf '  %-24s %s\n' "$ylabel:" "$(stats "${b[@]}")"
+  printf '  %-24s %s\n' "ratio of medians:" "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", y > 0 ? x / y : 0 }')"
+  if [ -n "${VOKABO_BENCH_TABLE:-}" ]; then
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" \
+      "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", y > 0 ? x / y : 0 }')" "$ma" "$ylabel" "$mb" \
+      >> "$VOKABO_BENCH_TABLE"
+  fi
 }
