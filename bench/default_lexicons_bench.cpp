@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -95,17 +97,18 @@ int main(int argc, char** argv) {
     // first letter does not map to a file of its own name.
     const std::pair<const char*, const char*> words[] = {
         {"jasv", "\u307B\u3093"},                   // hon
-        {"jasv", "\u30C6\u30EC\u30D3"},            // terebi
+        {"jasv", "\u672C"},                          // hon, in kanji
         {"elsv", "\u03C0\u03CC\u03BB\u03B7"},     // poli
         {"rusv", "\u043A\u043D\u0438\u0433\u0430"}, // kniga
     };
+    std::set<fs::path> timed;
     for (const auto& [pair, word] : words) {
         const fs::path folder = root / pair;
         if (!fs::is_directory(folder)) continue;
         const fs::path file = letterFilePath(folder.string(), "/", FilBokstav(word, true, 0), "alt.lex");
         if (!fs::exists(file)) continue;
         addWord("word", file, word);
-        add("file", file);
+        if (timed.insert(file).second) add("file", file);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

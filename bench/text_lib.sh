@@ -70,10 +70,10 @@ compare() {
   mb=$(stats "${b[@]}" | cut -d' ' -f1)
   printf '  %-24s %s\n' "$label:" "$(stats "${a[@]}")"
   printf '  %-24s %s\n' "$ylabel:" "$(stats "${b[@]}")"
-  printf '  %-24s %s\n' "ratio of medians:" "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", y > 0 ? x / y : 0 }')"
+  printf '  %-24s %s\n' "ratio of medians:" "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')"
   if [ -n "${VOKABO_BENCH_TABLE:-}" ]; then
     printf '%s\t%s\t%s\t%s\t%s\n' "$name" \
-      "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", y > 0 ? x / y : 0 }')" "$ma" "$ylabel" "$mb" \
+      "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')" "$ma" "$ylabel" "$mb" \
       >> "$VOKABO_BENCH_TABLE"
   fi
 }
