@@ -38,7 +38,8 @@ pairs = [
 ]
 for name, a, label, b in pairs:
     x, y = find(a), find(b)
-    print(f"{name}\t{x / y:.2f}\t{x:.3g}\t{label}\t{y:.3g}")
+    ms = lambda v: f"{v:.0f}" if v >= 10 else f"{v:.2f}"
+    print(f"{name}\t{x / y:.2f}\t{ms(x)}\t{label}\t{ms(y)}")
 PY
 
 # The scripts append their own rows.
