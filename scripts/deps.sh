@@ -61,6 +61,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   espeak-ng mplayer xdg-utils
   unicode-data sqlite3 fonts-noto-core fonts-wqy-microhei
+  fonts-hanazono
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi

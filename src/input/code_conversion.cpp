@@ -53,7 +53,7 @@ void LoadKodOmv(const std::string& path, KodOmvState& s) {
 }
 
 bool inConversionKeySet(int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'p') || c == 127 || c == 196 ||
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 127 || c == 196 ||
            c == 197 || c == 214 || c == 228 || c == 229 || c == 246;
 }
 

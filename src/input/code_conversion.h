@@ -24,7 +24,7 @@ void LoadKodOmv(std::istream& in, KodOmvState& s);
 // Throws FileError when the file cannot be read; a missing file changes nothing.
 void LoadKodOmv(const std::string& path, KodOmvState& s);
 
-// The keys that are converted: A..Z, a..p, 127, and Ä Å Ö ä å ö.
+// The keys that are converted: A..Z, a..z, 127, and Ä Å Ö ä å ö.
 bool inConversionKeySet(int code);
 
 } // namespace vokabo

@@ -64,6 +64,10 @@ TypedKey typingBoxKey(std::string_view t, bool twoByte) {
     return r;
 }
 
+bool writesItselfOnIpaBoard(std::string_view t) {
+    return t.size() == 1 && t[0] >= 'a' && t[0] <= 'z';
+}
+
 std::string groupLabel(std::string_view e) {
     if (e.size() <= 2) return std::string(e);
     const size_t sp = e.find(' ', 2);

@@ -24,6 +24,7 @@ struct KeyboardState {
     bool WubiPa = false;      // Wubi input is on
     std::string WubiKod;      // "." and the letters typed so far
     std::array<std::string, 10> WubiKand; // candidates for the digits 1..9, 0
+    std::array<std::string, 10> WubiRest; // the code letters still to type for each
 };
 
 // Keyboards below 2000: 32 without shift (the lower-case letters of a code
@@ -52,6 +53,10 @@ struct TypedKey {
     bool raiseLevel = false; // "<" on the one-byte board
 };
 TypedKey typingBoxKey(std::string_view t, bool twoByteBoard);
+// On the IPA board a small plain letter is itself a phonetic symbol: typed
+// into the typing box it is written as typed, not as the key at its place.
+bool writesItselfOnIpaBoard(std::string_view t);
+constexpr int kIpaBoard = 180;
 
 // The label of a comma entry on the two-byte board: from its third byte up to
 // the first space after it, or the whole entry when it has 2 bytes or fewer.

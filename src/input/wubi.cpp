@@ -3,23 +3,32 @@
 namespace vokabo {
 
 void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
-                    std::array<std::string, 10>& kand) {
+                    std::array<std::string, 10>& kand, std::array<std::string, 10>& rest) {
     for (auto& k : kand) k.clear();
-    if (lines.empty()) return;
-    std::string_view cur = lines[0];
-    size_t i = 1;
-    while (i < lines.size() && !(cur > kod)) {
-        size_t n = 0;
-        for (; i < lines.size(); ++i) {
-            const std::string& l = lines[i];
-            if (l.empty() || l[0] == '.') {
-                cur = l;
-                ++i;
-                break;
-            }
-            if (n < kand.size()) kand[n++] = l;
+    for (auto& r : rest) r.clear();
+    size_t n = 0;
+    // The code lines are sorted byte-wise: the codes that begin with `kod`
+    // follow it, and the first code past them ends the search.
+    std::string_view code;
+    bool within = false;
+    for (const std::string& l : lines) {
+        if (n == kand.size()) break;
+        if (l.empty() || l[0] == '.') {
+            code = l;
+            within = code.starts_with(kod);
+            if (!within && code > kod) break;
+            continue;
         }
+        if (!within) continue;
+        kand[n] = l;
+        rest[n++] = std::string(code.substr(kod.size()));
     }
+}
+
+void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
+                    std::array<std::string, 10>& kand) {
+    std::array<std::string, 10> rest;
+    wubiCandidates(lines, kod, kand, rest);
 }
 
 char wubiLetter(std::string_view typed) {

@@ -12,10 +12,12 @@
 
 namespace vokabo {
 
-// The candidates of the last code that sorts at or before `kod` (byte-wise),
-// read as the file runs: each code's candidates fill the slots from the first
-// (at most 10); slots beyond them keep those of earlier codes read before it.
-// Reading stops at the first code line after `kod` or at the end.
+// The candidates for a typed code `kod` ("." and letters), as input methods
+// offer them: first those of the code itself, then those of the longer codes
+// that begin with it, in file order, at most 10. `rest` holds, for each slot,
+// the letters still to type for its code (empty for the code itself).
+void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
+                    std::array<std::string, 10>& kand, std::array<std::string, 10>& rest);
 void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
                     std::array<std::string, 10>& kand);
 

@@ -67,27 +67,37 @@ TEST(Keyboard, GroupLabels) {
     EXPECT_EQ(groupLabel("ab"), "ab");
 }
 
-TEST(Wubi, CandidatesOfTheLastCodeAtOrBeforeTheTyped) {
+TEST(Wubi, CandidatesOfTheTypedCodeAndOfLongerCodesBeginningWithIt) {
     const std::vector<std::string> lines = {".a", "工", "戈", ".aa", "式", "工工", ".aaa", "工",
                                             ".ab", "节", ".b", "了"};
-    std::array<std::string, 10> k;
-    wubiCandidates(lines, ".aa", k);
-    EXPECT_EQ(k[0], "式");
-    EXPECT_EQ(k[1], "工工");
-    EXPECT_EQ(k[2], "");
-    wubiCandidates(lines, ".aab", k); // between .aaa and .ab: those of .aaa
-    EXPECT_EQ(k[0], "工");
-    EXPECT_EQ(k[1], "工工"); // a slot beyond keeps an earlier code's candidate
-    wubiCandidates(lines, ".zz", k); // past the end: the file's last code
-    EXPECT_EQ(k[0], "了");
-    wubiCandidates(lines, ".", k); // before every code
-    EXPECT_EQ(k[0], "");
-    wubiCandidates({".a"}, ".a", k); // ends without candidates, and stops
+    std::array<std::string, 10> k, rest;
+    const auto slots = [&](std::string_view kod) {
+        wubiCandidates(lines, kod, k, rest);
+        std::string out;
+        for (size_t i = 0; i < k.size() && !k[i].empty(); ++i) out += k[i] + rest[i] + ",";
+        return out;
+    };
+    // The code's own candidates, then those of longer codes with the rest of
+    // their code; never a candidate of a code that does not begin with it.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {".aa", "式,工工,工a,"},
+        {".a", "工,戈,式a,工工a,工aa,节b,"},
+        {".aab", ""},  // between .aaa and .ab: no code begins with it
+        {".aaab", ""}, // past a shorter code that it begins with
+        {".ab", "节,"},
+        {".zz", ""},
+        {".", "工a,戈a,式aa,工工aa,工aaa,节ab,了b,"},
+    };
+    for (const auto& [kod, want] : cases) EXPECT_EQ(slots(kod), want) << kod;
+    wubiCandidates({".a"}, ".a", k); // ends without candidates
     EXPECT_EQ(k[0], "");
     std::vector<std::string> many = {".a"};
     for (int i = 0; i < 12; ++i) many.push_back(std::to_string(i));
-    wubiCandidates(many, ".a", k);
-    EXPECT_EQ(k[9], "9");
+    many.push_back(".ab");
+    many.push_back("x");
+    wubiCandidates(many, ".a", k, rest);
+    EXPECT_EQ(k[9], "9"); // ten slots, the code's own first
+    EXPECT_EQ(rest[9], "");
 }
 
 TEST(Wubi, ShortCodesAndFileNames) {

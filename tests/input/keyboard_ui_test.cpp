@@ -55,6 +55,14 @@ const char* kChinese = "Tangentbordsnamn: Kinesiska prov\n"
                        ".192002 丁  dīng man\n"
                        ".193001 不  bù not\n";
 
+// A group on the first page and one on the second (codes 192 and 64).
+const char* kKorean = "Tangentbordsnamn: Koreanska prov\n"
+                      ",192 ko가 ga\n"
+                      ",064 ko므 meu\n"
+                      ".192001 가  ga\n"
+                      ".064001 므  meu\n"
+                      ".064002 믁  meuk\n";
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -70,6 +78,9 @@ class KeyboardTest : public QObject {
     void arabicViewKeepsWhatIsTyped();
     void biasBoxTakesHexInEitherCase();
     void wubiCandidatesOnTheDigitKeys();
+    void ipaPlainLettersAndMarks();
+    void groupOnALaterPage();
+    void twoByteBottomRowAndDigitsInALookUp();
     void biasStepsAndTheBlockList();
     void keysGrowWithTheWindowsFont();
     void brokenBoardTablesLeaveTheWindowUsable();
@@ -166,6 +177,8 @@ void KeyboardTest::twoByteGroupsAndCharacters() {
     QCOMPARE(colours::background(f.get(keyName(2))), QColor(0, 255, 0));
     f.click(keyName(2)); // the group
     QVERIFY(f.shown("EditTBTangAvvakt"));
+    QCOMPARE(f.get<QPlainTextEdit>("SynEditKinteck")->toPlainText(),
+             QStringLiteral("1 一 yī one\n2 丁 dīng man")); // a group chosen by mouse lists too
     QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("丁"));
     QCOMPARE(colours::background(f.get(keyName(3))), colours::window());
     QCOMPARE(f.text(), QString());
@@ -175,6 +188,7 @@ void KeyboardTest::twoByteGroupsAndCharacters() {
     QVERIFY(!f.shown("EditTBTangAvvakt"));
     // Backspace in the typing box cancels a group.
     f.click(keyName(3));
+    QCOMPARE(f.get<QPlainTextEdit>("SynEditKinteck")->toPlainText(), QStringLiteral("1 不 bù not"));
     QTest::keyClick(f.get("EditTBTang"), Qt::Key_Backspace);
     QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("不"));
     QCOMPARE(f.text(), QStringLiteral("丁"));
@@ -296,6 +310,71 @@ void KeyboardTest::biasBoxTakesHexInEitherCase() {
     }
 }
 
+void KeyboardTest::groupOnALaterPage() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2200.tab") << kKorean;
+    }});
+    f.form->clearWelcome();
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2200);
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("가"));
+    f.click(keyName(37)); // X: page 2, from code 64
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("므"));
+    f.click(keyName(2)); // the group opens its characters on the first page
+    QCOMPARE(featureOf<KeyboardUi>(*f.form).state().TangNiva, 0);
+    QCOMPARE(f.text(), QString());
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("믁"));
+    QCOMPARE(f.get<QPlainTextEdit>("SynEditKinteck")->toPlainText(),
+             QStringLiteral("1 므 meu\n2 믁 meuk"));
+    f.click(keyName(3));
+    QCOMPARE(f.text(), QStringLiteral("믁"));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("가")); // the groups again
+}
+
+void KeyboardTest::ipaPlainLettersAndMarks() {
+    FormFixture f;
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(180);
+    QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
+    // A small plain letter is an IPA symbol itself; a digit still presses its key.
+    typeInto(typing, QStringLiteral("ba"));
+    QCOMPARE(f.text(), QStringLiteral("ba"));
+    QVERIFY(typing->hasFocus());
+    // A single comma leaves the focus in the Output box, where a second one
+    // begins a look-up.
+    typeInto(typing, QStringLiteral(","));
+    QVERIFY(f.box()->hasFocus());
+    const std::pair<int, QString> marks[] = {{12, QStringLiteral("ˈ")}, {32, QStringLiteral("ˌ")},
+                                             {42, QStringLiteral("ː")}};
+    for (const auto& [key, mark] : marks) {
+        f.box()->clear();
+        f.click(keyName(key));
+        QCOMPARE(f.text(), mark);
+    }
+    f.box()->clear();
+    typeInto(typing, QStringLiteral("t1"));
+    QCOMPARE(f.text(), QStringLiteral("tɪ"));
+}
+
+void KeyboardTest::twoByteBottomRowAndDigitsInALookUp() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        namespace fs = std::filesystem;
+        fs::remove_all(d / "lex");
+        fs::copy(fs::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lex", d / "lex", fs::copy_options::recursive);
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+    }});
+    // The bottom row shows the page keys only, not the one-byte board's letters.
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
+    for (int key = 36; key <= 42; ++key)
+        QCOMPARE(f.get<QLineEdit>(keyName(key))->text(), key <= 38 ? QStringLiteral("0") : QString());
+    f.typeText("Ett ,,hus");
+    QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
+    typeInto(typing, QStringLiteral("1"));
+    QCOMPARE(f.text(), QStringLiteral("Ett house "));
+    // Outside a look-up the digit opens its group again.
+    typeInto(typing, QStringLiteral("1"));
+    QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("丁"));
+}
+
 void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     QTemporaryDir elsewhere;
     const std::string fifo = elsewhere.filePath(QStringLiteral("fifo")).toStdString();
@@ -318,7 +397,12 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     typeInto(typing, QStringLiteral("aA"));
     QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("式"));
     QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("工工"));
-    typeInto(typing, QStringLiteral("2"));
+    // A longer code's candidate shows the rest of its code and writes itself only.
+    QCOMPARE(f.get<QLineEdit>(keyName(4))->text(), QStringLiteral("工 aa"));
+    typeInto(typing, QStringLiteral("3"));
+    QCOMPARE(f.text(), QStringLiteral("工"));
+    f.box()->clear();
+    typeInto(typing, QStringLiteral("aa2"));
     QCOMPARE(f.text(), QStringLiteral("工工"));
     QCOMPARE(typing->text(), QString());
     QVERIFY(typing->hasFocus()); // the next code goes to the typing box, not the text
@@ -365,8 +449,17 @@ void KeyboardTest::biasStepsAndTheBlockList() {
     QCOMPARE(list->document()->blockCount(), 28);
     featureOf<KeyboardUi>(*f.form).blockListClick(5); // "600 Arabiskt"
     QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
+    // Qt gives a double-click's first release as a click: the fold takes
+    // that pick back.
+    const int open = list->width();
+    featureOf<KeyboardUi>(*f.form).blockListClick(2); // "530 Armeniskt"
     featureOf<KeyboardUi>(*f.form).blockListDblClick();
     QCOMPARE(list->width(), 2);
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
+    // A click on the folded strip opens the list again and picks nothing.
+    featureOf<KeyboardUi>(*f.form).blockListClick(0);
+    QCOMPARE(list->width(), open);
+    QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
 }
 
 void KeyboardTest::keysGrowWithTheWindowsFont() {

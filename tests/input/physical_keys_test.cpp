@@ -1,8 +1,10 @@
 // Alt numbers, the phrase tables, the last key and the code conversion table.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
+#include "input/char_tables.h"
 #include "input/code_conversion.h"
 #include "input/physical_keys.h"
 
@@ -115,8 +117,23 @@ TEST(CodeConversion, TableEntriesAndState) {
     EXPECT_EQ(s.KodOmvTab['b'], "β");
 }
 
+TEST(CodeConversion, ShippedTableTypesEveryGreekLetter) {
+    KodOmvState s;
+    LoadKodOmv(std::string(VOKABO_SOURCE_DIR) + "/data/Tillb/KodOmv.tab", s);
+    std::set<std::string> typed;
+    for (int c = 0; c < 256; ++c)
+        if (inConversionKeySet(c) && c != 127) {
+            EXPECT_NE(s.KodOmvTab[c], CodePointToUtf8(c)) << c << " types itself";
+            typed.insert(s.KodOmvTab[c]);
+        }
+    std::vector<long> want = {0x3C2, 0x3AC, 0x3AD, 0x3AE, 0x3AF, 0x3CC, 0x3CD, 0x3CE};
+    for (long c = 0x391; c <= 0x3A9; ++c)
+        if (c != 0x3A2) want.insert(want.end(), {c, c + 0x20}); // capital and small
+    for (long c : want) EXPECT_TRUE(typed.count(CodePointToUtf8(c))) << std::hex << c;
+}
+
 TEST(CodeConversion, KeySet) {
-    for (int c : std::initializer_list<int>{'A', 'Z', 'a', 'p', 127, 196, 197, 214, 228, 229, 246})
+    for (int c : std::initializer_list<int>{'A', 'Z', 'a', 'p', 'q', 'z', 127, 196, 197, 214, 228, 229, 246})
         EXPECT_TRUE(inConversionKeySet(c)) << c;
-    for (int c : std::initializer_list<int>{'@', '[', 'q', 'z', '1', ' ', 198, 230, 255}) EXPECT_FALSE(inConversionKeySet(c)) << c;
+    for (int c : std::initializer_list<int>{'@', '[', '`', '{', '1', ' ', 198, 230, 255}) EXPECT_FALSE(inConversionKeySet(c)) << c;
 }

@@ -279,21 +279,21 @@ void PhysicalKeysTest::codeConversion() {
     send(f.box(), QTest::Release, Qt::Key_F, Qt::ShiftModifier, QStringLiteral("F"));
     send(f.box(), QTest::Release, Qt::Key_Shift, Qt::ShiftModifier);
     f.typeText(QStringLiteral("å"));
-    QCOMPARE(f.text(), QStringLiteral("alfa αλφα qρΦρ"));
+    QCOMPARE(f.text(), QStringLiteral("alfa αλφα ώάΦά"));
     // Keys that type nothing convert nothing.
     f.box()->selectAll();
     QTest::keyClick(f.box(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(f.box(), Qt::Key_End);
     QTest::keyClick(f.box(), Qt::Key_Left);
     QTest::keyClick(f.box(), Qt::Key_End);
-    QCOMPARE(f.text(), QStringLiteral("alfa αλφα qρΦρ"));
+    QCOMPARE(f.text(), QStringLiteral("alfa αλφα ώάΦά"));
     // The on-screen boards type what they show.
     f.box()->typeText(QStringLiteral("a"));
-    QCOMPARE(f.text(), QStringLiteral("alfa αλφα qρΦρa"));
+    QCOMPARE(f.text(), QStringLiteral("alfa αλφα ώάΦάa"));
     f.trigger("Kodomv1");
     QCOMPARE(item->text(), QStringLiteral("Öppna kodomvandling"));
     f.typeText(QStringLiteral("a"));
-    QCOMPARE(f.text(), QStringLiteral("alfa αλφα qρΦρaa"));
+    QCOMPARE(f.text(), QStringLiteral("alfa αλφα ώάΦάaa"));
 }
 
 void PhysicalKeysTest::codeConversionInALookUp() {

@@ -29,3 +29,8 @@ grep -q '^\.192001 了  b$' "$dir/out/musteck2100.tab" || { echo "tvåbytesborde
 grep -q '^\.192002 工  a$' "$dir/out/musteck2100.tab" || { echo "工 saknas på plats 2" >&2; exit 1; }
 grep -q '^,192 zh了 了工式戒' "$dir/out/musteck2100.tab" || { echo "gruppraden saknas" >&2; exit 1; }
 grep -q '^\.192001 가  ga$' "$dir/out/musteck2200.tab" || { echo "hangul börjar inte med 가" >&2; exit 1; }
+# Every syllable: the 65th group on the second page, 힣 last, and no group on a digit's code.
+grep -q '^,064 ko므 ' "$dir/out/musteck2200.tab" || { echo "grupp 64 ska börja med 므" >&2; exit 1; }
+grep -q '^\.177021 힣  hit$' "$dir/out/musteck2200.tab" || { echo "힣 saknas sist" >&2; exit 1; }
+[ "$(grep -c '^\.' "$dir/out/musteck2200.tab")" = 11172 ] || { echo "inte alla 11172 stavelser" >&2; exit 1; }
+! grep -q '^,0[45][0-9] ' "$dir/out/musteck2200.tab" || { echo "en grupp på en siffras kod" >&2; exit 1; }

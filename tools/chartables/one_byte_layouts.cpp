@@ -56,10 +56,10 @@ const Layout kLayouts[] = {
      "! \" # ¤ % & / ( ) = ? ქ ჭ ე ღ თ ყ უ ი ო პ ჰ ა შ დ ფ გ ჰ ჟ კ ლ ₾ ძ ხ ჩ ვ ბ ნ მ",
      "Georgiska: det georgiska standardtangentbordet (mchedruli)."},
     {180, "IPA",
-     "ɪ ʏ ʊ ɨ ʉ ɯ ɘ ɵ ɤ ə ɚ ɛ œ ɜ ɞ ʌ ɔ æ ɐ ɶ ɑ ɒ ø ʃ ʒ ð θ ŋ ɲ ɳ ɴ ʔ ɾ ɹ ɻ ʀ ʁ ʋ ɰ",
-     "ʈ ɖ ɟ ɢ ɱ ʙ ⱱ ɽ ɸ β ç ʝ ɣ χ ħ ʕ ɦ ɬ ɮ ʂ ʐ ɭ ʎ ʟ ɕ ʑ ɧ ʍ ʜ ʡ ʢ ɺ ʘ ǀ ǃ ǂ ǁ ɓ ɗ",
-     "IPA: vokaler och konsonanter ur IPA-schemat; a, e, i, o, u, y och de vanliga "
-     "konsonanterna skrivs med vanliga bokstäver."},
+     "ɪ ʏ ʊ ɨ ʉ ɯ ɘ ɵ ɤ ə ˈ ɛ œ ɜ ɞ ʌ ɔ æ ɐ ɶ ɑ ɒ ø ʃ ʒ ð θ ŋ ɲ ɳ ˌ ʔ ɾ ɹ ɻ ʀ ʁ ʋ ː",
+     "ʈ ɖ ɟ ɢ ɱ ʙ ⱱ ɽ ɸ β ç ʝ ɣ χ ħ ʕ ɦ ɬ ɮ ʂ ʐ ɭ ʎ ʟ ɕ ʑ ɧ ʍ ɴ ʡ ɰ ɺ ʘ ǀ ǃ ǂ ǁ ɓ ɗ",
+     "IPA: vokaler, konsonanter, betoningen ˈ ˌ och längden ː; a, e, i, o, u, y och de "
+     "vanliga konsonanterna skrivs med vanliga bokstäver, också i skrivrutan."},
 };
 
 std::vector<std::string> split(const char* text) {

@@ -6,7 +6,7 @@
 //                              and then row (docs/formats/wubi.md);
 //   OUT/musteck2100.tab        the two-byte board for Chinese: the 4,032 most
 //                              frequent single characters in 64 groups of 63;
-//   OUT/musteck2200.tab        the two-byte board for Hangul syllables.
+//   OUT/musteck2200.tab        the two-byte board for all 11,172 Hangul syllables.
 //
 //   vokabo-wubi TABLE.tsv OUT
 #include <algorithm>
@@ -169,14 +169,21 @@ int main(int argc, char** argv) {
     }
     if (!writeFile(out / "musteck2100.tab", zh)) return 1;
 
+    // Every Hangul syllable, 63 to a group: the first 64 groups on codes
+    // 192..255 (the board's first page), the rest on codes 64..177 (pages 2
+    // and 3). No group takes a digit's code (48..57), which the number of a
+    // dot entry could be taken for.
+    constexpr int kSyllables = 11172;
+    const auto groupCode = [](int g) { return g < 64 ? 192 + g : g; };
     std::string ko = "Tangentbordsnamn: Koreanska\n"
-                     "# Grupp: klicka på en grupp, sedan på stavelsen. Kommentaren är stavelsens uttal.\n";
-    for (int g = 0; g < 64; ++g)
-        ko += std::string(",") + three(192 + g) + " ko" + utf8Of(0xAC00 + g * 63) + " " +
+                     "# Grupp: klicka på en grupp, sedan på stavelsen. Kommentaren är stavelsens uttal.\n"
+                     "# Sidan 0 visar grupperna 가 till 뮁, sidorna 2 och 3 grupperna 므 till 힏.\n";
+    for (int g = 0; g * 63 < kSyllables; ++g)
+        ko += std::string(",") + three(groupCode(g)) + " ko" + utf8Of(0xAC00 + g * 63) + " " +
               hangulName(0xAC00 + g * 63) + "\n";
-    for (int i = 0; i < 64 * 63; ++i) {
+    for (int i = 0; i < kSyllables; ++i) {
         const long c = 0xAC00 + i;
-        ko += std::string(".") + three(192 + i / 63);
+        ko += std::string(".") + three(groupCode(i / 63));
         ko += three(i % 63 + 1);
         ko += " " + utf8Of(c) + "  " + hangulName(c) + "\n";
     }

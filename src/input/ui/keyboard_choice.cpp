@@ -215,15 +215,28 @@ void KeyboardUi::FillBlockList() {
 }
 
 void KeyboardUi::blockListClick(int line) {
-    kinteck_->resize(f_.client()->width() - kinteck_->x(), kinteck_->height());
+    if (kinteck_->width() <= 3) {
+        // The folded strip: a click opens the list again and picks nothing.
+        const int w = f_.scale.x(150);
+        placeSideList(f_.client()->width() - w, w);
+        f_.layoutOutputBox();
+        return;
+    }
+    biasBeforePick_.reset();
     // A block's line moves the bias to the block's start and shows it.
     if (!kinteckBlocks_ || line < 0 || line >= int(std::size(kBlocks))) return;
+    biasBeforePick_ = in_.st.TangbordBias;
     const std::string start = QString::fromUtf8(kBlocks[line]).section(' ', 0, 0).toStdString();
     in_.setTangbordBias(static_cast<long>(HexToInt(start)));
     EditTBTangBiasDblClick();
 }
 
 void KeyboardUi::blockListDblClick() {
+    // The double-click's first click picked a block: the fold takes it back.
+    if (biasBeforePick_) {
+        in_.setTangbordBias(*std::exchange(biasBeforePick_, std::nullopt));
+        EditTBTangBiasDblClick();
+    }
     kinteck_->setGeometry(f_.client()->width() - 3, kinteck_->y(), 2, kinteck_->height());
     f_.layoutOutputBox();
 }

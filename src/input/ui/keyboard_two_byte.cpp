@@ -65,6 +65,17 @@ void KeyboardUi::ShowTwoByteBoard() {
         if (key->text().toUtf8().size() > 4) c = QColor(255, 255, 0);
         colours::setBackground(key, c);
     }
+    if (!st.WubiPa) {
+        // The bottom row is the page keys Z X C and nothing else: no text of
+        // the board shown before may stay on it.
+        const auto isLevel = [this](int key) {
+            const QString t = keys_[key - 1]->text();
+            return t.isEmpty() || (t.size() == 1 && t[0].isDigit());
+        };
+        if (!isLevel(36) || !isLevel(37) || !isLevel(38))
+            for (int key = 36; key <= 38; ++key) setKeyText(key, "0");
+        for (int key = 39; key <= 42; ++key) setKeyText(key, {});
+    }
     focusTypingBox();
     str2_->setText(grid_.infoText());
     if (two.TvaByteBuf.empty()) {
@@ -208,10 +219,10 @@ void KeyboardUi::WubiInput() {
     const char last = st.WubiKod.back();
     const bool digit = last >= '0' && last <= '9';
     if (!digit) {
-        for (auto& k : st.WubiKand) k.clear();
-        wubiCandidates(wubiLines(wubiLetter(code)), st.WubiKod, st.WubiKand);
+        wubiCandidates(wubiLines(wubiLetter(code)), st.WubiKod, st.WubiKand, st.WubiRest);
     }
-    for (int i = 0; i < 10; ++i) setKeyText(2 + i, st.WubiKand[i]);
+    for (int i = 0; i < 10; ++i)
+        setKeyText(2 + i, st.WubiRest[i].empty() ? st.WubiKand[i] : st.WubiKand[i] + " " + st.WubiRest[i]);
     if (digit) {
         const int d = last == '0' ? 10 : last - '0';
         grid_.typeIntoOutput(utf8(st.WubiKand[d - 1]));

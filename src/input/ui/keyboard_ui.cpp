@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTextCursor>
 #include <utility>
 
 #include "app/components.h"
@@ -147,8 +148,13 @@ void KeyboardUi::activate(bool first) {
 void KeyboardUi::outputChanged() {
     // While special typing is on, every change of the box gives the focus
     // back to the typing box, so that the next key (a Wubi code, say) goes
-    // there; a look-up in progress keeps it in the Output box.
-    if (!f_.lexicon().st.OrdMod) focusTypingBox();
+    // there; a look-up in progress keeps it in the Output box, and so does a
+    // comma just written, which may be the first of the two that begin one.
+    if (f_.lexicon().st.OrdMod) return;
+    const QTextCursor c = f_.SynEdit2()->textCursor();
+    if (c.position() > 0 && f_.SynEdit2()->document()->characterAt(c.position() - 1) == QLatin1Char(','))
+        return;
+    focusTypingBox();
 }
 
 // A closed board keeps a height of 1, as the layout has always counted it.
@@ -313,9 +319,22 @@ void KeyboardUi::familyClick(int k) {
     } else {
         two.MusValKod = static_cast<unsigned char>(std::min(st.TangSidBas + s + k, 255));
         grid_.setPreview(t);
+        const CharTables& tables = in_.tables();
+        if (in_.st.TangbordNr >= 2000 && two.TvaByteBuf.empty() &&
+            tables.TeckenVisTab[two.MusValKod] != std::string(1, char(two.MusValKod))) {
+            // A group of the table on a later page opens its characters on
+            // the first page, as a group of the first page does.
+            pageKeyClick(36);
+            st.TvaByteForsta = t;
+            two.ShiftMod = true;
+            colours::setBackground(grid_.LabelMusSh(), red);
+            colours::setBackground(grid_.LabelMusSh2(), red);
+        }
     }
     grid_.WriteMouseChar();
     if (!st.WubiPa) typing_->clear();
+    // A group chosen by mouse lists its characters as one chosen by key does.
+    if (in_.st.TangbordNr >= 2000 && two.TvaByteBuf.size() == 1) ListTwoBytePage();
     ShowTwoByteBoard();
 }
 
@@ -355,7 +374,13 @@ void KeyboardUi::EditTBTangChange() {
     const int nr = in_.st.TangbordNr;
     const bool twoByteBoard = nr >= 2000;
     UpdateKeyPaging(st, nr);
-    const TypedKey tk = typingBoxKey(t, twoByteBoard);
+    TypedKey tk = typingBoxKey(t, twoByteBoard);
+    const bool itself = nr == kIpaBoard && writesItselfOnIpaBoard(t);
+    // During a look-up a digit on the two-byte board chooses a translation,
+    // as it does in the Output box, instead of opening a group.
+    const bool choice = twoByteBoard && f_.lexicon().st.OrdMod && t.size() == 1 && t[0] >= '0' &&
+                        t[0] <= '9' && in_.two.TvaByteBuf.empty();
+    if (itself || choice) tk = {};
     if (tk.mapped) {
         LookupState& look = f_.lexicon().st; // a typed word after two commas ends
         look.OrdMod = look.OrdKvar = false;
@@ -374,7 +399,7 @@ void KeyboardUi::EditTBTangChange() {
             f_.SynEdit2()->setFocus();
             grid_.typeIntoOutput(text);
         }
-        if (tk.mapped || c == ' ' || c == '.') typing_->setFocus();
+        if (tk.mapped || itself || c == ' ' || c == '.') typing_->setFocus();
     } else {
         TwoByteState& two = in_.two;
         if (tk.mapped && two.TvaByteBuf.size() == 1) ListTwoBytePage();

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,7 @@ class KeyboardUi : public QObject, public Feature {
     bool settingBias_ = false;
     bool kinteckBlocks_ = false; // SynEditKinteck shows the block list
     bool skipRelease_ = false;
+    std::optional<long> biasBeforePick_; // the bias before the last pick in the block list
     std::map<std::string, std::vector<std::string>> wubiCache_;
 };
 
