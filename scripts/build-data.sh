@@ -84,7 +84,7 @@ fi
 
 if [ -z "${VOKABO_DATA_OUT:-}${VOKABO_PAIRS:-}" ] && [ -f "$stamp" ] && [ -f "$out/lexlista.tab" ]; then
   fresh=1
-  for f in "$dicts"/freedict-*swe* "${tools[@]}" "$0" "$freq/.stamp"; do [ "$f" -nt "$stamp" ] && fresh=0; done
+  for f in "$dicts"/freedict-*swe* "$dicts"/freedict-*eng* "${tools[@]}" "$0" "$freq/.stamp"; do [ "$f" -nt "$stamp" ] && fresh=0; done
   [ -n "$(find data/lex -newer "$stamp" 2>/dev/null | head -1)" ] && fresh=0
   [ $fresh = 1 ] && exit 0
 fi
@@ -152,8 +152,9 @@ build_pair() { # code, folder code, Swedish name
     args+=("$dicts/freedict-$code-swe.index" "$dicts/freedict-$code-swe.dict.dz" "$work/lex/$xs")
     how="från freedict-$code-swe"
   fi
-  # Every Swedish dictionary's headwords help to tell Swedish explanations from translations.
-  "$bin"/vokabo-freedict pair --frequency "$freq" "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
+  # Every Swedish dictionary's headwords help to tell Swedish explanations from
+  # translations; the dictionaries with English confirm a translation through it.
+  "$bin"/vokabo-freedict pair --frequency "$freq" --pivot "$dicts" "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
       > "$work/report/$code.txt"
   read -r _ nsv nxs < "$work/report/$code.txt"
   # The handwritten lexicon of the same name holds plain words: its entries go

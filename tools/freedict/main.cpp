@@ -12,10 +12,12 @@
 //     with its .dict.dz or .dict beside it) and the texts of language X
 //     (pieces parted by "%" lines) into OUTDIR/X.txt per language.
 // "--frequency DIR" after pair or order: the word frequencies that put the
-// plain word first.
+// plain word first. "--pivot DICTDIR" after pair: the folder of the English
+// dictionaries that confirm an alternative through English.
 #include "freedict/dictd_files.h"
 #include "freedict/lexicon_order.h"
 #include "freedict/pair_lists.h"
+#include "freedict/pivot.h"
 #include "freedict/word_frequency.h"
 
 #include "textcode/files.h"
@@ -33,7 +35,7 @@ using namespace vokabo::freedict;
 
 const char* kUsage =
     "Anv\xC3\xA4ndning:\n"
-    "  vokabo-freedict pair [--frequency FREKVENSMAPP] SV-X.index SV-X.dict MAPP\n"
+    "  vokabo-freedict pair [--frequency FREKVENSMAPP] [--pivot ORDBOKSMAPP] SV-X.index SV-X.dict MAPP\n"
     "                  [X-SV.index X-SV.dict MAPP] [--svenska SV-Y.index ...]\n"
     "  vokabo-freedict order [--frequency FREKVENSMAPP] MAPP K\xC3\x84LLMAPP\n"
     "  vokabo-freedict frequency UTMAPP X-Y.index... [--text X FIL...]...\n";
@@ -54,7 +56,21 @@ std::string targetLanguage(const std::string& index) {
     return dash == std::string::npos ? stem : stem.substr(dash + 1);
 }
 
-int runPair(int argc, char** argv, const std::string& frequencies) {
+// The links of a language with English, from the dictionaries between them
+// in folder (freedict-X-eng and freedict-eng-X, either may be missing).
+EnglishLinks englishLinks(const std::string& folder, const std::string& language) {
+    EnglishLinks links;
+    for (const bool englishFirst : {false, true}) {
+        const std::string base = folder + "/freedict-" +
+                                 (englishFirst ? "eng-" + language : language + "-eng");
+        if (!std::filesystem::exists(bytePath(base + ".index"))) continue;
+        const bool dz = std::filesystem::exists(bytePath(base + ".dict.dz"));
+        links.addDictionary(load(base + ".index", base + (dz ? ".dict.dz" : ".dict")), englishFirst);
+    }
+    return links;
+}
+
+int runPair(int argc, char** argv, const std::string& frequencies, const std::string& pivot) {
     std::vector<std::string> swedish; // the headwords of the indexes after --svenska
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--svenska")) continue;
@@ -73,7 +89,15 @@ int runPair(int argc, char** argv, const std::string& frequencies) {
     if (!frequencies.empty()) {
         swedishTable = WordFrequency::load(frequencies + "/swe.txt");
         foreignTable = WordFrequency::load(frequencies + "/" + targetLanguage(argv[2]) + ".txt");
-        common = {&swedishTable, &foreignTable};
+        common.swedish = &swedishTable;
+        common.foreign = &foreignTable;
+    }
+    EnglishLinks swedishLinks, foreignLinks;
+    if (!pivot.empty() && targetLanguage(argv[2]) != "eng") {
+        swedishLinks = englishLinks(pivot, "swe");
+        foreignLinks = englishLinks(pivot, targetLanguage(argv[2]));
+        common.swedishEnglish = &swedishLinks;
+        common.foreignEnglish = &foreignLinks;
     }
     const PairLists p = buildPairLists(a, b, {}, swedish, common);
     writeLexicon(argv[4], p.toForeign);
@@ -132,13 +156,20 @@ int runFrequency(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        std::string frequencies;
-        if (argc >= 4 && !std::strcmp(argv[2], "--frequency")) {
-            frequencies = argv[3];
-            for (int i = 4; i < argc; ++i) argv[i - 2] = argv[i];
-            argc -= 2;
+        std::string frequencies, pivot;
+        for (bool more = true; more;) {
+            more = false;
+            for (auto* option : {&frequencies, &pivot}) {
+                const char* name = option == &pivot ? "--pivot" : "--frequency";
+                if (argc < 4 || std::strcmp(argv[2], name)) continue;
+                *option = argv[3];
+                for (int i = 4; i < argc; ++i) argv[i - 2] = argv[i];
+                argc -= 2;
+                more = true;
+            }
         }
-        if (argc >= 2 && !std::strcmp(argv[1], "pair")) return runPair(argc, argv, frequencies);
+        if (argc >= 2 && !std::strcmp(argv[1], "pair"))
+            return runPair(argc, argv, frequencies, pivot);
         if (argc >= 2 && !std::strcmp(argv[1], "frequency")) return runFrequency(argc, argv);
         if (argc == 4 && !std::strcmp(argv[1], "order")) {
             WordFrequency swedish;

@@ -4,6 +4,7 @@
 #include "freedict/translation_text.h"
 #include "lexicon/letter_files.h"
 #include "freedict/lexicon_order.h"
+#include "freedict/pivot.h"
 #include "freedict/word_frequency.h"
 #include "textcode/textcode.h"
 
@@ -253,6 +254,7 @@ struct Candidate {
     bool back = false, collapsed = false, compound = false;
     bool backFirst = false; // the headword is the first translation of this one
     bool capital = false;   // only from articles whose headword has a capital: Essen, not essen
+    bool pivoted = false;   // an English word translates both it and the headword
 };
 
 struct Entry {
@@ -285,8 +287,16 @@ int translatesBack(const ArticleMap& other, const std::string& word, const std::
     return best;
 }
 
-void order(Entry& e, const WordFrequency* target) {
+// The English links of the headwords' language and of the alternatives'.
+struct Bridge {
+    const EnglishLinks* heads = nullptr;
+    const EnglishLinks* items = nullptr;
+};
+
+void order(Entry& e, const WordFrequency* target, const Bridge& bridge) {
     if (e.items.size() < 2) return;
+    if (bridge.heads && bridge.items)
+        for (auto& c : e.items) c.pivoted = sharedEnglish(*bridge.heads, e.head, *bridge.items, c.text) > 0;
     std::vector<std::string> lower;
     lower.reserve(e.items.size());
     for (const auto& c : e.items) lower.push_back(asciiLower(c.text));
@@ -307,7 +317,9 @@ void order(Entry& e, const WordFrequency* target) {
     std::vector<long> counts;
     std::vector<int> ranks;
     for (const auto& c : e.items) {
-        counts.push_back(target->score(c.text));
+        // English confirming the sense doubles the count, no more: the English
+        // dictionaries miss many plain senses (bok gives only beech).
+        counts.push_back(target->score(c.text) * (c.pivoted ? 2 : 1));
         ranks.push_back(2 * c.collapsed + c.capital);
     }
     std::vector<Candidate> items;
@@ -321,7 +333,7 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
                                         const std::vector<Converted>& other, SourceReport& ownReport,
                                         SourceReport& otherReport, long& entryCount,
                                         const ListSeps& seps,
-                                        const WordFrequency* target) {
+                                        const WordFrequency* target, const Bridge& bridge) {
     std::vector<Entry> entries;
     entries.reserve(own.size() + other.size());
     std::unordered_map<std::string_view, size_t> byKey; // keys live in own and other
@@ -377,7 +389,7 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
     lines.reserve(entries.size() * 2);
     entryCount = static_cast<long>(entries.size());
     for (auto& e : entries) {
-        order(e, target);
+        order(e, target, bridge);
         std::vector<std::string> items;
         for (const auto& c : e.items) items.push_back(c.text);
         writeEntry(e.head, items, e.comments, seps, lines);
@@ -472,10 +484,12 @@ PairLists buildPairLists(const Dictionary& sweX, const Dictionary& xSwe, const L
     const auto a = convertArticles(sweX, p.sweX, v.sweXJudge());
     std::vector<Converted> b;
     if (!xSwe.index.empty()) b = convertArticles(xSwe, p.xSwe, v.xSweJudge());
-    p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps, common.foreign);
+    p.toForeign = buildDirection(a, b, p.sweX, p.xSwe, p.toForeignEntries, seps, common.foreign,
+                                 {common.swedishEnglish, common.foreignEnglish});
     if (!b.empty())
         p.toSwedish =
-            buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps, common.swedish);
+            buildDirection(b, a, p.xSwe, p.sweX, p.toSwedishEntries, seps, common.swedish,
+                           {common.foreignEnglish, common.swedishEnglish});
     return p;
 }
 

@@ -31,12 +31,17 @@ struct ListSeps {
 };
 
 class WordFrequency;
+class EnglishLinks;
 
 // How common the words of each language are; without a table the
 // alternatives keep the order of the other signals.
 struct Commonness {
     const WordFrequency* swedish = nullptr;
     const WordFrequency* foreign = nullptr;
+    // What each side translates to and from English: an alternative that an
+    // English word confirms as a translation of the headword goes first.
+    const EnglishLinks* swedishEnglish = nullptr;
+    const EnglishLinks* foreignEnglish = nullptr;
 };
 
 struct Dictionary {

@@ -1,0 +1,85 @@
+#include "freedict/pair_lists.h"
+#include "freedict/pivot.h"
+#include "freedict/word_frequency.h"
+#include "lextools/word_list.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vokabo::freedict {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Dictionary dictionary(const std::string& name, const std::vector<std::string>& articles) {
+    Dictionary d;
+    d.name = name;
+    for (const auto& a : articles) {
+        const auto at = static_cast<long long>(d.text.size());
+        d.index.push_back({a.substr(0, a.find_first_of(" \n")), at, static_cast<long long>(a.size())});
+        d.text += a;
+    }
+    return d;
+}
+
+Strings translationsOf(const std::vector<std::string>& lines, const std::string& headword) {
+    std::string text;
+    for (const auto& l : lines) (text += l) += '\n';
+    std::istringstream in(text);
+    const ListSeps s;
+    ListReader reader(in, ListSeparators{s.translation, s.comment, s.continuation, true});
+    ListEntry e;
+    while (reader.next(e))
+        if (e.headword == headword) return e.translations;
+    return {};
+}
+
+TEST(EnglishPivot, LinksBothWaysAndComparesWordsInSmallLetters) {
+    EnglishLinks swe, spa;
+    swe.addDictionary(dictionary("swe-eng", {"komma /kˈɔma/\n1. to come\n2. comma\n"}), false);
+    swe.addDictionary(dictionary("eng-swe", {"Arrive /əˈɹaɪv/\nkomma, anlända\n"}), true);
+    spa.addDictionary(dictionary("spa-eng", {"venir\ncome, arrive\n", "coma\ncomma\n"}), false);
+    spa.addDictionary(dictionary("eng-spa", {"come\nLlegar\n"}), true);
+    struct Case {
+        const char *a, *b;
+        int shared;
+    };
+    const std::vector<Case> cases = {
+        {"komma", "venir", 2}, // come ("to come") and arrive
+        {"Komma", "coma", 1},
+        {"komma", "llegar", 1},
+        {"anlända", "venir", 1},
+        {"anlända", "coma", 0},
+        {"okänd", "venir", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sharedEnglish(swe, c.a, spa, c.b), c.shared) << c.a << c.b;
+}
+
+TEST(EnglishPivot, AnAlternativeEnglishConfirmsGoesAheadOfOneItDoesNot) {
+    // stol is a chair and a saddle; both translate back, the dictionary
+    // names the saddle first and the counts are too close to tell. English
+    // confirms silla (chair) as stol, and in the other direction stol as silla.
+    const Dictionary sweSpa = dictionary(
+        "swe-spa", {"stol /stuːl/\n1. sillín\n2. silla\n", "sadel\nsillín, silla\n"});
+    const Dictionary spaSwe = dictionary("spa-swe", {"silla\nsadel, stol\n", "sillín\nstol\n"});
+    EnglishLinks swe, spa;
+    swe.addDictionary(dictionary("swe-eng", {"stol\nchair\n", "sadel\nsaddle\n"}), false);
+    spa.addDictionary(dictionary("spa-eng", {"silla\nchair\n"}), false);
+    spa.addDictionary(dictionary("eng-spa", {"saddle\nsillín\n"}), true);
+    WordFrequency sweCounts, spaCounts;
+    for (const auto& [w, n] : {std::pair{"sillín", 100}, {"silla", 200}}) spaCounts.add(w, n);
+    for (const auto& [w, n] : {std::pair{"sadel", 100}, {"stol", 250}}) sweCounts.add(w, n);
+    Commonness common{&sweCounts, &spaCounts};
+    const PairLists before = buildPairLists(sweSpa, spaSwe, {}, {}, common);
+    EXPECT_EQ(translationsOf(before.toForeign, "stol"), (Strings{"sillín", "silla"}));
+    EXPECT_EQ(translationsOf(before.toSwedish, "silla"), (Strings{"sadel", "stol"}));
+    common.swedishEnglish = &swe;
+    common.foreignEnglish = &spa;
+    const PairLists p = buildPairLists(sweSpa, spaSwe, {}, {}, common);
+    EXPECT_EQ(translationsOf(p.toForeign, "stol"), (Strings{"silla", "sillín"}));
+    EXPECT_EQ(translationsOf(p.toSwedish, "silla"), (Strings{"stol", "sadel"}));
+}
+
+} // namespace
+} // namespace vokabo::freedict
