@@ -103,10 +103,15 @@ MediaLinks EntryMediaLinks(const MediaKey& key, const MediaFolders& f) {
     if (m.sound.empty()) {
         // A link file: its first line names the sound, as given or in the folder.
         const std::string link = findKeyFile(m.OrdLjudMapp, key, "", ".txt", sep);
+        std::string first;
         if (!link.empty()) {
-            std::istringstream inFile(readSmallFile(bytePath(link), kLinkFileMax));
-            std::string first;
-            readLine(inFile, first);
+            try {
+                std::istringstream inFile(readSmallFile(bytePath(link), kLinkFileMax));
+                readLine(inFile, first);
+            } catch (const FileError& e) {
+                m.brokenLink = link;
+                m.brokenLinkWhy = e.what();
+            }
             if (!first.empty()) {
                 if (fileExists(first)) m.sound = first;
                 else if (fileExists(m.OrdLjudMapp + sep + first)) m.sound = m.OrdLjudMapp + sep + first;

@@ -38,6 +38,9 @@ struct MediaLinks {
     bool BildPaus = false;                   // the series starts with a "!" frame
     std::string WebTxtFil, WebListaFil;      // empty when not found
     std::string OrdKomMapp, OrdKomFil;       // OrdKomFil: the existing comment or empty
+    // A sound link file that could not be read, and why; the other media of
+    // the word are found all the same.
+    std::string brokenLink, brokenLinkWhy;
 };
 
 // The existing file dir/prefix+KEY+ext under one of the key's names, or "".

@@ -202,21 +202,37 @@ TEST(MediaKeys, PhraseKeyDropsSpacesAndDots) {
 }
 
 // A sound link file that is a pipe, a device or larger than 1 MB is refused
-// at the look-up instead of hanging it or filling the memory.
+// at the look-up instead of hanging it or filling the memory; the word's
+// picture, comment and web list are found all the same.
 TEST_F(Links, ABrokenTextLinkIsRefused) {
     const std::string link = f.Lex2Dir + "/ljud/hus.txt";
     fs::create_directories(f.Lex2Dir + "/ljud");
+    touch(f.LexDir + "/bild/hus.jpg");
+    touch(f.Lex2Dir + "/kom/hus.rtf");
+    touch(f.LexDir + "/web/web.txt");
+    auto expectRefused = [&](const char* why) {
+        const MediaLinks m = EntryMediaLinks(hus, f);
+        EXPECT_EQ(m.brokenLink, link);
+        EXPECT_NE(m.brokenLinkWhy.find(why), std::string::npos) << m.brokenLinkWhy;
+        EXPECT_EQ(m.sound, "");
+        EXPECT_EQ(m.BildJpg, f.LexDir + "/bild/hus.jpg");
+        EXPECT_EQ(m.OrdKomFil, f.Lex2Dir + "/kom/hus.rtf");
+        EXPECT_EQ(m.WebTxtFil, f.LexDir + "/web/web.txt");
+    };
     ASSERT_EQ(::mkfifo(link.c_str(), 0600), 0);
     {
         test::FifoRelease release({link});
-        EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
+        expectRefused("ingen vanlig fil");
     }
     fs::remove(link);
     fs::create_symlink("/dev/zero", link);
-    EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
+    expectRefused("ingen vanlig fil");
     fs::remove(link);
     std::ofstream(link) << "ljudet.wav\n" << std::string(kLinkFileMax, ' ');
-    EXPECT_THROW(EntryMediaLinks(hus, f), FileError);
+    expectRefused("för stor");
+    fs::remove(link);
+    std::ofstream(link) << "ljudet.wav\n";
+    EXPECT_EQ(EntryMediaLinks(hus, f).brokenLink, "");
 }
 
 } // namespace

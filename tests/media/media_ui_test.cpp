@@ -50,6 +50,7 @@ class MediaUiTest : public QObject {
     void coverPageOfTheLexicon();
     void brokenPictureLeavesTheTypedKey();
     void mediaFilesThatAreNoSmallFilesAreTold();
+    void aBrokenLinkOrCommentIsToldOnceAfterTheKey();
     void spelledSpeechPlaysLettersAndWords();
     void autoSpeaksToTheEnd();
     void utordSpeaksTheResult();
@@ -283,6 +284,45 @@ void MediaUiTest::mediaFilesThatAreNoSmallFilesAreTold() {
         QVERIFY2(f.dialogs.errors[0].contains(c.file), qPrintable(f.dialogs.errors[0]));
         QVERIFY2(f.dialogs.errors[0].contains(c.reason), qPrintable(f.dialogs.errors[0]));
         QVERIFY(!f.shown("PanelBild"));
+    }
+}
+
+// A sound link or a comment that is a pipe: the word's other media still
+// show, and the file is told once, after the key is in the text, however
+// many keys look the word up.
+void MediaUiTest::aBrokenLinkOrCommentIsToldOnceAfterTheKey() {
+    const struct {
+        const char* broken;
+        QString file;
+        bool pictureShown, commentShown;
+    } cases[] = {
+        {"lex/ensv/ljud/bo.txt", QStringLiteral("bo.txt"), true, true},
+        {"lex/ensv/kom/bo.rtf", QStringLiteral("bo.rtf"), true, false},
+    };
+    for (const auto& c : cases) {
+        FormFixture f;
+        writePicture(f.path("lex/sven/bild/bo.jpg"), Qt::red, "JPG");
+        f.writeFile("lex/ensv/kom/bo.rtf", "kommentaren\n");
+        std::filesystem::create_directories(f.path("lex/ensv/ljud"));
+        std::filesystem::remove(f.path(c.broken));
+        const std::string fifo = f.path(c.broken).string();
+        QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+        test::FifoRelease release({fifo});
+        f.form->clearWelcome();
+        f.box()->setFocus();
+        f.typeText(",,bo");
+        QCOMPARE(f.text(), QStringLiteral(",,bo"));
+        QVERIFY(f.dialogs.errors.isEmpty()); // told only once the key is in
+        QTRY_COMPARE(f.dialogs.errors.size(), 1);
+        f.key(Qt::Key_Backspace);
+        f.typeText("o");
+        QCOMPARE(f.text(), QStringLiteral(",,bo"));
+        QTest::qWait(50);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY2(f.dialogs.errors[0].contains(c.file), qPrintable(f.dialogs.errors[0]));
+        QCOMPARE(f.shown("PanelBild"), c.pictureShown);
+        QCOMPARE(f.form->lexicon().SynEdit3()->toPlainText().contains(QStringLiteral("kommentaren")),
+                 c.commentShown);
     }
 }
 

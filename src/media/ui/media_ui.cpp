@@ -4,7 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -84,6 +86,7 @@ void MediaUi::EntryMediaLinks() {
     folders.LexDir = f_.lex.LexDir;
     folders.UtfilDir = f_.doc.UtfilDir;
     st.links = vokabo::EntryMediaLinks(st.MediaNyckel, folders);
+    if (!st.links.brokenLink.empty()) tellBroken(st.links.brokenLink, st.links.brokenLinkWhy);
     if (!st.links.sound.empty()) {
         st.MediaFil = st.links.sound;
         player_.PlayMedia("3000", st.links.sound);
@@ -91,14 +94,32 @@ void MediaUi::EntryMediaLinks() {
     st.BildPaus = st.links.BildPaus;
     st.BildNr = 0;
     pictures_->ShowEntryPicture();
-    if (!st.links.OrdKomFil.empty()) {
-        std::istringstream in(readSmallFile(bytePath(st.links.OrdKomFil), kLinkFileMax));
-        std::vector<std::string> lines = readLines(in);
-        for (std::string& l : lines)
-            l = QString::fromUtf8(l).toStdString(); // broken bytes become U+FFFD, never lone bytes
-        lexicon_.showComment(lines);
+    if (!st.links.OrdKomFil.empty())
+        readGuarded(st.links.OrdKomFil, [this] {
+            std::istringstream in(readSmallFile(bytePath(st.links.OrdKomFil), kLinkFileMax));
+            std::vector<std::string> lines = readLines(in);
+            for (std::string& l : lines)
+                l = QString::fromUtf8(l).toStdString(); // broken bytes become U+FFFD, never lone bytes
+            lexicon_.showComment(lines);
+        });
+    if (webFilesFound) readGuarded(st.links.WebTxtFil, [this] { webFilesFound(st.links); });
+}
+
+void MediaUi::readGuarded(const std::string& file, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const std::exception& e) {
+        tellBroken(file, e.what());
+        return;
     }
-    if (webFilesFound) webFilesFound(st.links);
+    toldBroken_.erase(file);
+}
+
+void MediaUi::tellBroken(const std::string& file, const std::string& why) {
+    // The look-up runs again at every key of the word: the same broken file
+    // is told once, and only after the key that made the look-up is in the text.
+    if (!toldBroken_.insert(file).second) return;
+    QTimer::singleShot(0, this, [this, why] { f_.showError(std::runtime_error(why)); });
 }
 
 } // namespace vokabo

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/feature.h"
 #include "media/media_state.h"
@@ -56,6 +58,9 @@ class MediaUi : public QObject, public Feature {
 
   private:
     void buildCommandPanel();
+    // Runs a reader of one media file; a failure is told once per file.
+    void readGuarded(const std::string& file, const std::function<void()>& read);
+    void tellBroken(const std::string& file, const std::string& why);
 
     TForm1& f_;
     LexiconUi& lexicon_;
@@ -64,6 +69,7 @@ class MediaUi : public QObject, public Feature {
     std::unique_ptr<SpeechPanel> speech_;
     QFrame* panelCmd_ = nullptr;
     QLineEdit* editPCmd1_ = nullptr;
+    std::set<std::string> toldBroken_; // media files told about as unreadable
 };
 
 } // namespace vokabo
