@@ -31,6 +31,18 @@ void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
     wubiCandidates(lines, kod, kand, rest);
 }
 
+bool isWubiCode(std::string_view typed) {
+    auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (typed.empty() || !letter(typed[0])) return false;
+    for (size_t i = 1; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (letter(c)) continue;
+        if (i + 1 == typed.size() && c >= '0' && c <= '9') continue;
+        return false;
+    }
+    return true;
+}
+
 char wubiLetter(std::string_view typed) {
     if (typed.empty()) return 0;
     const char c = typed[0];

@@ -21,6 +21,10 @@ void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
 void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
                     std::array<std::string, 10>& kand);
 
+// Whether the typing box holds a code: letters a-z, the last of which may be
+// followed by one digit choosing a candidate. Anything else is text.
+bool isWubiCode(std::string_view typed);
+
 // The letter whose file holds a typed code: its first letter, lower-cased.
 char wubiLetter(std::string_view typed);
 std::string wubiFileName(char letter); // "aalt.wub"

@@ -107,6 +107,12 @@ TEST(Wubi, ShortCodesAndFileNames) {
     EXPECT_EQ(wubiFileName(wubiLetter("Aa")), "aalt.wub");
 }
 
+TEST(Wubi, OnlyLettersMakeACode) {
+    for (const char* code : {"a", "wqvb", "aa1", "z0"}) EXPECT_TRUE(isWubiCode(code)) << code;
+    for (const char* code : {"", "/", "/a", ".a", "a/", "a.b", "1", "a12", "1a", "\xC3\xB6", "a\xC3\xB6", "A", " a"})
+        EXPECT_FALSE(isWubiCode(code)) << code;
+}
+
 TEST(Wubi, PageListOfAGroup) {
     const std::vector<std::string> dot = {".191001 x", ".192001 一  yī one", ".192002 丁  dīng",
                                           ".193001 七", ".192003 不  late"};

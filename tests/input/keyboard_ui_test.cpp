@@ -421,6 +421,13 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     typeInto(typing, QStringLiteral("12 ,"));
     QCOMPARE(f.text(), QStringLiteral("工工工12 ,"));
     QCOMPARE(f.dialogs.errors.size(), 2);
+    // Only letters a-z make a code: a Swedish letter, or a pasted code that
+    // starts with a sign, is text and names no Wubi file.
+    typing->setFocus();
+    press(Qt::Key_Odiaeresis, QStringLiteral("ö"));
+    typing->insert(QStringLiteral("/a"));
+    QCOMPARE(f.text(), QStringLiteral("工工工12 ,ö/a"));
+    QCOMPARE(f.dialogs.errors.size(), 2);
     f.click("ButtonTBTang3");
     QCOMPARE(typing->width(), 17);
 }

@@ -208,9 +208,10 @@ void KeyboardUi::WubiInput() {
     const QString typed = typing_->text();
     if (typed.isEmpty()) return;
     std::string code = typed.toLower().toStdString();
-    if (code.size() == 1 && !(code[0] >= 'a' && code[0] <= 'z')) {
-        // No code begins with it (a digit, a space, a sign): it is text, as
-        // typed; a digit here would choose among the last code's candidates.
+    if (!isWubiCode(code)) {
+        // No code holds it (a digit or sign first, a letter beyond a-z, a
+        // sign within): it is text, as typed; a lone digit here would choose
+        // among the last code's candidates, a sign would name no Wubi file.
         grid_.typeIntoOutput(typed);
         typing_->clear();
         return;
