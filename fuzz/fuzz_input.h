@@ -24,6 +24,20 @@ inline std::vector<std::string> parts(const uint8_t* data, size_t size, size_t c
     return out;
 }
 
+// True when s is well-formed UTF-8 (no stray or cut-off sequences).
+inline bool validUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char b = s[i];
+        const size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                       : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
 // Stops the run with the input kept, as a crash would.
 [[noreturn]] void fail(const char* what);
 

@@ -1,27 +1,11 @@
 // The text conversions: any bytes in, in every mode and with the biases in
 // use. UTF-8 that the one-byte code can hold comes back unchanged, and a
 // name shown in a message is always valid UTF-8.
+#include "fuzz_input.h"
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
 using namespace vokabo;
-
-namespace {
-
-bool validUtf8(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char b = s[i];
-        size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
@@ -45,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HexToInt(text);
     Gemener(text);
     TrimSkiljetecken(text);
-    if (!validUtf8(displayName(text))) __builtin_trap();
+    if (!fuzz::validUtf8(displayName(text))) __builtin_trap();
     std::string out;
     appendUtf8(out, static_cast<long>(HexToInt(text.substr(0, 8))));
     extractFileDir(text);

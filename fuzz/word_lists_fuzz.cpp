@@ -10,23 +10,6 @@
 
 using namespace vokabo;
 
-namespace {
-
-bool validUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char b = s[i];
-        const size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                       : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int biases[] = {0, 720, 848, 0x4E00 - 0xC0};
@@ -41,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<std::string> shown = ListSok(in, word, searchFor(key), bias);
         size_t matches = 0;
         for (const std::string& l : shown) {
-            if (!validUtf8(l)) fuzz::fail("a shown line is not UTF-8");
+            if (!fuzz::validUtf8(l)) fuzz::fail("a shown line is not UTF-8");
             matches += l == "__________________";
         }
         // Each match: its line, two lines before it, the rule lines, and what
