@@ -142,6 +142,15 @@ merge_handwritten() { # folder name
   done
 }
 
+# The Hunspell name of a folder code's language, for sprak.txt (a language
+# without a Hunspell dictionary still gets its name: it simply has none).
+hunspell_name() {
+  case $1 in
+    en) echo en_US ;; no) echo nb_NO ;; el) echo el_GR ;; ja) echo ja_JP ;; la) echo la ;;
+    *) echo "$1_$(tr '[:lower:]' '[:upper:]' <<< "$1")" ;;
+  esac
+}
+
 build_pair() { # code, folder code, Swedish name
   local code=$1 fc=$2 name=$3 t0
   t0=$(now)
@@ -171,6 +180,10 @@ build_pair() { # code, folder code, Swedish name
     read -r _ nxs _ <<< "$out"
     nxs=${nxs%,}
   fi
+  local hn
+  hn=$(hunspell_name "$fc")
+  printf 'sv_SE\n%s\n' "$hn" > "$work/lex/$sv/sprak.txt"
+  printf '%s\nsv_SE\n' "$hn" > "$work/lex/$xs/sprak.txt"
   printf 'build-data: Svenska-%s: %s %s uppslag, %s %s uppslag (%s), %s ms\n' "$name" \
       "$sv" "$nsv" "$xs" "$nxs" "$how" "$(( $(now) - t0 ))" >&2
 }

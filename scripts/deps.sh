@@ -59,6 +59,11 @@ PACKAGES=(
   dict-freedict-spa-por dict-freedict-tur-deu dict-freedict-tur-eng
   fortunes fortunes-de fortunes-es fortunes-it fortunes-pl fortunes-ru
   clang libclang-rt-14-dev
+  # Base forms and spelling of each built pair's languages; unmunch expands a dictionary.
+  libhunspell-dev hunspell-tools hunspell
+  hunspell-sv hunspell-en-us hunspell-de-de hunspell-fr hunspell-es hunspell-ru
+  hunspell-it hunspell-pl hunspell-el hunspell-nl hunspell-pt-pt hunspell-bg
+  hunspell-tr hunspell-no
   espeak-ng mplayer xdg-utils
   unicode-data sqlite3 fonts-noto-core fonts-wqy-microhei
   fonts-hanazono

@@ -25,6 +25,7 @@
 #include "spelling/ui/spelling_ui.h"
 #include "lexicon/ui/translation_ui.h"
 #include "lexicon/ui/word_lists_ui.h"
+#include "language/ui/speech_ui.h"
 
 namespace vokabo {
 
@@ -71,6 +72,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     registerFeature(std::make_unique<SpellingUi>(*this, *lexicon_));
     registerFeature(std::make_unique<TranslationUi>(*this, *lexicon_));
     registerFeature(std::make_unique<WordListsUi>(*this, *lexicon_));
+    registerFeature(std::make_unique<SpeechUi>(*this, *lexicon_));
 
     onAction(QStringLiteral("Exit1"), [this] { Exit1Click(); });
     runGuarded([this] { FormCreate(); });

@@ -16,6 +16,7 @@
 namespace vokabo {
 
 class LetterFileCache;
+class DictionarySource;
 
 // Path style of the program folder: "/" with LinuxMod, else "\".
 struct PathStyle {
@@ -51,6 +52,14 @@ public:
         comments_ = withComments;
     }
 
+    // The dictionaries that give base forms; without them no base form is tried.
+    void useDictionaries(DictionarySource* dicts) { dicts_ = dicts; }
+    // After a look-up of the word that found no headword: looks up the word's
+    // base forms in the dictionary of LexDir's headword language (its
+    // sprak.txt), in the dictionary's order, and stays at the first found.
+    // Returns it; when none is found the word's own look-up is shown again.
+    std::string lookUpBaseForm(const std::string& word);
+
     // The bias of the lexicon LexDir, made current for the next conversion.
     int lexBias() const { return lex_.LexDir == lex_.Lex1Dir ? lex_.Lex1Bias : lex_.Lex2Bias; }
     // Text of a result slot as a box shows it.
@@ -85,6 +94,7 @@ private:
     std::array<bool, 3> coded_{}; // the box shows a colour-coded alternative
     LetterFileCache* cache_ = nullptr;
     bool comments_ = true;
+    DictionarySource* dicts_ = nullptr;
 };
 
 } // namespace vokabo

@@ -350,6 +350,8 @@ void LookupInput::MarkSok() {
     const int s = ed_.selectionStart();
     if (s >= 2 && ed_.textRange(s - 2, s) == "&#") whole = "&#" + whole;
     lk_.setEdit1(utf8Prefix(whole, 255));
+    const std::string selected = lk_.view().Edit1;
+    lk_.lookUpBaseForm(selected);
     st.MarkSokVantar = true;
 }
 

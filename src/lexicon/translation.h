@@ -1,7 +1,7 @@
 // Word-by-word translation of a text through a lexicon ("Översätt"): each
 // word is looked up and replaced by its first alternative when the lexicon
-// has it as a headword; other words are written as they were looked up and
-// counted. Lines stay lines.
+// has it as a headword (or one of its base forms); other words are written
+// as they stand and counted. Lines stay lines.
 #pragma once
 
 #include <functional>
@@ -26,13 +26,12 @@ struct TranslationStep {
     bool done = false;                // the whole text is translated
 };
 
-// The word as it is looked up: separators cut from both ends
-// (TrimSkiljetecken), then lower-cased as UTF-8 text.
-std::string translationWord(std::string_view raw);
-
 // Translates up to maxLines lines of the text from byte position pos. Words
 // are parted by spaces, tabs, ",", ":" and ";"; a line end ends a word and
-// the line.
+// the line. A word is looked up lower-cased, without the separators, quotes,
+// "?", "!", guillemets and brackets around it, which stay around its
+// translation; a capitalised word's translation gets a capital. A word
+// without a translation is written as it stands.
 TranslationStep translateLines(std::string_view text, size_t pos, int maxLines,
                                const TranslationLookup& lookup);
 

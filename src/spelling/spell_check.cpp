@@ -97,9 +97,23 @@ std::vector<WordSpan> wordSpans(std::string_view text) {
 }
 
 std::vector<WordSpan> misspelledWords(std::string_view text, const SpellingList& list) {
+    SpellingJudge judge(&list, nullptr);
+    return misspelledWords(text, judge);
+}
+
+bool SpellingJudge::knows(std::string_view word) {
+    if (list_ && list_->knows(word)) return true;
+    if (!dict_) return false;
+    if (auto it = asked_.find(word); it != asked_.end()) return it->second;
+    const bool ok = dict_->accepts(word);
+    asked_.emplace(std::string(word), ok);
+    return ok;
+}
+
+std::vector<WordSpan> misspelledWords(std::string_view text, SpellingJudge& judge) {
     std::vector<WordSpan> out;
     for (const WordSpan& w : wordSpans(text))
-        if (!list.knows(text.substr(w.start, w.end - w.start))) out.push_back(w);
+        if (!judge.knows(text.substr(w.start, w.end - w.start))) out.push_back(w);
     return out;
 }
 
@@ -136,10 +150,15 @@ void resetWords(SpellingState& s) {
 }
 
 LiveVerdict KollaStavning(SpellingState& s, std::string_view rawWord, const SpellingList& list) {
+    SpellingJudge judge(&list, nullptr);
+    return KollaStavning(s, rawWord, judge);
+}
+
+LiveVerdict KollaStavning(SpellingState& s, std::string_view rawWord, SpellingJudge& judge) {
     LiveVerdict v;
     v.word = spellingWord(rawWord);
     // An empty word (a space after ", ") checks nothing and keeps the mark.
-    if (v.word.empty() || !hasLetter(v.word) || list.knows(v.word)) return v;
+    if (v.word.empty() || !hasLetter(v.word) || judge.knows(v.word)) return v;
     v.misspelled = true;
     if (characters(v.word) >= 2) s.StavFel = v.word;
     v.addX = s.StavX;

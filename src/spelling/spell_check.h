@@ -5,9 +5,11 @@
 // every word of a text that the list does not know.
 #pragma once
 
+#include "language/language.h"
 #include "spelling/spelling_lists.h"
 
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +38,27 @@ struct WordSpan {
 // and the end of the text; words without a letter are left out.
 std::vector<WordSpan> wordSpans(std::string_view text);
 
+// Whether a word is spelled right: the list knows it, or the dictionary of
+// the spelling language accepts it. The dictionary is asked only for words
+// the list lacks, once per distinct word; either may be absent.
+class SpellingJudge {
+public:
+    SpellingJudge(const SpellingList* list, std::shared_ptr<const Dictionary> dict)
+        : list_(list), dict_(std::move(dict)) {}
+    bool knows(std::string_view word);
+    bool hasDictionary() const { return dict_ != nullptr; }
+
+private:
+    const SpellingList* list_;
+    std::shared_ptr<const Dictionary> dict_;
+    std::unordered_map<std::string, bool, StringHash, std::equal_to<>> asked_;
+};
+
 // "Sök stavfel": the words of the text that the list does not know, in
 // text order. One pass over the text.
 std::vector<WordSpan> misspelledWords(std::string_view text, const SpellingList& list);
+// The same, with the dictionary's word too.
+std::vector<WordSpan> misspelledWords(std::string_view text, SpellingJudge& judge);
 
 // What one typed character does to the collected words.
 struct FeedResult {
@@ -61,6 +81,7 @@ struct LiveVerdict {
     bool addX = false;  // " X" goes in after the word
 };
 LiveVerdict KollaStavning(SpellingState& s, std::string_view rawWord, const SpellingList& list);
+LiveVerdict KollaStavning(SpellingState& s, std::string_view rawWord, SpellingJudge& judge);
 
 // The completions offered for what was typed (VisaForslag); nullopt when the
 // list has no line for it, and the boxes keep what they show.

@@ -23,11 +23,13 @@ TEST(Translation, EveryWordLineByLine) {
         const char* translated;
         std::vector<std::string> unknown;
     } cases[] = {
-        // The first word keeps its first letters, the last word of a line is
-        // translated, words are lower-cased as UTF-8 and trimmed before the look-up.
-        {"Hus ÄR stort.\nBil är hus", "house is big\nbil is house\n", {"bil"}},
-        {"ÖN, hus;stort\r\n\nhus:", "the island house big\n\nhouse\n", {}},
-        {"Åsa är.", "åsa is\n", {"åsa"}},
+        // The last word of a line is translated, words are lower-cased as
+        // UTF-8 and trimmed before the look-up; a capital and the marks
+        // around a word stay.
+        {"Hus ÄR stort.\nBil är hus", "House Is big.\nBil is house\n", {"bil"}},
+        {"ÖN, hus;stort\r\n\nhus:", "The island, house; big\n\nhouse:\n", {}},
+        {"Åsa är.", "Åsa is.\n", {"åsa"}},
+        {"\"Hus!\" (stort) «ön» „hus“ är? hus... . /", "\"House!\" (big) «the island» „house“ is? house...\n", {}},
         {"", "", {}},
     };
     for (const Case& c : cases) {

@@ -45,12 +45,12 @@ class TranslationUiTest : public QObject {
         QVERIFY(f.shown("PanelTrans1"));
         auto& t = featureOf<TranslationUi>(*f.form);
         f.click("ButtonPTrans2");
-        QCOMPARE(t.SynEditTrans()->toPlainText(), QStringLiteral("hej hus\nhäst hem zzz\n\n\n\n"));
+        QCOMPARE(t.SynEditTrans()->toPlainText(), QStringLiteral("Hej hus.\nhäst, hem zzz\n\n\n\n"));
         QCOMPARE(t.TransOkand(), 1);
         QCOMPARE(f.labelText("LabelTransOkand"), QStringLiteral("Okända ord: 1"));
         // The next press goes on where the last one stopped.
         f.click("ButtonPTrans2");
-        QCOMPARE(t.SynEditTrans()->toPlainText(), QStringLiteral("hej hus\nhäst hem zzz\n\n\n\n\nhus\n"));
+        QCOMPARE(t.SynEditTrans()->toPlainText(), QStringLiteral("Hej hus.\nhäst, hem zzz\n\n\n\n\nhus\n"));
         f.click("ButtonPTrans1");
         QVERIFY(!f.shown("PanelTrans1"));
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -204,6 +205,35 @@ TEST(PredictionList, LinesServeTheirFirstItem) {
     EXPECT_FALSE(VisaForslag(s, p));
     s.PreOrd = "";
     EXPECT_FALSE(VisaForslag(s, p));
+}
+
+// A dictionary that knows words ending in "en" and counts what it is asked.
+class CountingDictionary : public Dictionary {
+public:
+    mutable std::map<std::string, int> asked;
+    bool accepts(std::string_view w) const override {
+        ++asked[std::string(w)];
+        return w.size() > 2 && w.ends_with("en");
+    }
+    std::vector<std::string> baseForms(std::string_view) const override { return {}; }
+};
+
+TEST(SpellingJudge, TheListOrTheDictionaryAndEachWordAskedOnce) {
+    auto dict = std::make_shared<CountingDictionary>();
+    SpellingJudge judge(&kList, dict);
+    const std::string text = "hus husen, husen. båten hsu hsu Hus";
+    std::vector<std::string> marked;
+    for (const WordSpan& w : misspelledWords(text, judge)) marked.push_back(text.substr(w.start, w.end - w.start));
+    EXPECT_EQ(marked, (std::vector<std::string>{"hsu", "hsu"}));
+    EXPECT_EQ(dict->asked, (std::map<std::string, int>{{"husen", 1}, {"båten", 1}, {"hsu", 1}}));
+    // Live spelling goes through the same judge.
+    SpellingState s;
+    EXPECT_FALSE(KollaStavning(s, "båten", judge).misspelled);
+    EXPECT_TRUE(KollaStavning(s, "båtn", judge).misspelled);
+    // Without a dictionary the list alone decides.
+    SpellingJudge listOnly(&kList, nullptr);
+    EXPECT_FALSE(listOnly.knows("husen"));
+    EXPECT_FALSE(listOnly.hasDictionary());
 }
 
 } // namespace

@@ -100,10 +100,10 @@ class SpellingUiTest : public QObject {
 
     void wholeTextCheckMarksEveryUnknownWord() {
         FormFixture f(withLists());
-        f.box()->setPlainText(QStringLiteral("Hus husx\nbröd\nhu brödx"));
+        f.box()->setPlainText(QStringLiteral("Hus husx\nbröd\nhsu brödx"));
         f.form->doc.UtfilChanged = false;
         f.trigger("Stavning2");
-        QCOMPARE(markedWords(f), (QStringList{"husx", "hu", "brödx"}));
+        QCOMPARE(markedWords(f), (QStringList{"husx", "hsu", "brödx"}));
         // Marks change no text: the document is not changed by them.
         QVERIFY(!f.form->doc.UtfilChanged);
     }

@@ -7,6 +7,7 @@
 #include "lextools/check_lookup.h"
 #include "lexicon/letter_cache.h"
 #include "lexicon/lookup.h"
+#include "language/hunspell/hunspell_dictionary.h"
 
 #include <memory>
 #include <unordered_map>
@@ -29,12 +30,15 @@ TranslationLookup makeTranslateLookup(const std::string& folder) {
     const OpenLex1Result opened = openLexicon1(lex, folder, paths);
     if (opened.askTeck || opened.runTeckNow) ButtonPTab1Click(lex, code, paths);
     auto rig = std::make_shared<OwnLookup>(lex, code, paths);
+    auto dicts = std::make_shared<HunspellSource>();
+    rig->lookup.useDictionaries(dicts.get());
     // A word's translation does not change during the run: each is looked up once.
     auto seen = std::make_shared<std::unordered_map<std::string, TranslationAnswer>>();
-    return [rig, seen](const std::string& word) {
+    return [rig, seen, dicts](const std::string& word) {
         auto it = seen->find(word);
         if (it != seen->end()) return it->second;
         rig->lookup.setEdit1(word);
+        rig->lookup.lookUpBaseForm(word);
         TranslationAnswer a{rig->st.Exakt, rig->view.box[0].text};
         seen->emplace(word, a);
         return a;

@@ -21,7 +21,7 @@ const std::vector<Command>& commands() {
         {"list-reverse", runListReverse, "list-reverse LISTA   Listomv\xC3\xA4ndning"},
         {"count", runCount, "count MAPP   R\xC3\xA4kna ord i lexikonet"},
         {"check", runCheck, "check [--once] [--utf8] MAPP FIL   Textkontroll"},
-        {"spell", runSpell, "spell LISTA FIL   S\xC3\xB6k stavfel"},
+        {"spell", runSpell, "spell LISTA FIL | spell --lang SPR\xC3\x85K [--list LISTA] FIL   S\xC3\xB6k stavfel"},
         {"translate", runTranslate, "translate MAPP FIL   \xC3\x96vers\xC3\xA4tt"},
         {"merge", runMerge, "merge [--width W] [--sep S] LISTA1 LISTA2   Listsammanl\xC3\xA4ggning"},
     };

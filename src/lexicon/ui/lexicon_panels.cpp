@@ -61,6 +61,7 @@ QFrame* LexiconUi::buildLexPanel(bool second) {
         const auto sel = list->selectedItems();
         const int row = sel.isEmpty() ? list->currentRow() : list->row(sel.back());
         if (row >= 0) LasLexlista(row + 1);
+        if (row >= 0 && pairChosen) pairChosen(f_.lex.Lex1Dir);
     }));
     if (second) {
         filnamn->installEventFilter(this);

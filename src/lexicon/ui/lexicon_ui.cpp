@@ -1,5 +1,7 @@
 #include "lexicon/ui/lexicon_ui.h"
 
+#include "language/hunspell/hunspell_dictionary.h"
+
 #include <QAction>
 #include <QColor>
 #include <QEvent>
@@ -57,7 +59,9 @@ LexiconUi::LexiconUi(TForm1& form) : QObject(&form), f_(form) {
     setObjectName(QStringLiteral("lexiconUi"));
     buildLookupWidgets();
     editor_ = std::make_unique<QtOutputEditor>(form);
+    dictionaries_ = std::make_unique<HunspellSource>();
     lookup_ = std::make_unique<Lookup>(f_.lex, st, view, f_.code, paths());
+    lookup_->useDictionaries(dictionaries_.get());
     input_ = std::make_unique<LookupInput>(*lookup_, *editor_, paths());
     buildPanels();
 

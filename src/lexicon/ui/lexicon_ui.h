@@ -35,6 +35,7 @@ namespace vokabo {
 
 class TForm1;
 class QtOutputEditor;
+class DictionarySource;
 class LookupKeyStep;
 
 // A colour of the program (0xBBGGRR or a system colour) for Qt.
@@ -56,6 +57,8 @@ public:
     ResultView view;
     const LookupState& lookupState() const { return st; }
     Lookup& lookup() { return *lookup_; }
+    // The installed dictionaries (base forms, spelling), opened on demand, once.
+    DictionarySource& dictionaries() { return *dictionaries_; }
     LookupInput& input() { return *input_; }
 
     // The look-up's widgets.
@@ -107,6 +110,8 @@ public:
     // folder may hold KodOmv.tab), and after its character table was run
     // ("Ja"), with the table's code block.
     std::function<void()> afterLexicon1;
+    // The user chose a pair from the lexicon list (Lexicon 1's folder).
+    std::function<void(const std::string& lex1Dir)> pairChosen;
     std::function<void(const CodeBlock&)> afterCharacterTable;
     // The comment box as the media links fill and hide it.
     void showComment(const std::vector<std::string>& lines);
@@ -152,6 +157,7 @@ private:
 
     TForm1& f_;
     std::unique_ptr<QtOutputEditor> editor_;
+    std::unique_ptr<DictionarySource> dictionaries_;
     std::unique_ptr<Lookup> lookup_;
     std::unique_ptr<LookupInput> input_;
     std::unique_ptr<LookupKeyStep> keyStep_;

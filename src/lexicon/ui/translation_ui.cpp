@@ -55,6 +55,7 @@ void TranslationUi::Translate1Click() {
 TranslationAnswer TranslationUi::lookUp(const std::string& word) {
     f_.lex.LexDir = f_.lex.Lex2Dir;
     lexicon_.lookup().setEdit1(word);
+    lexicon_.lookup().lookUpBaseForm(word);
     const LookupState& st = lexicon_.lookupState();
     return {st.Exakt, lexicon_.view.box[0].text};
 }

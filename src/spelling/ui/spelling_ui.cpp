@@ -51,6 +51,8 @@ SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(le
         offered_.reset();
     };
     lexicon_.settingsSwitch = [this](bool spelling) { switchOn(spelling); };
+    lexicon_.pairChosen = [this](const std::string& lex1Dir) { offerLanguageOf(lex1Dir); };
+    buildLanguageMenu();
 }
 
 SpellingUi::~SpellingUi() {
@@ -58,6 +60,7 @@ SpellingUi::~SpellingUi() {
     in.predictionRange = nullptr;
     in.predictionChosen = nullptr;
     lexicon_.settingsSwitch = nullptr;
+    lexicon_.pairChosen = nullptr;
 }
 
 std::string SpellingUi::listPath(const char* name) const {
@@ -83,12 +86,14 @@ void SpellingUi::Stavning1Click() {
     QAction* item = f_.action(QStringLiteral("Stavning1"));
     if (st_.StavPa) {
         st_.StavPa = false;
+        judge_.reset();
         spelling_.reset();
         item->setText(QStringLiteral("Öppna stavning"));
         highlighter_->clearKeywords();
     } else {
         // A missing list is reported and spelling stays off.
         spelling_ = SpellingList::load(listPath("stavlista.txt"));
+        judge_.emplace(makeJudge(*spelling_));
         st_.StavPa = true;
         resetWords(st_);
         item->setText(QStringLiteral("Stäng stavning"));
@@ -124,7 +129,8 @@ void SpellingUi::Stavning2Click() {
     OutputBox* box = f_.SynEdit2();
     const std::string text = box->toPlainText().toStdString();
     SpellingHighlighter::Words marks;
-    for (const WordSpan& w : misspelledWords(text, list))
+    SpellingJudge judge = makeJudge(list);
+    for (const WordSpan& w : misspelledWords(text, judge))
         marks.insert(text.substr(w.start, w.end - w.start));
     highlighter_->setAllKeywords(std::move(marks));
 }
@@ -187,7 +193,7 @@ KeyStep::Verdict SpellingUi::keyPress(OutputKey& k) {
     for (char32_t c : k.text.toUcs4()) {
         const std::string before = st_.PreOrd;
         const FeedResult r = feedCharacter(st_, c);
-        if (r.wordEnded && st_.StavPa && spelling_) checkWord(r.word);
+        if (r.wordEnded && st_.StavPa && judge_) checkWord(r.word);
         // A word shortened by Backspace gets its own completions again.
         const bool changed = r.grew || st_.PreOrd != before;
         if (changed && !st_.PreOrd.empty() && lexicon_.lookupState().PreMod && prediction_) predict();
@@ -199,7 +205,7 @@ KeyStep::Verdict SpellingUi::keyPress(OutputKey& k) {
 void SpellingUi::keyUp(const OutputKey&) { typing_ = false; }
 
 void SpellingUi::checkWord(const std::string& word) {
-    const LiveVerdict v = KollaStavning(st_, word, *spelling_);
+    const LiveVerdict v = KollaStavning(st_, word, *judge_);
     if (!v.misspelled) return;
     SpellingHighlighter::Words marks{v.word};
     if (v.addX) {

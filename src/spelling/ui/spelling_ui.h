@@ -15,6 +15,7 @@
 #include "spelling/spell_check.h"
 
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 
 namespace vokabo {
@@ -42,6 +43,17 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     void EditStavClick();
     void switchOn(bool spelling); // the settings file's Stavon and Preon
 
+    // The spelling language: a dictionary name, kept in stavsprak.txt of the
+    // program folder; Swedish until the user picks another.
+    const std::string& language() const { return language_; }
+    void chooseLanguage(const std::string& name);
+    // Choosing a lexicon pair whose Lexicon 1 translates into another
+    // language offers that language (the lexicon feature calls it).
+    void offerLanguageOf(const std::string& lex1Dir);
+
+    // Feature
+    void activate(bool first) override;
+
     // KeyStep
     Verdict keyDown(OutputKey& k) override;
     Verdict keyPress(OutputKey& k) override;
@@ -52,6 +64,10 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
 
   private:
     std::string listPath(const char* name) const;
+    std::string languageFile() const;
+    void buildLanguageMenu();
+    void showLanguage();
+    SpellingJudge makeJudge(const SpellingList& list);
     void showStrip();
     void checkWord(const std::string& word);
     void predict();
@@ -64,6 +80,9 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     SpellingState st_;
     std::optional<SpellingList> spelling_;
     std::optional<PredictionList> prediction_;
+    std::optional<SpellingJudge> judge_; // while spelling is on
+    std::string language_ = "sv_SE";
+    QMenu* languageMenu_ = nullptr;
     SpellingHighlighter* highlighter_ = nullptr;
     QLineEdit* strip_ = nullptr;        // EditStav
     QPlainTextEdit* listView_ = nullptr; // MemoStav
