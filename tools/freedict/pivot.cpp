@@ -4,7 +4,6 @@
 #include "freedict/word_frequency.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace vokabo::freedict {
 
@@ -26,18 +25,10 @@ void EnglishLinks::link(std::string_view word, std::string_view english) {
 }
 
 void EnglishLinks::addDictionary(const Dictionary& d, bool englishFirst) {
-    std::unordered_set<long long> seen;
-    for (const auto& line : d.index) {
-        if (line.offset < 0 || line.length <= 0 ||
-            line.offset + line.length > static_cast<long long>(d.text.size()))
-            continue;
-        if (!seen.insert(line.offset).second) continue; // several index words, one article
-        const Article a = parseArticle(std::string_view(d.text).substr(
-            static_cast<size_t>(line.offset), static_cast<size_t>(line.length)));
-        const std::string& head = a.headword.empty() ? line.word : a.headword;
+    forEachArticle(d, [&](const std::string& head, const Article& a) {
         for (const auto& s : a.senses)
             for (const auto& t : s.translations) englishFirst ? link(t, head) : link(head, t);
-    }
+    });
 }
 
 const std::vector<std::string>* EnglishLinks::englishOf(std::string_view word) const {

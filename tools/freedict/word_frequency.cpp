@@ -121,7 +121,8 @@ WordFrequency WordFrequency::load(const std::string& path) {
     return read(in);
 }
 
-void countDictionary(const Dictionary& d, WordFrequency& source, WordFrequency& target) {
+void forEachArticle(const Dictionary& d,
+                    const std::function<void(const std::string& headword, const Article& a)>& f) {
     std::unordered_set<long long> seen;
     for (const auto& line : d.index) {
         if (line.offset < 0 || line.length <= 0 ||
@@ -130,7 +131,13 @@ void countDictionary(const Dictionary& d, WordFrequency& source, WordFrequency& 
         if (!seen.insert(line.offset).second) continue; // several index words, one article
         const Article a = parseArticle(std::string_view(d.text).substr(
             static_cast<size_t>(line.offset), static_cast<size_t>(line.length)));
-        std::vector<std::string> own{a.headword.empty() ? line.word : a.headword};
+        f(a.headword.empty() ? line.word : a.headword, a);
+    }
+}
+
+void countDictionary(const Dictionary& d, WordFrequency& source, WordFrequency& target) {
+    forEachArticle(d, [&](const std::string& headword, const Article& a) {
+        std::vector<std::string> own{headword};
         std::vector<std::string> translations;
         for (const auto& s : a.senses) {
             translations.insert(translations.end(), s.translations.begin(), s.translations.end());
@@ -138,7 +145,7 @@ void countDictionary(const Dictionary& d, WordFrequency& source, WordFrequency& 
         }
         source.addArticle(own);
         target.addArticle(translations);
-    }
+    });
 }
 
 } // namespace vokabo::freedict

@@ -7,7 +7,10 @@
 // plain file others can read.
 #pragma once
 
+#include "freedict/dictd_article.h"
 #include "freedict/pair_lists.h"
+
+#include <functional>
 
 #include <iosfwd>
 #include <string>
@@ -45,6 +48,12 @@ public:
 private:
     std::unordered_map<std::string, long> counts_;
 };
+
+// Calls f once for each article the index reaches (an article named by
+// several index words once), with its headword; index lines outside the
+// text are passed over.
+void forEachArticle(const Dictionary& d,
+                    const std::function<void(const std::string& headword, const Article& a)>& f);
 
 // Counts one dictionary's articles: headwords and the explanations of senses
 // (written in the headword's language) into source, translations into target.
