@@ -30,8 +30,9 @@ say "$spsp/utrp.wav" "utropstecken"
 say "$spsp/tgon.wav" "citat"
 say "$spsp/tgoff.wav" "slut citat"
 say "$spsp/nyrad.wav" "ny rad"
-say "$spsp/paus1.wav" "<break time=\"250ms\"/>"
-say "$spsp/paus3.wav" "<break time=\"700ms\"/>"
+# The pauses are silence of their own length (espeak-ng drops a lone break).
+scripts/write-silence.sh "$spsp/paus1.wav" 250
+scripts/write-silence.sh "$spsp/paus3.wav" 700
 # Syllables and whole words.
 for w in sk sj tj ska och jag det hus är en ett; do say "$spsp/$w.wav" "$w"; done
 # The example sound of a looked-up word (the sound folder of Lexicon 2).
