@@ -14,6 +14,7 @@
 #include "app/dialogs.h"
 #include "app/swedish_qt.h"
 #include "app/program_folder.h"
+#include "mousegrid/char_names.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 #include "textcode/files.h"
@@ -64,6 +65,10 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser",
                                 {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / "webbrowser",
                                  exe.parent_path() / "webbrowser"});
+        // The characters' names belong to the program, like the help texts: a newer one replaces the copy.
+        vokabo::updateCompanion(folder / "Tillb" / vokabo::kCharNamesFile,
+                                {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / vokabo::kCharNamesFile,
+                                 fs::path(VOKABO_BUILD_DATA) / "Tillb" / vokabo::kCharNamesFile});
         if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
         QFile icon(QStringLiteral(":/vokabo.svg"));
         if (icon.open(QIODevice::ReadOnly)) {

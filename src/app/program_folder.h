@@ -32,9 +32,10 @@ struct FillResult {
 FillResult fillProgramFolder(const std::filesystem::path& folder,
                              const std::vector<std::filesystem::path>& dataFolders);
 
-// Puts a companion program (the browser in Tillb) into the folder: the first
-// of the candidates that exists is copied over the target when the target is
-// missing or older. Returns true when it copied.
+// Puts a file that belongs to the program (the companion browser, the
+// characters' names in Tillb) into the folder: the first of the candidates
+// that exists is copied over the target when the target is missing or older.
+// Returns true when it copied.
 bool updateCompanion(const std::filesystem::path& target,
                      const std::vector<std::filesystem::path>& candidates);
 

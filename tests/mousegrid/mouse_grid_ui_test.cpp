@@ -1,13 +1,21 @@
 // The mouse writing panel as a user drives it: clicks in click mode, pointer
 // moves alone in move mode, shift and hex display, and two-byte writing.
 #include <QEnterEvent>
+#include <QImage>
+#include <sstream>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/feature_of.h"
+#include "app/font_panel.h"
+#include "lexicon/ui/lexicon_ui.h"
+#include "media/ui/media_ui.h"
+#include "media/ui/picture_panel.h"
 #include "form_fixture.h"
+#include "mousegrid/char_names.h"
 #include "input/ui/char_input.h"
 #include "input/ui/widget_colours.h"
 #include "mousegrid/mouse_grid.h"
@@ -27,8 +35,8 @@ void pointAt(QWidget* w) {
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
-void enter(QWidget* w) {
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+void enter(QWidget* w, QPointF at = QPointF(1, 1)) {
+    QEnterEvent e(at, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &e);
 }
 // The cell of a code in the unshifted grid (64..127 left, 192..255 right).
@@ -45,6 +53,10 @@ class MouseGridTest : public QObject {
     void shiftAndHexDisplay();
     void gridLettersTakePartInALookUp();
     void codeZeroAndTwoByteWriting();
+    void namesTheCharacterUnderThePointer();
+    void shiftOnlyByAMoveOntoSh();
+    void glyphsGrowWithTheWindowsFont();
+    void aPictureStandsBelowTheGrid();
 };
 
 void MouseGridTest::opensWithTheTableAndClearsTheWelcome() {
@@ -163,6 +175,100 @@ void MouseGridTest::codeZeroAndTwoByteWriting() {
     QTest::mouseClick(f.get(cellName(cellOf('A'))), Qt::LeftButton);
     QCOMPARE(f.text(), QStringLiteral("Ж"));
     QVERIFY(!f.shown("EditMusT000Str2"));
+}
+
+void MouseGridTest::namesTheCharacterUnderThePointer() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::istringstream data("0061;LATIN SMALL LETTER A;Ll;0;L;;;;;N;;;0041;;0041\n"
+                                "0430;CYRILLIC SMALL LETTER A;Ll;0;L;;;;;N;;;0410;;0410\n");
+        std::ofstream(d / "Tillb" / kCharNamesFile) << writeCharNames(data);
+        std::ofstream(d / "Tillb" / "mustecken.tab") << "098 а\n";
+    }});
+    f.trigger("Musskrift");
+    f.trigger("Musskrift"); // the table as loaded
+    auto* name = f.get<QLabel>("LabelMusNamn");
+    QVERIFY(f.shown("LabelMusNamn"));
+    pointAt(f.get(cellName(cellOf('a'))));
+    QCOMPARE(name->text(), QStringLiteral("U+0061 LATIN SMALL LETTER A"));
+    pointAt(f.get(cellName(cellOf('b'))));
+    QCOMPARE(f.get<QLineEdit>(cellName(cellOf('b')))->text(), QStringLiteral("а")); // looks like a
+    QCOMPARE(name->text(), QStringLiteral("U+0430 CYRILLIC SMALL LETTER A"));
+    pointAt(f.get(cellName(cellOf('c'))));
+    QCOMPARE(name->text(), QStringLiteral("U+0063")); // not in this names file
+    // In move mode too, and in hex display the character is named, not its code.
+    f.click("ButtonMus4");
+    f.click("ButtonMus3");
+    pointAt(f.get(cellName(cellOf('a'))));
+    QCOMPARE(f.get<QLineEdit>(cellName(cellOf('a')))->text(), QStringLiteral("61"));
+    QCOMPARE(name->text(), QStringLiteral("U+0061 LATIN SMALL LETTER A"));
+    QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+void MouseGridTest::shiftOnlyByAMoveOntoSh() {
+    FormFixture f;
+    f.trigger("Musskrift");
+    f.click("ButtonMus4");
+    const bool& shift = featureOf<CharInput>(*f.form).two.ShiftMod;
+    QWidget* sh = f.get("LabelMusSh");
+    QWidget* sh2 = f.get("LabelMusSh2");
+    // Crossing the centre sideways, along the top row: over the bar, past Sh.
+    pointAt(f.get(cellName(57)));
+    enter(f.get("LabelMusTv"));
+    enter(sh, QPointF(0, 7));
+    QVERIFY(!shift);
+    enter(f.get("LabelMusTh"));
+    pointAt(f.get(cellName(65)));
+    QVERIFY(!shift);
+    // Moving up from the centre box onto Sh toggles it, and down onto Sh2.
+    pointAt(f.get("EditMusT0000"));
+    enter(sh, QPointF(10, 14));
+    QVERIFY(shift);
+    QCOMPARE(colours::background(sh), QColor(255, 0, 0));
+    pointAt(f.get("EditMusT0000"));
+    enter(sh2, QPointF(10, 0));
+    QVERIFY(!shift);
+    // Sideways into Sh2 from the right half's bottom row: no toggle.
+    pointAt(f.get(cellName(72)));
+    enter(sh2, QPointF(20, 4));
+    QVERIFY(!shift);
+}
+
+void MouseGridTest::glyphsGrowWithTheWindowsFont() {
+    FormFixture f;
+    f.trigger("Musskrift");
+    QCOMPARE(f.get(cellName(2))->font().pixelSize(), 11);
+    FontPanel& p = f.form->fontPanel();
+    f.trigger("Font1");
+    p.EditPF(2)->setText(QStringLiteral("22"));
+    f.click("ButtonPF2");
+    const double scale = std::min(f.form->scale.sx, f.form->scale.sy);
+    QVERIFY(scale > 1.5);
+    for (const char* name : {"EditMusT002", "EditMusT128", "EditMusT000a"})
+        QCOMPARE(f.get(name)->font().pixelSize(), qRound(11 * scale));
+    // The glyph fits its grown cell.
+    QLineEdit* cell = f.get<QLineEdit>(cellName(cellOf('W')));
+    QVERIFY(cell->fontMetrics().horizontalAdvance(cell->text()) <= cell->width());
+    QVERIFY(cell->fontMetrics().height() <= cell->height() + 2);
+}
+
+void MouseGridTest::aPictureStandsBelowTheGrid() {
+    FormFixture f;
+    std::filesystem::create_directories(f.path("lex/sven/bild"));
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QVERIFY(img.save(QString::fromStdString(f.path("lex/sven/bild/hus.jpg").string()), "JPG"));
+    f.trigger("Musskrift");
+    f.form->lexicon().Edit1()->setText(QStringLiteral("hus"));
+    QVERIFY(f.shown("PanelBild"));
+    const QRect grid = f.get("PanelMus")->geometry();
+    QVERIFY(!f.get("PanelBild")->geometry().intersects(grid));
+    QCOMPARE(f.get("PanelBild")->y(), grid.bottom() + 1);
+    // Enlarged, too; with the grid closed the picture is at the top again.
+    f.form->media().pictures().ImagePBild1Click();
+    QVERIFY(!f.get("PanelBild")->geometry().intersects(grid));
+    f.click("ButtonMus1");
+    f.form->media().pictures().ImagePBild1DblClick();
+    QCOMPARE(f.get("PanelBild")->geometry(), QRect(576, 0, 180, 120));
 }
 
 QTEST_MAIN(MouseGridTest)

@@ -96,6 +96,7 @@ void PicturePanel::dropBrokenPicture() {
 }
 
 void PicturePanel::showPanel() {
+    keepOffGrid();
     panelBild_->show();
     panelBild_->raise();
     bildbort1_->setEnabled(true);
@@ -185,6 +186,17 @@ void PicturePanel::setSmall(bool small) {
     const QRect g = small ? kSmall : kLarge;
     panelBild_->setGeometry(g);
     imagePBild1_->setGeometry(0, 0, g.width(), g.height());
+    keepOffGrid();
+}
+
+// The picture never covers the mouse grid: while the grid is shown, the
+// picture stands below it.
+void PicturePanel::keepOffGrid() {
+    const QWidget* grid = f_.component(QStringLiteral("PanelMus"));
+    const QRect g = panelBild_->geometry();
+    const bool beside = !grid || grid->isHidden() || g.right() < grid->x() || g.x() > grid->geometry().right();
+    const int top = beside ? 0 : grid->geometry().bottom() + 1; // the picture's own top is the window's
+    if (g.y() != top) panelBild_->move(g.x(), top);
 }
 
 void PicturePanel::ImagePBild1Click() {

@@ -52,6 +52,7 @@ class PicturePanel : public QObject {
     void dropBrokenPicture();
     void showPanel();
     void setSmall(bool small);
+    void keepOffGrid();
     void hideSpellingList();
     void stopSeries();
 

@@ -1,6 +1,11 @@
 #include "mousegrid/ui/mouse_grid_ui.h"
 
+#include <cmath>
+
+#include <QEnterEvent>
 #include <QEvent>
+#include <QFontInfo>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,16 +17,19 @@
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "input/ui/widget_colours.h"
+#include "textcode/files.h"
 
 namespace vokabo {
 namespace {
 
 constexpr const char* kCell = "gridCell";
+// The grid's design height: the cells, and one line for the character's name below.
+constexpr int kPanelHeight = 156;
 
 } // namespace
 
 MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) {
-    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, 430, 140));
+    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, 430, kPanelHeight));
     in_.setGridPanel(panel_);
     // Made first, so that the cells lie over it until a two-byte write hides it.
     info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
@@ -63,6 +71,15 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
         b->installEventFilter(this);
     }
     for (QPushButton* b : {mode_, hex_, tb2_, close_}) b->setFocusPolicy(Qt::NoFocus);
+    name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusNamn"), QRect(4, 139, 422, 15));
+    name_->setProperty("fixedWidth", true);
+    name_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Where the pointer was before it reached Sh: moves over the panel's gaps count too.
+    for (QWidget* w : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(centre_),
+                       static_cast<QWidget*>(preview_)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     connect(close_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus1Click(); }));
     connect(hex_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus3Click(); }));
     connect(mode_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus4Click(); }));
@@ -83,8 +100,10 @@ void MouseGridUi::startUp() {
 
 bool MouseGridUi::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (t == QEvent::Leave && watched == panel_) lastPointer_.reset(); // the next entry comes from outside
     if (t != QEvent::Enter && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
         return false;
+    const QPointF at = static_cast<QSinglePointEvent*>(e)->globalPosition();
     f_.runGuarded([&] {
         if (const int k = watched->property(kCell).toInt(); k > 0) {
             if (t == QEvent::MouseButtonRelease)
@@ -92,26 +111,65 @@ bool MouseGridUi::eventFilter(QObject* watched, QEvent* e) {
             else
                 cellMouseMove(k);
         } else if (t == QEvent::Enter && (watched == sh_ || watched == sh2_)) {
-            LabelMusShMouseEnter();
+            if (deliberateShiftEntry(at)) LabelMusShMouseEnter();
         } else if (t == QEvent::Enter && (watched == barLeft_ || watched == barRight_)) {
             centreBarEnter();
         } else if (t != QEvent::MouseButtonRelease && (watched == hex_ || watched == close_)) {
             cancelGesture();
         }
     });
+    if (t != QEvent::MouseButtonRelease) lastPointer_ = at;
     return false;
+}
+
+bool MouseGridUi::deliberateShiftEntry(const QPointF& entry) const {
+    if (!lastPointer_) return true; // from outside the grid
+    const QPointF d = entry - *lastPointer_;
+    return d.isNull() || std::abs(d.y()) > std::abs(d.x());
 }
 
 bool MouseGridUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.KodTyp == ".255"; }
 
+// The grid's font: 11 pixels at the window's design font, grown with it.
 void MouseGridUi::SetGridFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Arial Unicode MS"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(11);
+    fontScale_ = std::min(f_.scale.sx, f_.scale.sy);
+    font.setPixelSize(qRound(11 * fontScale_));
     for (QLineEdit* c : cells_) c->setFont(font);
     preview_->setFont(font);
     info_->setFont(font);
+    // The name is a caption: never smaller than the window's own.
+    font.setPixelSize(std::max(font.pixelSize(), QFontInfo(f_.font()).pixelSize()));
+    name_->setFont(font);
+}
+
+void MouseGridUi::outputLaidOut(const QRect&) {
+    if (fontScale_ != 0 && fontScale_ != std::min(f_.scale.sx, f_.scale.sy)) SetGridFont(); // the window's font changed
+}
+
+const CharNames* MouseGridUi::names() {
+    if (!namesRead_) {
+        namesRead_ = true;
+        const std::string file = f_.app.TillbDir + f_.app.Sep + kCharNamesFile;
+        if (fileExists(file)) {
+            try {
+                names_ = std::make_unique<CharNames>(CharNames::read(file));
+            } catch (const std::exception& e) {
+                f_.showError(e); // told once; the grid goes on with the code points
+            }
+        }
+    }
+    return names_.get();
+}
+
+void MouseGridUi::showName(int k) {
+    // In hex display a cell shows its code; the name is the character's.
+    const std::string text = st.HexMod ? in_.shown(in_.tables().TeckenTab[cellCode(k, in_.two.ShiftMod)])
+                                       : cells_[k - 1]->text().toStdString();
+    const QString t = utf8(describeCharacters(text, names()));
+    if (name_->text() != t) name_->setText(t);
 }
 
 void MouseGridUi::ClearGridColours() {
@@ -212,6 +270,7 @@ void MouseGridUi::selectCell(int k) {
 }
 
 void MouseGridUi::cellMouseMove(int k) {
+    showName(k);
     if (st.KlickMod) {
         selectCell(k);
         setPreview(in_.shown(in_.two.MusValTecken));

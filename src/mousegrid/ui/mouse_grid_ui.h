@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <array>
+#include <memory>
 
 #include "app/feature.h"
+#include "mousegrid/char_names.h"
 #include "mousegrid/mouse_grid.h"
 
 class QFrame;
@@ -26,6 +29,7 @@ class MouseGridUi : public QObject, public Feature {
     MouseGridUi(TForm1& form, CharInput& input);
 
     void startUp() override;
+    void outputLaidOut(const QRect& box) override;
 
     MouseGridState st;
     const MouseGridState& state() const { return st; }
@@ -63,6 +67,8 @@ class MouseGridUi : public QObject, public Feature {
     QLineEdit* cell(int k) const { return cells_[k - 1]; }
     QLabel* LabelMusSh() const { return sh_; }
     QLabel* LabelMusSh2() const { return sh2_; }
+    // The code point and Unicode name of the character under the pointer.
+    QLabel* LabelMusNamn() const { return name_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -75,6 +81,13 @@ class MouseGridUi : public QObject, public Feature {
     void setCentreColour(bool armed);
     void placeInfo();
     bool twoByteKind() const;
+    void showName(int k);
+    // The names file, read at the first name shown; null when it is missing
+    // or cannot be read (the grid then shows only the code point).
+    const CharNames* names();
+    // Shift on the pointer's entry into Sh: only a move onto it from above or
+    // below, as from the centre box; crossing the centre sideways passes it.
+    bool deliberateShiftEntry(const QPointF& globalEntry) const;
 
     TForm1& f_;
     CharInput& in_;
@@ -92,7 +105,12 @@ class MouseGridUi : public QObject, public Feature {
     QPushButton* hex_ = nullptr;   // ButtonMus3
     QPushButton* mode_ = nullptr;  // ButtonMus4
     QPushButton* tb2_ = nullptr;   // ButtonMus5
+    QLabel* name_ = nullptr;       // LabelMusNamn
     QString infoText_;
+    std::unique_ptr<CharNames> names_;
+    bool namesRead_ = false;
+    double fontScale_ = 0;          // the scale the grid's font was made for
+    std::optional<QPointF> lastPointer_; // global, at the last pointer event over the panel
 };
 
 } // namespace vokabo
