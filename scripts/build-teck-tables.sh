@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Gives each lexicon pair of the built lexicon list whose language has an
-# on-screen board a character table: teck.tab in the folder of the lexicon
-# that is looked up in that language (lex/rusv for Ryska-Svenska). Its code
-# block says that the lexicon is UTF-8 and names the board, so that choosing
-# the pair asks whether to run it and then opens the board (the teckx.tab
-# that every built lexicon has, run at once, names no board). A teck.tab
-# already there is kept. VOKABO_DATA_OUT=DIR works on DIR/lex instead of
-# build/data/lex.
+# Gives each lexicon pair of the built lexicon list whose other language has
+# an on-screen board a character table: teck.tab in the folder of its
+# Lexicon 1, both ways (lex/rusv for Ryska-Svenska, lex/svru for
+# Svenska-Ryska, whose user writes Russian). Its code block says that the
+# lexicon is UTF-8, as the teckx.tab of every built lexicon does, so the
+# look-up of the lexicon's own words stays as it was, and names the board,
+# so that choosing the pair asks whether to run it and then opens the board.
+# A teck.tab already there is kept. A folder with a stamp is stamped again,
+# so that the table reaches program folders by the stamp rule
+# (docs/formats/lexicon-stamp.md). VOKABO_DATA_OUT=DIR works on DIR/lex
+# instead of build/data/lex.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lex=${VOKABO_DATA_OUT:-build/data}/lex
@@ -23,16 +26,22 @@ table() { # name, board
 }
 
 made=0
+stamped=()
 while IFS='"' read -r name lex1 _; do
   folder=${lex1%/aalt.lex}
   folder=${folder#lex/}
   for b in "${boards[@]}"; do
     set -- $b
-    [ "$folder" = "${1}sv" ] || continue
+    [ "$folder" = "${1}sv" ] || [ "$folder" = "sv${1}" ] || continue
     dir=$lex/$folder
-    [ -d "$dir" ] && [ ! -e "$dir/teck.tab" ] || continue
-    table "$name" "$2" > "$dir/teck.tab"
-    made=$((made + 1))
+    [ -d "$dir" ] || continue
+    if [ ! -e "$dir/teck.tab" ]; then
+      table "$name" "$2" > "$dir/teck.tab"
+      made=$((made + 1))
+    fi
+    # Also a table written by an earlier run, after the folder's stamp.
+    if [ -f "$dir/.stamp" ] && ! grep -q '  teck\.tab$' "$dir/.stamp"; then stamped+=("$dir"); fi
   done
 done < <(tr -d '\r' < "$list")
+[ ${#stamped[@]} -eq 0 ] || scripts/stamp-lexicons.sh "${stamped[@]}"
 [ $made -eq 0 ] || echo "build-teck-tables: $made teckentabeller skrivna" >&2

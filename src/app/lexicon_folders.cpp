@@ -100,21 +100,36 @@ std::string stampOf(const fs::path& folder) {
     return out;
 }
 
-bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string* differs) {
-    std::map<std::string, std::string> listed; // name -> sum
+namespace {
+std::map<std::string, std::string> stampSums(const std::string& stamp) { // name -> sum
+    std::map<std::string, std::string> listed;
     std::istringstream in(stamp);
     std::string line;
     while (readLine(in, line)) {
         if (line.size() < 67 || line.compare(64, 2, "  ") != 0) continue;
         listed[line.substr(66)] = line.substr(0, 64);
     }
+    return listed;
+}
+} // namespace
+
+bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string* differs,
+                  const std::string& newer) {
+    const std::map<std::string, std::string> listed = stampSums(stamp), built = stampSums(newer);
     auto fail = [&](const std::string& name) {
         if (differs) *differs = name;
         return false;
     };
     const std::vector<std::string> present = plainFiles(folder);
-    for (const std::string& name : present)
-        if (!listed.count(name)) return fail(name);
+    for (const std::string& name : present) {
+        if (listed.count(name)) continue;
+        const auto b = built.find(name);
+        try {
+            if (b == built.end() || sha256File(folder / name) != b->second) return fail(name);
+        } catch (const FileError&) {
+            return fail(name);
+        }
+    }
     for (const auto& [name, sum] : listed) {
         if (!std::binary_search(present.begin(), present.end(), name)) return fail(name);
         try {
@@ -166,7 +181,7 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
         if (oldStamp == newStamp || readIfThere(target / kKeptStampName) == newStamp) continue;
         std::string differs;
         const bool untouched = oldStamp.empty() ? looksUntouched(target, newStamp)
-                                                : matchesStamp(target, oldStamp, &differs);
+                                                : matchesStamp(target, oldStamp, &differs, newStamp);
         if (!untouched) {
             kept.push_back(differs.empty() ? "lex/" + name : "lex/" + name + " (" + differs + ")");
             writeFileAtomic(target / kKeptStampName, newStamp);

@@ -22,9 +22,11 @@ std::string stampOf(const std::filesystem::path& folder);
 
 // True when the folder holds exactly the files of the stamp text, each with
 // its sum (the stamps aside). The name of the first file that differs goes
-// to `differs`.
+// to `differs`. A file the stamp does not list counts as the build's own
+// when the `newer` stamp lists it with its very sum: an earlier build wrote
+// it after the stamp (the boards' teck.tab).
 bool matchesStamp(const std::filesystem::path& folder, const std::string& stamp,
-                  std::string* differs = nullptr);
+                  std::string* differs = nullptr, const std::string& newer = {});
 
 // Brings the program folder's lex/ up to date with the lexicon folders of the
 // data folders (the first data folder's copy of a folder wins; later ones add

@@ -171,6 +171,40 @@ TEST(ProgramFolder, ANewerBuildReplacesUnchangedLexiconsAndKeepsChangedOnes) {
     EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "my word");
 }
 
+// An earlier build wrote rusv's board table after the stamp; the newer one
+// stamps it and gives svru one too. Both folders are still the build's.
+TEST(ProgramFolder, ATableWrittenAfterTheStampIsNoChangeOfTheUsers) {
+    Tmp t;
+    writeBuilt(t, "v1");
+    t.write("data/lex/rusv/teck.tab", "board 110");
+    const fs::path home = t.dir / "home";
+    fillProgramFolder(home, {t.dir / "data"});
+    writeBuilt(t, "v2");
+    for (const char* d : {"rusv", "svru"}) {
+        t.write(std::string("data/lex/") + d + "/teck.tab", "board 110");
+        std::ofstream(t.dir / "data/lex" / d / ".stamp") << stampOf(t.dir / "data/lex" / d);
+    }
+    t.write("home/lex/sven/teck.tab", "my own table"); // not the build's
+    const FillResult r = fillProgramFolder(home, {t.dir / "data"});
+    for (const char* d : {"rusv", "svru"}) {
+        EXPECT_EQ(readFile(home / "lex" / d / "aalt.lex"), std::string("v2 ") + d);
+        EXPECT_EQ(readFile(home / "lex" / d / "teck.tab"), "board 110");
+    }
+    EXPECT_EQ(readFile(home / "lex" / "sven" / "aalt.lex"), "v1 sven");
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_NE(r.notes[0].find("lex/sven (teck.tab)"), std::string::npos) << r.notes[0];
+    // A file the stamp leaves out, with other bytes than the newer build's, is the user's.
+    std::string stamp = readFile(home / "lex/rusv/.stamp");
+    stamp.erase(stamp.find(sha256File(home / "lex/rusv/teck.tab")));
+    std::ofstream(home / "lex/rusv/.stamp", std::ios::trunc) << stamp;
+    writeBuilt(t, "v3");
+    t.write("data/lex/rusv/teck.tab", "board 130");
+    std::ofstream(t.dir / "data/lex/rusv/.stamp") << stampOf(t.dir / "data/lex/rusv");
+    fillProgramFolder(home, {t.dir / "data"});
+    EXPECT_EQ(readFile(home / "lex" / "rusv" / "aalt.lex"), "v2 rusv");
+    EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "v3 svru");
+}
+
 TEST(ProgramFolder, AReplacementStoppedBetweenItsMovesPutsTheOldFolderBack) {
     Tmp t;
     writeBuilt(t, "v1");

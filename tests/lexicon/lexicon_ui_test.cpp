@@ -14,7 +14,9 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "app/feature_of.h"
 #include "form_fixture.h"
+#include "input/ui/char_input.h"
 #include "lexicon/ui/lexicon_ui.h"
 
 using namespace vokabo;
@@ -70,6 +72,7 @@ private slots:
     void settingsFileMovesWindowAndOpensLexicon();
     void wideAlternativeWidensThePanel();
     void utf8LexiconKeepsItsCodeFromStartUp();
+    void swedishToRussianOffersTheBoardAndKeepsTheSwedishLookUp();
     void unreadableLetterFileShowsTheErrorBox();
     void pipesInPlaceOfSettingsAndTableAreErrorsAtOnce();
     void browseOkAndTheCharacterTableQuestion();
@@ -257,6 +260,48 @@ void LexiconUiTest::utf8LexiconKeepsItsCodeFromStartUp() {
     QCOMPARE(f.get<QLineEdit>("EditCom1")->text(), QStringLiteral("   ett år, året, år, åren"));
     f.typeText("7"); // the headword found replaces the word
     QCOMPARE(f.text(), QStringLiteral("år "));
+}
+
+// Svenska-Ryska, with the tables the data build writes: choosing it offers
+// the Russian board, and whether the user takes it or not, the Swedish words
+// (UTF-8, with å) are looked up as before.
+void LexiconUiTest::swedishToRussianOffersTheBoardAndKeepsTheSwedishLookUp() {
+    FormFixture f(withTestLexicons([](const std::filesystem::path& dir) {
+        namespace fs = std::filesystem;
+        fs::remove_all(dir / "lex");
+        fs::copy(fs::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lexutf", dir / "lex",
+                 fs::copy_options::recursive);
+        fs::copy(dir / "lex/sven", dir / "lex/svru", fs::copy_options::recursive);
+        fs::copy(dir / "lex/ensv", dir / "lex/rusv", fs::copy_options::recursive);
+        fs::copy(dir / "lex/sven/teckx.tab", dir / "lex/rusv/teckx.tab");
+        std::ofstream(dir / "lex/lexlista.tab", std::ios::app)
+            << "Svenska-Ryska\"lex/svru/aalt.lex\"lex/rusv/aalt.lex\"\n"
+               "Ryska-Svenska\"lex/rusv/aalt.lex\"lex/svru/aalt.lex\"\n";
+        const std::string script = std::string(VOKABO_SOURCE_DIR) + "/scripts/build-teck-tables.sh";
+        const std::string cmd = "VOKABO_DATA_OUT='" + dir.string() + "' bash '" + script + "' 2>/dev/null";
+        QCOMPARE(std::system(cmd.c_str()), 0);
+        QVERIFY(fs::exists(dir / "lex/svru/teck.tab"));
+    }));
+    LexiconUi& lexicon = f.form->lexicon();
+    const CharInput& chars = featureOf<CharInput>(*f.form);
+    for (const bool takeTheBoard : {false, true}) {
+        f.form->lex.UtfLex = false; // as a one-byte lexicon's table left it
+        lexicon.LasLexlista(4); // Svenska-Ryska
+        QCOMPARE(f.form->lex.Lex1Dir, (f.dir / "lex/svru").string());
+        QVERIFY(f.shown("PanelTab1"));
+        f.click(takeTheBoard ? "ButtonPTab1" : "ButtonPTab2");
+        QVERIFY(!f.shown("PanelTab1"));
+        QCOMPARE(f.shown("PanelTBTang1"), takeTheBoard);
+        QCOMPARE(chars.st.TangbordNr, takeTheBoard ? 110 : 0);
+        QVERIFY(f.form->lex.UtfLex);
+        QCOMPARE(f.form->lex.Lex1Bias, 0);
+        f.box()->setFocus();
+        f.box()->clear();
+        f.typeText(QStringLiteral(",,år"));
+        QCOMPARE(boxes(f).first(), QStringLiteral("year"));
+        f.typeText("1");
+        QCOMPARE(f.text(), QStringLiteral("year "));
+    }
 }
 
 void LexiconUiTest::unreadableLetterFileShowsTheErrorBox() {

@@ -85,10 +85,7 @@ void LexiconUi::buildPanels() {
     auto* ja = makeComponent<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
     auto* nej = makeComponent<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
     connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab1Click(); }));
-    connect(nej, &QPushButton::clicked, this, [this] {
-        panelTab1_->hide();
-        focusOutputBox();
-    });
+    connect(nej, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab2Click(); }));
 
     pathPopup1_ = makeComponent<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22));
     pathPopup1_->hide();
@@ -230,6 +227,18 @@ void LexiconUi::ButtonPTab1Click() {
     const CodeBlock b = vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
     if (afterCharacterTable) afterCharacterTable(b);
     panelTab1_->hide();
+    focusOutputBox();
+}
+
+void LexiconUi::ButtonPTab2Click() {
+    panelTab1_->hide();
+    std::string& teck = f_.lex.TeckFil;
+    const std::string own = extractFileDir(teck) + paths().Sep + "teckx.tab";
+    if (teck.ends_with("teck.tab") && fileExists(own)) {
+        teck = own;
+        ButtonPTab1Click();
+        return;
+    }
     focusOutputBox();
 }
 

@@ -130,6 +130,9 @@ public:
     void ButtonP2Lex2Click();
     void LabelP2Lex2Click();
     void ButtonPTab1Click();
+    // "Nej": the board's table does not run; a teckx.tab beside it still
+    // gives the lexicon its own code, as it does in a folder without teck.tab.
+    void ButtonPTab2Click();
     void Lex2offClick();
     void LasLexlista(int n);
     void LasInst();
