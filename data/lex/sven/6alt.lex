@@ -3,5 +3,9 @@ Vokabo lexikon
 6
 .år
 year
+.åt
+to
+for
+at
 .6Ã¿Ã¿Ã¿
 Filslutsindikering

@@ -1,20 +1,67 @@
 Vokabo lexikon
 .b
 b
+.bakom
+behind
+.bara
+only
+just
 .barn
 child
 children
 .bil
 car
+.bland
+among
+.blev
+became
+was
+got
+.bli
+become
+get
+be
+.blir
+becomes
+gets
+will be
+.blivit
+become
+been
 .bok
 book
 .bord
 table
+.borde
+should
+ought to
+.bort
+away
+off
+.borta
+away
+gone
 .bra
 good
 well
 fine
 nice
 great
+.bredvid
+beside
+next to
+.bäst
+best
+.bättre
+better
+.båda
+both
+.både
+both
+.böcker
+books
+.bör
+should
+ought to
 .bÃ¿Ã¿Ã¿
 Filslutsindikering

@@ -1,9 +1,53 @@
 Vokabo lexikon
 .f
 f
+.fick
+got
+was allowed to
+had to
 .fisk
 fish
+.fler
+more
+.flera
+several
+.flest
+most
+.fortfarande
+still
+.fram
+forward
+ahead
+out
+.framför
+in front of
+before
+.från
+from
+.färre
+fewer
+.får
+may
+get
+gets
+is allowed to
+.fått
+got
+had
 .fönster
 window
+.för
+for
+because
+too
+.förbi
+past
+by
+.före
+before
+ahead of
+.först
+first
+at first
 .fÃ¿Ã¿Ã¿
 Filslutsindikering

@@ -1,8 +1,23 @@
 Vokabo lexikon
 .g
 g
+.gamla
+old
+.ganska
+quite
+rather
+fairly
 .gata
 street
+.genom
+through
+by
+.gjorde
+did
+made
+.gjort
+done
+made
 .god
 good
 tasty
@@ -10,5 +25,13 @@ tasty
 good morning
 .grön
 #o green
+.gör
+does
+do
+makes
+make
+.göra
+do
+make
 .gÃ¿Ã¿Ã¿
 Filslutsindikering

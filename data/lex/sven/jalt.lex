@@ -1,5 +1,15 @@
 Vokabo lexikon
 .j
 j
+.ja
+yes
+.jag
+I
+.jo
+yes
+.just
+just
+exactly
+right
 .jÿÿÿ
 Filslutsindikering

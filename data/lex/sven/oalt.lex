@@ -1,7 +1,24 @@
 Vokabo lexikon
 .o
 o
+.och
+and
+.också
+also
+too
+.ofta
+often
+.om
+if
+about
+whether
+around
 .ord
 word
+.oss
+us
+ourselves
+.ovanför
+above
 .oÃ¿Ã¿Ã¿
 Filslutsindikering

@@ -3,5 +3,13 @@ Vokabo lexikon
 p
 .pojke
 boy
+.precis
+exactly
+just
+precisely
+.p�
+on
+at
+in
 .pÿÿÿ
 Filslutsindikering

@@ -1,6 +1,11 @@
 Vokabo lexikon
 .r
 r
+.redan
+already
+.runt
+around
+round
 .r�d
 #x red
 .rÿÿÿ

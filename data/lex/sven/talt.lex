@@ -6,5 +6,18 @@ thanks
 thank you
 .tid
 time
+.tidigare
+earlier
+former
+.till
+to
+for
+until
+till
+.tillbaka
+back
+.trots
+despite
+in spite of
 .tÿÿÿ
 Filslutsindikering

@@ -1,5 +1,9 @@
 Vokabo lexikon
 .y
 y
+.yngre
+younger
+.yngst
+youngest
 .yÿÿÿ
 Filslutsindikering

@@ -5,5 +5,10 @@ Vokabo lexikon
 eye
 .öra
 ear
+.över
+over
+above
+across
+about
 .öÃ¿Ã¿Ã¿
 Filslutsindikering

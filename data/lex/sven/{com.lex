@@ -1,0 +1,4 @@
+.{
+{
+.{ÿÿÿ
+Filslutsindikering

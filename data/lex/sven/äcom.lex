@@ -1,0 +1,4 @@
+.‰
+‰
+.‰√ø√ø√ø
+Filslutsindikering

@@ -1,0 +1,4 @@
+.Â
+Â
+.Â√ø√ø√ø
+Filslutsindikering

@@ -1,0 +1,4 @@
+.ü
+ü
+.üÃ¿Ã¿Ã¿
+Filslutsindikering
