@@ -71,9 +71,9 @@ snow
 .sol
 sun
 .som
+that
 who
 which
-that
 as
 like
 .stad
