@@ -20,6 +20,9 @@ public:
     virtual bool accepts(std::string_view word) const = 0;
     // The word's base forms, in the dictionary's order, without the word itself.
     virtual std::vector<std::string> baseForms(std::string_view word) const = 0;
+    // The parts, as written, of a compound the dictionary puts together from
+    // its words ("snöfläckar" → "snö", "fläckar"); empty for any other word.
+    virtual std::vector<std::string> compoundParts(std::string_view) const { return {}; }
 };
 
 // The installed dictionaries, by name ("sv_SE", "de_DE").

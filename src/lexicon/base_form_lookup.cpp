@@ -1,32 +1,115 @@
-// Base forms in the look-up: "husen" is no headword, but its base form "hus" is.
+// Base forms in the look-up: "husen" is no headword, but its base form "hus"
+// is; "köksbordet" is none either, but its parts "kök" and "bord" are.
 #include "lexicon/lookup.h"
 
 #include "language/language.h"
+#include "language/word_forms.h"
+#include "textcode/case_fold.h"
+
+#include <numeric>
 
 namespace vokabo {
 
-std::string Lookup::lookUpBaseForm(const std::string& asked) {
+namespace {
+
+bool swedish(const std::string& name) { return name.rfind("sv", 0) == 0; }
+
+// The first form of the word that is a headword, the look-up left at it:
+// the dictionary's base forms in its order, then for Swedish the forms the
+// endings and vowel changes lead back to, that the dictionary knows.
+template <class IsHeadword>
+std::string headwordForm(const std::string& word, const Dictionary& dict, bool sv,
+                         IsHeadword isHeadword) {
+    const std::string base = firstFoundBaseForm(&dict, word, isHeadword);
+    if (!base.empty() || !sv) return base;
+    for (const std::string& g : swedishFormGuesses(lowerUtf8(word)))
+        if (dict.accepts(g) && isHeadword(g)) return g;
+    return {};
+}
+
+size_t decodedLength(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+bool Lookup::isHeadword(const std::string& form) {
+    setEdit1(form);
+    return st_.Exakt;
+}
+
+FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
     // A copy: the word may be the input-word box, which each try changes.
     const std::string word = asked;
     if (!dicts_ || st_.Exakt || word.empty()) return {};
     const LexiconLanguages langs = lexiconLanguages(lex_.LexDir);
     if (langs.headwords.empty()) return {};
     const std::shared_ptr<const Dictionary> dict = dicts_->open(langs.headwords);
-    const std::string base = firstFoundBaseForm(dict.get(), word, [&](const std::string& b) {
-        setEdit1(b);
-        return st_.Exakt;
-    });
-    if (base.empty()) {
+    if (!dict) return {};
+    const bool sv = swedish(langs.headwords);
+    const auto headword = [this](const std::string& f) { return isHeadword(f); };
+    FoundForm found;
+    found.form = headwordForm(word, *dict, sv, headword);
+    std::string shown = found.form;
+    // A compound the dictionary knows: a known first part and a known last
+    // part, or a base form of it. The compound's own base forms are parted
+    // first ("köksbordet" as "köksbord"), so that an inflected simple word
+    // ("kullen", whose base form is "kull") is never parted. The entry of the
+    // last part is shown, which gives the compound its meaning; the first
+    // part's translation leads.
+    if (found.form.empty() && sv && dict->accepts(word)) {
+        std::vector<std::string> wholes = dict->baseForms(word);
+        if (wholes.empty() || !dict->compoundParts(word).empty()) wholes.push_back(lowerUtf8(word));
+        for (const std::string& whole : wholes) {
+            if (!found.form.empty()) break;
+            // Hunspell's own parting first, then every other, tried alike.
+            std::vector<CompoundSplit> splits;
+            if (const std::vector<std::string> parts = dict->compoundParts(whole); parts.size() >= 2) {
+                CompoundSplit own;
+                for (size_t i = 0; i + 1 < parts.size(); ++i) own.first.push_back(parts[i]);
+                own.first = {lowerUtf8(std::accumulate(own.first.begin(), own.first.end(), std::string()))};
+                own.last = lowerUtf8(parts.back());
+                for (const CompoundSplit& c : compoundSplits(lowerUtf8(whole)))
+                    if (c.last == own.last) own.first = c.first;
+                splits.push_back(std::move(own));
+            }
+            const size_t hunspells = splits.size();
+            for (CompoundSplit& c : compoundSplits(lowerUtf8(whole))) splits.push_back(std::move(c));
+            for (size_t i = 0; i < splits.size() && found.form.empty(); ++i) {
+                const CompoundSplit& split = splits[i];
+                if (i >= hunspells && !beginsSwedishCompounds(*dict, split.first[0])) continue;
+                std::string last = split.last;
+                if (!isHeadword(last)) last = headwordForm(split.last, *dict, sv, headword);
+                // A guessed last part as short as "de" (of "bön|derna") is no part.
+                if (decodedLength(last) < 3) continue;
+                std::string first, lead;
+                for (const std::string& f : split.first) {
+                    if (!isHeadword(f)) continue;
+                    first = f;
+                    lead = view_.box[0].text;
+                    break;
+                }
+                if (first.empty() || lead.empty()) continue;
+                found = {last, lead};
+                shown = first + " + " + last;
+            }
+        }
+    }
+    if (found.form.empty()) {
         if (view_.Edit1 != word) setEdit1(word);
         return {};
     }
+    if (view_.Edit1 != found.form) setEdit1(found.form);
     // The remark line says which form was used, before any remark of the entry.
-    const std::string remark = baseFormRemark(word, base);
+    std::string remark = baseFormRemark(word, shown);
+    if (!found.lead.empty()) remark += ": " + found.lead + " " + view_.box[0].text;
     view_.EditCom1 = view_.EditCom1Visible && !view_.EditCom1.empty()
                          ? remark + "   " + view_.EditCom1
                          : remark;
     view_.EditCom1Visible = true;
-    return base;
+    return found;
 }
 
 } // namespace vokabo

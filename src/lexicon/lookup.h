@@ -18,6 +18,15 @@ namespace vokabo {
 class LetterFileCache;
 class DictionarySource;
 
+// The headword a look-up found for a word that is none: a base form
+// ("hus" for "husen"), or the last part of a compound ("bord" for
+// "köksbordet"), whose first part's first alternative is then lead
+// ("kitchen"). form is empty when nothing was found.
+struct FoundForm {
+    std::string form;
+    std::string lead; // UTF-8, as the first result box shows it
+};
+
 // Path style of the program folder: "/" with LinuxMod, else "\".
 struct PathStyle {
     std::string Sep = "/";
@@ -56,9 +65,11 @@ public:
     void useDictionaries(DictionarySource* dicts) { dicts_ = dicts; }
     // After a look-up of the word that found no headword: looks up the word's
     // base forms in the dictionary of LexDir's headword language (its
-    // sprak.txt), in the dictionary's order, and stays at the first found.
-    // Returns it; when none is found the word's own look-up is shown again.
-    std::string lookUpBaseForm(const std::string& word);
+    // sprak.txt), in the dictionary's order, then for Swedish the forms of
+    // its endings and vowel changes and the parts of a compound, and stays at
+    // the first found. Returns it; when none is found the word's own look-up
+    // is shown again.
+    FoundForm lookUpBaseForm(const std::string& word);
 
     // The bias of the lexicon LexDir, made current for the next conversion.
     int lexBias() const { return lex_.LexDir == lex_.Lex1Dir ? lex_.Lex1Bias : lex_.Lex2Bias; }
@@ -81,6 +92,7 @@ private:
     // The letter file of a letter in folder, as letterFilePath finds it.
     std::string letterPath(const std::string& folder, const std::string& letter,
                            std::string_view kind);
+    bool isHeadword(const std::string& form); // looks it up and stays there
     bool scanAt(const std::string& path, std::string_view key, bool countLines, bool& hadEntry,
                 const ScanOptions& opt);
 

@@ -1,5 +1,6 @@
 #include "lexicon/translation.h"
 
+#include "lexicon/lookup.h"
 #include "textcode/case_fold.h"
 #include "textcode/textcode.h"
 
@@ -81,6 +82,11 @@ SplitWord splitMarks(std::string_view token) {
 }
 
 } // namespace
+
+TranslationAnswer translationAnswer(bool exact, const FoundForm& found, const std::string& first) {
+    if (!exact || found.lead.empty() || first.empty()) return {exact, first};
+    return {true, found.lead + " " + first};
+}
 
 TranslationStep translateLines(std::string_view text, size_t pos, int maxLines,
                                const TranslationLookup& lookup) {

@@ -17,6 +17,11 @@ struct TranslationAnswer {
     bool exact = false;
     std::string first; // UTF-8
 };
+struct FoundForm;
+// The answer of a look-up that ended exact or not, at found (a base form or
+// a compound's last part, whose first part's translation then leads), the
+// first result box showing first.
+TranslationAnswer translationAnswer(bool exact, const FoundForm& found, const std::string& first);
 using TranslationLookup = std::function<TranslationAnswer(const std::string& word)>;
 
 struct TranslationStep {

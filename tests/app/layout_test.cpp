@@ -203,7 +203,11 @@ void LayoutTest::reversalMessageGoesWithTheNextChange() {
     FormFixture f;
     kScenes[7].open(f);
     QVERIFY(f.shown("Edit5"));
-    QVERIFY(f.get<QLineEdit>("Edit5")->text().startsWith(QStringLiteral("Nytt uppslagsord")));
+    // What the last pair did: a new headword, or one more translation of one.
+    const QString said = f.get<QLineEdit>("Edit5")->text();
+    QVERIFY2(said.startsWith(QStringLiteral("Nytt uppslagsord")) ||
+                 said.startsWith(QStringLiteral("Uppslagsordet fanns")),
+             qPrintable(said));
     f.typeText("x");
     QVERIFY(!f.shown("Edit5"));
 }

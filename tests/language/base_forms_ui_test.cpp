@@ -29,14 +29,18 @@ FormFixture::Options withSwedishLanguages(bool sprak) {
             std::ofstream(dir / "lex/sven/sprak.txt") << "sv_SE\nen_US\n";
             std::ofstream(dir / "lex/ensv/sprak.txt") << "en_US\nsv_SE\n";
         }
-        // "sprang" joins the s letter file, in its place.
-        std::ifstream in(dir / "lex/sven/salt.lex", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        std::string text = s.str();
-        text.insert(text.find(".stad\n"), ".sprang\nran\n");
-        in.close();
-        std::ofstream(dir / "lex/sven/salt.lex", std::ios::binary) << text;
+        // "sprang" joins the s letter file and "dricka" the d file, in their places.
+        const auto insert = [&](const char* file, const char* before, const char* entry) {
+            std::ifstream in(dir / "lex/sven" / file, std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            std::string text = s.str();
+            text.insert(text.find(before), entry);
+            in.close();
+            std::ofstream(dir / "lex/sven" / file, std::ios::binary) << text;
+        };
+        insert("salt.lex", ".stad\n", ".sprang\nran\n");
+        insert("dalt.lex", ".d\xC3\xB6rr\n", ".dricka\ndrink\n");
     };
     return o;
 }
@@ -79,6 +83,27 @@ class BaseFormsUiTest : public QObject {
         selectAndRelease(f, 1, 4);
         QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QStringLiteral("house"));
         QVERIFY(!remark->text().contains(QStringLiteral("\u2192")));
+    }
+
+    void strongVerbsAndCompoundsFindTheirEntries() {
+        FormFixture f(withSwedishLanguages(true));
+        chooseEnglishSwedish(f);
+        f.form->clearWelcome();
+        auto* remark = f.get<QLineEdit>("EditCom1");
+        // The dictionary gives no base form of "drack"; its vowel leads back.
+        f.box()->setPlainText(QStringLiteral("drack kaffebordet"));
+        selectAndRelease(f, 1, 6);
+        QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QStringLiteral("drink"));
+        QVERIFY(remark->text().startsWith(QStringLiteral("drack \u2192 dricka")));
+        // A compound shows its last part's entry; the note gives both parts.
+        selectAndRelease(f, 7, 18);
+        QCOMPARE(f.form->lexicon().EditPAlt(1)->text(), QStringLiteral("table"));
+        QCOMPARE(remark->text(), QStringLiteral("kaffebordet \u2192 kaffe + bord: coffee table"));
+        f.trigger("Translate1");
+        f.click("ButtonPTrans2");
+        auto& t = featureOf<TranslationUi>(*f.form);
+        QCOMPARE(t.SynEditTrans()->toPlainText(), QStringLiteral("drink coffee table\n"));
+        QCOMPARE(t.TransOkand(), 0);
     }
 
     void withoutSprakTxtTheNearestEntryStays() {

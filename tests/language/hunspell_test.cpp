@@ -1,5 +1,6 @@
 // The Hunspell adapter over the real dictionaries that the set-up installs.
 #include "language/hunspell/hunspell_dictionary.h"
+#include "language/word_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST_F(HunspellReal, CompoundsAndInflectionsPassAndAMisspellingDoesNot) {
     EXPECT_TRUE(de->accepts("Häuser"));
     EXPECT_FALSE(de->accepts("Hauss"));
     EXPECT_TRUE(has(de->baseForms("Häuser"), "Haus"));
+}
+
+TEST_F(HunspellReal, SwedishBaseFormsThatTheDictionaryGivesAsAnalysisOnly) {
+    auto sv = source.open("sv_SE");
+    ASSERT_TRUE(sv);
+    // "gjort" has two analyses; the stems and the analyses both count, once.
+    const auto gjort = sv->baseForms("gjort");
+    EXPECT_TRUE(has(gjort, "gjord"));
+    EXPECT_EQ(std::count(gjort.begin(), gjort.end(), "gjord"), 1);
+}
+
+TEST_F(HunspellReal, FirstPartsThatBeginSwedishCompounds) {
+    auto sv = source.open("sv_SE");
+    ASSERT_TRUE(sv);
+    for (const char* first : {"köks", "snö", "fiske", "järnvägs", "natt"})
+        EXPECT_TRUE(beginsSwedishCompounds(*sv, first)) << first;
+    for (const char* first : {"var", "som", "kök", "till", "inte"})
+        EXPECT_FALSE(beginsSwedishCompounds(*sv, first)) << first;
 }
 
 TEST_F(HunspellReal, OneByteDictionariesGetAndGiveUtf8) {

@@ -1,4 +1,7 @@
 #include "language/language.h"
+#include "language/word_forms.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,53 @@ TEST(BaseForms, TheFirstFoundInTheDictionarysOrderWins) {
     EXPECT_EQ(firstFoundBaseForm(&d, "husen", [](const std::string&) { return false; }), "");
     EXPECT_EQ(firstFoundBaseForm(nullptr, "husen", found), "");
     EXPECT_EQ(baseFormRemark("husen", "hus"), "husen \xE2\x86\x92 hus");
+}
+
+} // namespace
+} // namespace vokabo
+
+namespace vokabo {
+namespace {
+
+bool guesses(const char* word, const char* base) {
+    const std::vector<std::string> g = swedishFormGuesses(word);
+    return std::find(g.begin(), g.end(), base) != g.end();
+}
+
+TEST(SwedishForms, EndingsAndVowelChangesLeadBackToTheBaseForm) {
+    const std::pair<const char*, const char*> found[] = {
+        {"lärde", "lära"},       {"glada", "glad"},      {"cyklade", "cykla"},
+        {"flickorna", "flicka"}, {"vackra", "vacker"},   {"bodde", "bo"},
+        {"sprang", "springa"},   {"sprungit", "springa"}, {"drack", "dricka"},
+        {"slet", "slita"},       {"bjöd", "bjuda"},      {"böcker", "bok"},
+        {"fötter", "fot"},       {"större", "stor"},     {"längre", "lång"},
+        {"yngst", "ung"},        {"snabbast", "snabb"},  {"klarat", "klara"},
+        {"sitter", "sitta"},     {"talar", "tala"},      {"bor", "bo"}};
+    for (const auto& [word, base] : found) EXPECT_TRUE(guesses(word, base)) << word << " → " << base;
+    for (const char* w : {"", "ab", "på"}) EXPECT_TRUE(swedishFormGuesses(w).empty()) << w;
+    EXPECT_FALSE(guesses("hus", "hus")) << "the word itself is no guess";
+    // A double consonant is made single before the vowel is tried as it stands.
+    const std::vector<std::string> g = swedishFormGuesses("böcker");
+    EXPECT_LT(std::find(g.begin(), g.end(), "bok"), std::find(g.begin(), g.end(), "bock"));
+}
+
+TEST(SwedishForms, CompoundsPartLongestLastPartFirstWithLinkingLetters) {
+    const std::vector<CompoundSplit> s = compoundSplits("köksbordet");
+    ASSERT_EQ(s.size(), 5u); // kök|sbordet ... köksbor|det
+    EXPECT_EQ(s[0].last, "sbordet");
+    EXPECT_EQ(s[1].last, "bordet");
+    EXPECT_EQ(s[1].first[0], "köks");
+    EXPECT_EQ(s[1].first[1], "kök");
+    const std::pair<const char*, const char*> links[] = {
+        {"kvinnoklinik", "kvinna"}, {"gatuhörn", "gata"}, {"skolgård", "skola"},
+        {"pojkvän", "pojke"},       {"fiskebåt", "fisk"}};
+    for (const auto& [word, first] : links) {
+        bool has = false;
+        for (const CompoundSplit& c : compoundSplits(word))
+            has = has || std::find(c.first.begin(), c.first.end(), first) != c.first.end();
+        EXPECT_TRUE(has) << word << " → " << first;
+    }
+    EXPECT_TRUE(compoundSplits("husen").empty()) << "each part has three letters at least";
 }
 
 } // namespace

@@ -38,8 +38,8 @@ TranslationLookup makeTranslateLookup(const std::string& folder) {
         auto it = seen->find(word);
         if (it != seen->end()) return it->second;
         rig->lookup.setEdit1(word);
-        rig->lookup.lookUpBaseForm(word);
-        TranslationAnswer a{rig->st.Exakt, rig->view.box[0].text};
+        const FoundForm found = rig->lookup.lookUpBaseForm(word);
+        const TranslationAnswer a = translationAnswer(rig->st.Exakt, found, rig->view.box[0].text);
         seen->emplace(word, a);
         return a;
     };

@@ -50,6 +50,8 @@ great
 .bredvid
 beside
 next to
+.bröder
+brothers
 .bäst
 best
 .bättre
@@ -60,6 +62,9 @@ both
 both
 .böcker
 books
+.bönder
+farmers
+peasants
 .bör
 should
 ought to

@@ -52,5 +52,7 @@ when
 at that time
 .dörr
 door
+.döttrar
+daughters
 .dÃ¿Ã¿Ã¿
 Filslutsindikering

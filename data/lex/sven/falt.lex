@@ -24,6 +24,8 @@ in front of
 before
 .från
 from
+.fäder
+fathers
 .färre
 fewer
 .får

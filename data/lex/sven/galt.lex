@@ -25,6 +25,8 @@ tasty
 good morning
 .grön
 #o green
+.gäss
+geese
 .gör
 does
 do

@@ -18,6 +18,10 @@ have
 .hej
 hello
 hi
+.hela
+the whole
+all of
+whole
 .hemma
 at home
 home

@@ -55,5 +55,9 @@ many
 must
 have to
 had to
+.mödrar
+mothers
+.möss
+mice
 .mÃ¿Ã¿Ã¿
 Filslutsindikering

@@ -23,6 +23,8 @@ now
 when
 .nästa
 next
+.nätter
+nights
 .någon
 someone
 somebody

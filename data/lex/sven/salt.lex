@@ -81,6 +81,9 @@ city
 town
 burgh
 #?#
+.städer
+towns
+cities
 .större
 bigger
 larger
@@ -104,5 +107,7 @@ such
 such
 .sådant
 such
+.söner
+sons
 .sÃ¿Ã¿Ã¿
 Filslutsindikering

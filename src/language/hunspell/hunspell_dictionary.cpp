@@ -64,17 +64,54 @@ public:
         std::string w;
         std::vector<std::string> out;
         if (!toDict(word, w)) return out;
-        for (const std::string& s : h_.stem(w)) {
+        auto add = [&](const std::string& s) {
+            if (s.empty()) return;
             std::string u;
             if (fromDict_ ? fromDict_->convert(s, u) : (u = s, true)) {
                 if (u != word && std::find(out.begin(), out.end(), u) == out.end())
                     out.push_back(std::move(u));
             }
+        };
+        for (const std::string& s : h_.stem(w)) add(s);
+        // The analyses may name stems that stem() leaves out; those of a
+        // compound's parts ("pa:" fields) are no base forms of the whole.
+        for (const std::string& a : h_.analyze(w))
+            if (fields(a, "pa:").empty())
+                for (const std::string& st : fields(a, "st:")) add(st);
+        return out;
+    }
+
+    std::vector<std::string> compoundParts(std::string_view word) const override {
+        std::string w;
+        if (!toDict(word, w)) return {};
+        for (const std::string& a : h_.analyze(w)) {
+            const std::vector<std::string> parts = fields(a, "pa:");
+            if (parts.size() < 2) continue;
+            std::vector<std::string> out;
+            for (const std::string& p : parts) {
+                std::string u;
+                if (!(fromDict_ ? fromDict_->convert(p, u) : (u = p, true))) return {};
+                out.push_back(std::move(u));
+            }
+            return out;
+        }
+        return {};
+    }
+
+private:
+    // The values of one kind of field in an analysis (" st:hus fl:D").
+    static std::vector<std::string> fields(const std::string& a, std::string_view kind) {
+        std::vector<std::string> out;
+        for (size_t p = a.find(kind); p != std::string::npos; p = a.find(kind, p + kind.size())) {
+            if (p > 0 && a[p - 1] != ' ' && a[p - 1] != '\t') continue;
+            const size_t from = p + kind.size();
+            const size_t e = a.find_first_of(" \t", from);
+            std::string v = a.substr(from, e == std::string::npos ? std::string::npos : e - from);
+            if (!v.empty()) out.push_back(std::move(v));
         }
         return out;
     }
 
-private:
     bool toDict(std::string_view word, std::string& out) const {
         if (!usable_ || word.empty() || word.size() > 200) return false;
         if (!toDict_) {

@@ -55,9 +55,8 @@ void TranslationUi::Translate1Click() {
 TranslationAnswer TranslationUi::lookUp(const std::string& word) {
     f_.lex.LexDir = f_.lex.Lex2Dir;
     lexicon_.lookup().setEdit1(word);
-    lexicon_.lookup().lookUpBaseForm(word);
-    const LookupState& st = lexicon_.lookupState();
-    return {st.Exakt, lexicon_.view.box[0].text};
+    const FoundForm found = lexicon_.lookup().lookUpBaseForm(word);
+    return translationAnswer(lexicon_.lookupState().Exakt, found, lexicon_.view.box[0].text);
 }
 
 void TranslationUi::ButtonPTrans2Click() {

@@ -1,0 +1,38 @@
+// Where a lexicon may hold a Swedish word that is neither a headword nor
+// found through the dictionary's base forms: the forms that the regular
+// endings and the vowel changes of Swedish inflection lead back to, and the
+// parts of a compound.
+#pragma once
+
+#include "language/language.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabo {
+
+// Guessed base forms of a Swedish word (UTF-8, lower case), most likely
+// first, without the word itself. The endings are taken off ("lärde" →
+// "lära", "glada" → "glad"), and a strong verb's or an umlaut form's vowel is
+// turned back ("sprang" → "springa", "sprungit" → "springa", "större" →
+// "stor"). Many guesses are no words: the caller keeps those that the
+// dictionary accepts and the lexicon holds.
+std::vector<std::string> swedishFormGuesses(std::string_view word);
+
+// The ways to part a word into a first part and a last part, each of at
+// least three letters, the longest last part first. The first part comes
+// with the forms it may stand for without its linking letter ("köks" →
+// "köks", "kök"; "kvinno" → "kvinno", "kvinna"; "skol" → "skol", "skola").
+struct CompoundSplit {
+    std::vector<std::string> first; // forms of the first part, to try in order
+    std::string last;
+};
+std::vector<CompoundSplit> compoundSplits(std::string_view word);
+
+// The dictionary lets the first part, as written with its linking letter,
+// begin compounds ("köks", "snö", "fiske"), which a word that merely happens
+// to begin a longer one does not ("var" of "vardagen", "som" of "somras").
+bool beginsSwedishCompounds(const Dictionary& dict, std::string_view first);
+
+} // namespace vokabo
