@@ -141,6 +141,24 @@ bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string*
     return true;
 }
 
+namespace {
+
+// A default folder the user has changed still gets the file that names its
+// languages (sprak.txt), which older builds lacked, as a missing help text
+// is added; its other files stay as they are, and so does a sprak.txt of its own.
+void addLanguages(const fs::path& built, const fs::path& target) {
+    const fs::path from = built / "sprak.txt", to = target / "sprak.txt";
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec) || fs::exists(fs::symlink_status(to, ec))) return;
+    try {
+        writeFileAtomic(to, readFile(from));
+    } catch (const std::exception&) {
+        // A folder that cannot take it simply has no base forms, as before.
+    }
+}
+
+} // namespace
+
 std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
                                               const std::vector<fs::path>& dataFolders) {
     const fs::path lex = programFolder / "lex";
@@ -178,13 +196,18 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
         const std::string newStamp = readIfThere(src.front() / kStampName);
         if (newStamp.empty() || !dirExists(target)) continue; // not a built default folder
         const std::string oldStamp = readIfThere(target / kStampName);
-        if (oldStamp == newStamp || readIfThere(target / kKeptStampName) == newStamp) continue;
+        if (oldStamp == newStamp) continue;
+        if (readIfThere(target / kKeptStampName) == newStamp) {
+            addLanguages(src.front(), target);
+            continue;
+        }
         std::string differs;
         const bool untouched = oldStamp.empty() ? looksUntouched(target, newStamp)
                                                 : matchesStamp(target, oldStamp, &differs, newStamp);
         if (!untouched) {
             kept.push_back(differs.empty() ? "lex/" + name : "lex/" + name + " (" + differs + ")");
             writeFileAtomic(target / kKeptStampName, newStamp);
+            addLanguages(src.front(), target);
             continue;
         }
         buildFolder(src.front(), extras, target, fresh);

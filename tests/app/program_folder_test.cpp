@@ -205,6 +205,39 @@ TEST(ProgramFolder, ATableWrittenAfterTheStampIsNoChangeOfTheUsers) {
     EXPECT_EQ(readFile(home / "lex" / "svru" / "aalt.lex"), "v3 svru");
 }
 
+TEST(ProgramFolder, AChangedDefaultLexiconGetsTheLanguagesItLacksAndNothingElse) {
+    Tmp t;
+    writeBuilt(t, "v1"); // a build without sprak.txt
+    const fs::path home = t.dir / "home";
+    fillProgramFolder(home, {t.dir / "data"});
+    t.write("home/lex/svru/aalt.lex", "my word");
+    t.write("home/lex/rusv/aalt.lex", "mitt ord");
+    t.write("home/lex/rusv/sprak.txt", "ru_RU\n"); // the user's own
+    fillProgramFolder(home, {t.dir / "data"}); // no newer build: nothing to add
+    EXPECT_FALSE(fs::exists(home / "lex" / "svru" / "sprak.txt"));
+    writeBuilt(t, "v2");
+    for (const char* d : {"sven", "svru", "rusv"}) {
+        const fs::path f = t.dir / "data/lex" / d;
+        std::ofstream(f / "sprak.txt") << (std::string(d) == "rusv" ? "ru_RU\nsv_SE\n" : "sv_SE\nru_RU\n");
+        std::ofstream(f / ".stamp") << stampOf(f);
+    }
+    // The first start with the newer build keeps svru and rusv with a note; a
+    // folder kept before this version (its .stamp-kept already the newest) too.
+    const fs::path keptBefore = home / "lex" / "svru";
+    const FillResult r = fillProgramFolder(home, {t.dir / "data"});
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(readFile(home / "lex" / "sven" / "sprak.txt"), "sv_SE\nru_RU\n") << "replaced";
+    EXPECT_EQ(readFile(keptBefore / "sprak.txt"), "sv_SE\nru_RU\n") << "added";
+    EXPECT_EQ(readFile(keptBefore / "aalt.lex"), "my word");
+    EXPECT_EQ(readFile(keptBefore / "balt.lex"), "b");
+    EXPECT_EQ(readFile(home / "lex" / "rusv" / "sprak.txt"), "ru_RU\n") << "the user's own stays";
+    EXPECT_EQ(readFile(home / "lex" / "rusv" / "aalt.lex"), "mitt ord");
+    fs::remove(keptBefore / "sprak.txt");
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty());
+    EXPECT_EQ(readFile(keptBefore / "sprak.txt"), "sv_SE\nru_RU\n") << "as a missing help text";
+    EXPECT_EQ(readFile(keptBefore / "aalt.lex"), "my word");
+}
+
 TEST(ProgramFolder, AReplacementStoppedBetweenItsMovesPutsTheOldFolderBack) {
     Tmp t;
     writeBuilt(t, "v1");
