@@ -2,12 +2,13 @@
 // any typed text: every word of the list is known, a text made of list words
 // has no misspelled word, the list view opens at a word of the list, the
 // words being typed stay whole UTF-8 characters, and a prediction line gives
-// its own completions.
+// completions of its own.
 // Input: the spelling list, "\n====\n", the prediction list, "\n====\n", the
 // typed text.
 #include "fuzz_input.h"
 #include "spelling/spell_check.h"
 
+#include <set>
 #include <sstream>
 
 using namespace vokabo;
@@ -89,16 +90,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         fuzz::fail("a completion that is no item");
     }
 
-    // A line of items parted by spaces serves its first item.
+    // A line of items parted by spaces serves its first item, when the
+    // list is one of lines (it begins with a space).
+    const size_t firstChar = p[1].find_first_not_of("\r\n");
+    if (firstChar == std::string::npos || p[1][firstChar] != ' ') return 0;
     std::istringstream lines(p[1]);
+    std::set<std::string> keys;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_of("\r\t") != std::string::npos) continue;
         const size_t b = line.find_first_not_of(' ');
         const size_t e = b == std::string::npos ? b : line.find(' ', b);
         if (e == std::string::npos) continue;
-        const Completions* c = pre.find(line.substr(b, e - b));
-        if (!c) fuzz::fail("a prediction line serves nothing");
+        const std::string key = line.substr(b, e - b);
+        const bool first = keys.insert(key).second; // the first line for a beginning wins
+        const size_t item = line.find_first_not_of(' ', e);
+        const bool hasItem = item != std::string::npos && line.find(' ', item) != std::string::npos;
+        const auto c = pre.complete(key);
+        if (first && hasItem && !c) fuzz::fail("a prediction line serves nothing");
         if (c->count > 3) fuzz::fail("more than three completions");
     }
     return 0;

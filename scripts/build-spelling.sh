@@ -1,25 +1,81 @@
 #!/usr/bin/env bash
-# Builds the spelling list lex/stavlista.txt and the prediction list
-# lex/prelista.txt into build/data from Debian's Swedish word list
-# (wswedish, ISO-8859-1), converted to UTF-8. Skipped when they are newer
-# than the word list, the tool and this script.
+# Builds the spelling list lex/stavlista.txt and the prediction list of each
+# spelling language into build/data/lex: lex/prelista.txt for Swedish and
+# lex/prelista_<dictionary>.txt for the others (docs/formats/spelling-lists.md).
+# The words come from Debian's word lists (wswedish, wngerman, ...), for
+# Russian and Greek from the Hunspell dictionary expanded with unmunch, and
+# for Turkish from the Hunspell dictionary's stems (unmunch cannot read its
+# numbered flags). They are ranked by the word frequencies build-data.sh
+# counts and, for Swedish, also by the prose of the book Debian ships as
+# cfi-sv. A list is skipped when it is newer than its sources, the tool and
+# this script; a language whose words are not installed is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-words=/usr/share/dict/swedish
 tool=build/tools/vokabo-spelldata
 out=build/data/lex
+dict=${VOKABO_WORDLISTS:-/usr/share/dict}
+hunspell=${VOKABO_HUNSPELL:-/usr/share/hunspell}
+book=/usr/share/doc/cfi-sv/cfi.html
+freq=${VOKABO_FREQ:-}
+if [ -z "$freq" ]; then
+  for d in build/freq build/data/freq; do [ -d "$d" ] && { freq=$d; break; }; done
+fi
 [ -x "$tool" ] || { echo "build-spelling: $tool saknas (bygg först)" >&2; exit 1; }
-if [ ! -f "$words" ]; then
-  echo "build-spelling: $words saknas; stavnings- och förslagslistorna byggs inte" >&2
-  exit 0
-fi
-if [ -f "$out/stavlista.txt" ] && [ -f "$out/prelista.txt" ]; then
-  fresh=1
-  for f in "$words" "$tool" "$0"; do [ "$f" -nt "$out/prelista.txt" ] && fresh=0; done
-  [ $fresh = 1 ] && exit 0
-fi
+[ -n "$freq" ] || echo "build-spelling: inga ordfrekvenser (kör build-data.sh); listorna ordnas utan dem" >&2
+
+# Dictionary name, where the words come from, frequency table.
+lists=(
+  "sv_SE dict:swedish:ISO-8859-1 swe" "en_US dict:american-english:UTF-8 eng"
+  "de_DE dict:ngerman:UTF-8 deu"      "fr_FR dict:french:UTF-8 fra"
+  "es_ES dict:spanish:UTF-8 spa"      "it_IT dict:italian:UTF-8 ita"
+  "pl_PL dict:polish:UTF-8 pol"       "pt_PT dict:portuguese:UTF-8 por"
+  "nl_NL dict:dutch:UTF-8 nld"        "nb_NO dict:bokmaal:ISO-8859-1 nor"
+  "nn_NO dict:nynorsk:ISO-8859-1 nor" "bg_BG dict:bulgarian:UTF-8 bul"
+  "ru_RU unmunch:ru_RU rus"           "el_GR unmunch:el_GR ell"
+  "tr_TR stems:tr_TR tur"
+)
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-iconv -f ISO-8859-1 -t UTF-8 "$words" > "$work/words.txt"
-"$tool" "$work/words.txt" "$out"
+
+# The encoding a Hunspell dictionary names in its .aff file.
+aff_encoding() { sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' "$1" | head -1; }
+
+for l in "${lists[@]}"; do
+  set -- $l
+  name=$1 source=$2 table=${freq:+$freq/$3.txt}
+  [ -n "$table" ] && [ ! -f "$table" ] && table=
+  IFS=: read -r kind file encoding <<< "$source"
+  case $kind in
+    dict) inputs=("$dict/$file") ;;
+    *) inputs=("$hunspell/$file.dic" "$hunspell/$file.aff") ;;
+  esac
+  if [ ! -f "${inputs[0]}" ]; then
+    echo "build-spelling: ${inputs[0]} saknas; förslagslistan för $name byggs inte" >&2
+    continue
+  fi
+  if [ "$name" = sv_SE ]; then
+    target=$out/prelista.txt
+    extra=(--spelling "$out/stavlista.txt")
+    [ -f "$book" ] && { extra+=(--html "$book"); inputs+=("$book"); }
+  else
+    target=$out/prelista_$name.txt
+    extra=()
+  fi
+  if [ -f "$target" ] && { [ "$name" != sv_SE ] || [ -f "$out/stavlista.txt" ]; }; then
+    fresh=1
+    for f in "${inputs[@]}" $table "$tool" "$0"; do [ "$f" -nt "$target" ] && fresh=0; done
+    [ $fresh = 1 ] && continue
+  fi
+  words=$work/$name.txt
+  case $kind in
+    dict) iconv -f "$encoding" -t UTF-8 "${inputs[0]}" > "$words" ;;
+    unmunch)
+      unmunch "${inputs[0]}" "${inputs[1]}" 2>/dev/null |
+          iconv -f "$(aff_encoding "${inputs[1]}")" -t UTF-8 > "$words" ;;
+    stems)
+      tail -n +2 "${inputs[0]}" | sed 's:[/[:space:]].*::' |
+          iconv -f "$(aff_encoding "${inputs[1]}")" -t UTF-8 > "$words" ;;
+  esac
+  "$tool" ${table:+--freq "$table"} "${extra[@]}" "$words" "$target"
+done

@@ -17,8 +17,12 @@ PACKAGES=(
   zlib1g-dev
   # The default lexicon pairs: Swedish to and from each language.
   dict-freedict-swe-eng dict-freedict-eng-swe
-  # The spelling and prediction lists.
-  wswedish
+  # The spelling and prediction lists: Swedish, and the prediction lists of the
+  # other spelling languages (Russian, Greek and Turkish come from Hunspell).
+  wswedish wamerican wngerman wfrench wspanish witalian wpolish wportuguese wdutch
+  wnorwegian wbulgarian
+  # Swedish prose (a book) whose words rank the Swedish prediction list.
+  cfi-sv
   dict-freedict-swe-bul dict-freedict-swe-deu dict-freedict-swe-ell dict-freedict-swe-fin
   dict-freedict-swe-fra dict-freedict-swe-ita dict-freedict-swe-jpn dict-freedict-swe-lat
   dict-freedict-swe-nld dict-freedict-swe-nor dict-freedict-swe-pol dict-freedict-swe-por

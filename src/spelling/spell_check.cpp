@@ -166,9 +166,7 @@ LiveVerdict KollaStavning(SpellingState& s, std::string_view rawWord, SpellingJu
 }
 
 std::optional<Completions> VisaForslag(const SpellingState& s, const PredictionList& list) {
-    const Completions* c = list.find(s.PreOrd);
-    if (!c || c->count == 0) return std::nullopt;
-    return *c;
+    return list.complete(s.PreOrd);
 }
 
 } // namespace vokabo

@@ -3,6 +3,8 @@
 #include "textcode/case_fold.h"
 #include "textcode/files.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace vokabo {
@@ -65,10 +67,95 @@ std::string SpellingList::firstWordBeginning(std::string_view start) const {
     return {};
 }
 
+namespace {
+
+// The characters of a text, counted as the case rules read them.
+size_t charCount(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += utf8CharLength(s, i)) ++n;
+    return n;
+}
+
+// The byte length of the first n characters of s, or npos when s is shorter.
+size_t prefixBytes(std::string_view s, size_t n) {
+    size_t i = 0;
+    for (; n > 0; --n) {
+        if (i >= s.size()) return std::string_view::npos;
+        i += utf8CharLength(s, i);
+    }
+    return i;
+}
+
+bool isCapital(std::string_view s, size_t pos) {
+    char32_t cp;
+    size_t len;
+    if (!decodeUtf8(s, pos, cp, len)) cp = static_cast<unsigned char>(s[pos]);
+    return lowerCodePoint(cp) != cp;
+}
+
+// A completion that begins with what was typed, in any case, takes the case
+// of the typing: a capital first letter, or capitals throughout (two or more).
+std::string withTypedCase(std::string_view typed, const std::string& completion) {
+    if (typed.empty() || !isCapital(typed, 0)) return completion;
+    const size_t n = charCount(typed);
+    const size_t head = prefixBytes(completion, n);
+    if (head == std::string_view::npos ||
+        lowerUtf8(std::string_view(completion).substr(0, head)) != lowerUtf8(typed))
+        return completion;
+    bool allCapitals = n >= 2;
+    for (size_t i = 0; allCapitals && i < typed.size(); i += utf8CharLength(typed, i))
+        allCapitals = isCapital(typed, i);
+    if (allCapitals) return std::string(typed) + upperUtf8(std::string_view(completion).substr(head));
+    const size_t first = utf8CharLength(typed, 0);
+    return std::string(typed.substr(0, first)) + completion.substr(utf8CharLength(completion, 0));
+}
+
+// Completions in the typed case; two that become one are shown once.
+std::optional<Completions> inTypedCase(std::string_view typed, const Completions& found) {
+    Completions out;
+    for (int k = 0; k < std::min(found.count, 3); ++k) {
+        std::string item = withTypedCase(typed, found.items[k]);
+        if (std::find(out.items.begin(), out.items.begin() + out.count, item) ==
+            out.items.begin() + out.count)
+            out.items[out.count++] = std::move(item);
+    }
+    if (out.count == 0) return std::nullopt;
+    return out;
+}
+
+// The word in small letters; most words of a list are, and cost no copy.
+bool isSmallAscii(std::string_view w) {
+    for (char c : w)
+        if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// A rank: decimal digits, at most nine of them.
+bool parseRank(std::string_view s, uint32_t& rank) {
+    if (s.empty() || s.size() > 9) return false;
+    uint32_t r = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        r = r * 10 + static_cast<uint32_t>(c - '0');
+    }
+    rank = r;
+    return true;
+}
+
+} // namespace
+
 PredictionList PredictionList::read(std::istream& in) {
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string text = std::move(all).str();
+    // A list of lines begins each line with a space; a list of words does not.
+    const size_t first = text.find_first_not_of("\r\n");
+    if (first != std::string::npos && text[first] != ' ') return readRanked(std::move(text));
+
     PredictionList list;
+    std::istringstream lines(std::move(text));
     std::string line;
-    while (std::getline(in, line)) {
+    while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // Items are taken only when a space follows them.
         std::string key;
@@ -95,14 +182,123 @@ PredictionList PredictionList::read(std::istream& in) {
     return list;
 }
 
+PredictionList PredictionList::readRanked(std::string all) {
+    PredictionList list;
+    list.ranked_ = true;
+    auto text = std::make_shared<std::string>(std::move(all));
+    auto folded = std::make_shared<std::string>();
+    struct Place {
+        size_t at, len, keyAt, keyLen;
+        bool ownKey;
+        uint32_t rank;
+    };
+    std::vector<Place> places;
+    const std::string_view t = *text;
+    uint32_t lineNo = 0;
+    for (size_t pos = 0; pos < t.size();) {
+        size_t end = t.find('\n', pos);
+        if (end == std::string_view::npos) end = t.size();
+        std::string_view line = t.substr(pos, end - pos);
+        const size_t at = pos;
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t tab = line.find('\t');
+        const std::string_view word = line.substr(0, tab);
+        if (word.empty() || word.find(' ') != std::string_view::npos) continue;
+        // A word without a rank comes after every ranked one, in file order.
+        uint32_t rank = 0x80000000u + lineNo;
+        if (tab != std::string_view::npos && !parseRank(line.substr(tab + 1), rank)) continue;
+        Place p{at, word.size(), at, word.size(), true, rank};
+        if (!isSmallAscii(word)) {
+            const std::string key = lowerUtf8(word);
+            if (key != word) {
+                p.ownKey = false;
+                p.keyAt = folded->size();
+                p.keyLen = key.size();
+                folded->append(key);
+            }
+        }
+        places.push_back(p);
+    }
+    list.words_.reserve(places.size());
+    for (const Place& p : places)
+        list.words_.push_back({t.substr(p.at, p.len),
+                               std::string_view(p.ownKey ? *text : *folded).substr(p.keyAt, p.keyLen),
+                               p.rank});
+    const auto byKey = [](const Word& a, const Word& b) { return a.key < b.key; };
+    // The built lists are sorted already; one written by hand may not be.
+    if (!std::is_sorted(list.words_.begin(), list.words_.end(), byKey))
+        std::stable_sort(list.words_.begin(), list.words_.end(), byKey);
+    list.text_ = std::move(text);
+    list.folded_ = std::move(folded);
+    return list;
+}
+
 PredictionList PredictionList::load(const std::string& path) {
     std::istringstream in = openList(path);
     return read(in);
 }
 
-const Completions* PredictionList::find(std::string_view beginning) const {
-    auto it = lines_.find(beginning);
-    return it == lines_.end() ? nullptr : &it->second;
+std::optional<Completions> PredictionList::complete(std::string_view typed) const {
+    if (typed.empty()) return std::nullopt;
+    const std::string key = lowerUtf8(typed);
+    if (ranked_) {
+        const std::optional<Completions> c = completeRanked(key);
+        return c ? inTypedCase(typed, *c) : c;
+    }
+    auto it = lines_.find(typed);
+    if (it == lines_.end()) it = lines_.find(key);
+    if (it == lines_.end()) return std::nullopt;
+    return inTypedCase(typed, it->second);
+}
+
+std::optional<Completions> PredictionList::completeRanked(const std::string& key) const {
+    // The words that begin with the key follow one another; the three of
+    // best rank win, each spelling of one word once, the typed word itself not.
+    std::array<const Word*, 3> top{};
+    auto it = std::lower_bound(words_.begin(), words_.end(), key,
+                               [](const Word& w, const std::string& k) { return w.key < k; });
+    while (it != words_.end() && it->key.starts_with(key)) {
+        // One word in several spellings (a name and a common word) is one.
+        const Word* w = &*it;
+        for (++it; it != words_.end() && it->key == w->key; ++it)
+            if (it->rank < w->rank) w = &*it;
+        if (w->key.size() == key.size()) continue;
+        for (const Word*& slot : top) {
+            if (!slot) {
+                slot = w;
+                break;
+            }
+            if (w->rank < slot->rank) std::swap(w, slot);
+        }
+    }
+    Completions c;
+    for (const Word* w : top)
+        if (w) c.items[c.count++] = std::string(w->word);
+    if (c.count == 0) return std::nullopt;
+    return c;
+}
+
+std::string predictionListName(const std::string& lexFolder, std::string_view language) {
+    const std::string fallback = "prelista.txt";
+    // Only a dictionary name can name a list.
+    if (language.empty() || language.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string_view::npos)
+        return fallback;
+    const std::string own = "prelista_" + std::string(language) + ".txt";
+    if (fileExists(lexFolder + "/" + own)) return own;
+    const std::string code(language.substr(0, language.find('_')));
+    if (code == "sv") return fallback;
+    const std::string prefix = "prelista_" + code + "_";
+    std::vector<std::string> same;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator d(bytePath(lexFolder), ec), e; !ec && d != e; d.increment(ec)) {
+        const std::string name = d->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".txt")) same.push_back(name);
+    }
+    std::sort(same.begin(), same.end());
+    return same.empty() ? fallback : same.front();
 }
 
 } // namespace vokabo

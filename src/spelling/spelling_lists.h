@@ -5,11 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace vokabo {
 
@@ -45,18 +49,40 @@ struct Completions {
     int count = 0;
 };
 
+// A prediction list in either of its two forms (docs/formats/spelling-lists.md):
+// lines of a beginning and its completions, as a user writes them, or the
+// built list of a language's words with their ranks, sorted by their small
+// letters. Both are matched regardless of case, and a completion takes the
+// case of what was typed: "Hu" gives "Hur", "HU" gives "HUR".
 class PredictionList {
   public:
     static PredictionList read(std::istream& in);
     static PredictionList load(const std::string& path);
 
-    // The completions of the line whose first item is the beginning, or
-    // nullptr when no line serves it.
-    const Completions* find(std::string_view beginning) const;
-    size_t size() const { return lines_.size(); }
+    // Up to three completions of the typed beginning, or nullopt when the
+    // list has none for it.
+    std::optional<Completions> complete(std::string_view typed) const;
+    // Lines or words.
+    size_t size() const { return ranked_ ? words_.size() : lines_.size(); }
 
   private:
+    static PredictionList readRanked(std::string text);
+    std::optional<Completions> completeRanked(const std::string& key) const;
+
+    bool ranked_ = false;
     std::unordered_map<std::string, Completions, StringHash, std::equal_to<>> lines_;
+    struct Word {
+        std::string_view word, key; // key: the word in small letters
+        uint32_t rank;
+    };
+    // What the views of words_ point into, shared by copies.
+    std::shared_ptr<const std::string> text_, folded_;
+    std::vector<Word> words_;   // sorted by key
 };
+
+// The file name, in the lex folder, of the prediction list of a spelling
+// language (a dictionary name such as de_DE): its own list, else one of the
+// same language in another country, else the Swedish prelista.txt.
+std::string predictionListName(const std::string& lexFolder, std::string_view language);
 
 } // namespace vokabo

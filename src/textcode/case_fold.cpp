@@ -30,6 +30,21 @@ char32_t lowerCodePoint(char32_t cp) {
     return static_cast<char32_t>(static_cast<long>(cp) + r.delta);
 }
 
+char32_t upperCodePoint(char32_t cp) {
+    if (cp < 0x80) return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
+    // The table maps capitals to small letters; few words need the way back,
+    // so it is walked whole.
+    char32_t best = cp;
+    for (const CaseRun& r : kRuns) {
+        const long from = static_cast<long>(cp) - r.delta;
+        if (from < static_cast<long>(r.first) || from > static_cast<long>(r.last)) continue;
+        const auto c = static_cast<char32_t>(from);
+        if ((c - r.first) % static_cast<char32_t>(r.step) != 0) continue;
+        if (best == cp || c < best) best = c;
+    }
+    return best;
+}
+
 bool decodeUtf8(std::string_view s, size_t pos, char32_t& cp, size_t& len) {
     if (pos >= s.size()) return false;
     const auto b = static_cast<unsigned char>(s[pos]);
@@ -80,6 +95,25 @@ std::string lowerUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) i += appendLowerChar(out, s, i);
+    return out;
+}
+
+std::string upperUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        char32_t cp;
+        size_t len;
+        if (!decodeUtf8(s, i, cp, len)) {
+            const auto b = static_cast<unsigned char>(s[i++]);
+            out.push_back(static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b));
+            continue;
+        }
+        const char32_t upper = upperCodePoint(cp);
+        if (upper == cp) out.append(s.substr(i, len));
+        else appendUtf8(out, static_cast<long>(upper));
+        i += len;
+    }
     return out;
 }
 

@@ -207,6 +207,67 @@ TEST(PredictionList, LinesServeTheirFirstItem) {
     EXPECT_FALSE(VisaForslag(s, p));
 }
 
+std::vector<std::string> completionsOf(const PredictionList& p, const std::string& typed) {
+    std::vector<std::string> out;
+    SpellingState s;
+    s.PreOrd = typed;
+    if (const auto c = VisaForslag(s, p))
+        for (int k = 0; k < c->count; ++k) out.push_back(c->items[k]);
+    return out;
+}
+
+TEST(PredictionList, LinesMatchRegardlessOfCase) {
+    const PredictionList p = predictionsOf(" hu hus huset Hult \n"
+                                           " De Den Dess \n"
+                                           " bi xyz bil \n");
+    using V = std::vector<std::string>;
+    EXPECT_EQ(completionsOf(p, "Hu"), (V{"Hus", "Huset", "Hult"}));
+    EXPECT_EQ(completionsOf(p, "HU"), (V{"HUS", "HUSET", "HULT"}));
+    EXPECT_EQ(completionsOf(p, "De"), (V{"Den", "Dess"})); // its own line first
+    EXPECT_EQ(completionsOf(p, "de"), V{});
+    // A completion that does not begin with the word keeps its own case.
+    EXPECT_EQ(completionsOf(p, "Bi"), (V{"xyz", "Bil"}));
+}
+
+// The built form: words with their ranks, in any order when written by hand.
+TEST(PredictionList, RankedWordsCompleteByRankInTheTypedCase) {
+    const PredictionList p = predictionsOf("hus\t3\nHugo\t40\nhur\t1\nhum\t90\nhuv\t80\n"
+                                           "Hur\t50\nutveckla\t10\nutveckling\t5\nutv\t7\n"
+                                           "\xC3\xA5rs\t2\n\xC3\x85rhus\t9\nbad rank\t1\nbil\tx\n"
+                                           "bilen\n\xD0\xB4\xD0\xBE\xD0\xBC\t4\n");
+    EXPECT_EQ(p.size(), 13u);
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"hu", {"hur", "hus", "Hugo"}}, // "Hur" is the same word as "hur"
+        {"Hu", {"Hur", "Hus", "Hugo"}},
+        {"HU", {"HUR", "HUS", "HUGO"}},
+        {"hU", {"hur", "hus", "Hugo"}},
+        {"utv", {"utveckling", "utveckla"}}, // never the typed word itself
+        {"Utv", {"Utveckling", "Utveckla"}},
+        {"\xC3\xA5r", {"\xC3\xA5rs", "\xC3\x85rhus"}},
+        {"\xC3\x85r", {"\xC3\x85rs", "\xC3\x85rhus"}},
+        {"\xD0\x94", {"\xD0\x94\xD0\xBE\xD0\xBC"}},
+        {"b", {"bilen"}}, // a line without a rank comes last; a bad rank is no word
+        {"hur", {}},
+        {"x", {}},
+        {"", {}},
+    };
+    for (const auto& [typed, expected] : cases) EXPECT_EQ(completionsOf(p, typed), expected) << typed;
+}
+
+TEST(PredictionList, EachLanguageHasItsList) {
+    testing::TempFolder dir;
+    for (const char* name : {"prelista.txt", "prelista_de_DE.txt", "prelista_nb_NO.txt", "prelista_nn_NO.txt"})
+        dir.write(name, "hus\t1\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", "prelista_de_DE.txt"}, {"de_AT", "prelista_de_DE.txt"},
+        {"nn_NO", "prelista_nn_NO.txt"}, {"sv_SE", "prelista.txt"},
+        {"sv_FI", "prelista.txt"},       {"fi_FI", "prelista.txt"},
+        {"../de_DE", "prelista.txt"},    {"", "prelista.txt"},
+    };
+    for (const auto& [language, file] : cases) EXPECT_EQ(predictionListName(dir.str(), language), file) << language;
+}
+
 // A dictionary that knows words ending in "en" and counts what it is asked.
 class CountingDictionary : public Dictionary {
 public:

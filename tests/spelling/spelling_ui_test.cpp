@@ -201,6 +201,33 @@ class SpellingUiTest : public QObject {
         QCOMPARE(f.text(), QStringLiteral("Den 12 "));
     }
 
+    // The built lists: words ranked by how common they are, one list for
+    // each spelling language.
+    void predictionFollowsTheSpellingLanguage() {
+        FormFixture::Options o;
+        o.prepare = [](const std::filesystem::path& dir) {
+            std::ofstream(dir / "lex/prelista.txt") << "Hugo\t40\nhum\t90\nhur\t1\nhus\t3\n";
+            std::ofstream(dir / "lex/prelista_de_DE.txt") << "hauen\t9\nHaus\t2\nHaut\t5\n";
+        };
+        FormFixture f(o);
+        f.trigger("Pre1");
+        f.typeText("hu");
+        QCOMPARE(boxes(f), (QStringList{"hur", "hus", "Hugo"}));
+        f.typeText(" Hu");
+        QCOMPARE(boxes(f), (QStringList{"Hur", "Hus", "Hugo"}));
+        f.typeText("1 ");
+        QCOMPARE(f.text(), QStringLiteral("hu Hur "));
+        featureOf<SpellingUi>(*f.form).chooseLanguage("de_DE");
+        f.typeText("Hau");
+        QCOMPARE(boxes(f), (QStringList{"Haus", "Haut", "Hauen"}));
+        f.typeText("1");
+        QCOMPARE(f.text(), QStringLiteral("hu Hur Haus"));
+        // Back to Swedish, the Swedish list again.
+        featureOf<SpellingUi>(*f.form).chooseLanguage("sv_SE");
+        f.typeText(" hu");
+        QCOMPARE(boxes(f), (QStringList{"hur", "hus", "Hugo"}));
+    }
+
     void completionsShowWhileTyping() {
         FormFixture f(withLists());
         f.trigger("Pre1");

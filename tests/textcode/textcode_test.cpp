@@ -128,6 +128,18 @@ TEST(CaseFold, LowersEveryScript) {
     EXPECT_EQ(vokabo::lowerUtf8("A\xC3" "B\xE4\x80"), "a\xC3" "b\xE4\x80");
 }
 
+TEST(CaseFold, UpperIsTheWayBack) {
+    EXPECT_EQ(vokabo::upperUtf8("\xC3\xA5ka \xC3\xB6ga \xD0\xB4\xD0\xBE\xD0\xBC \xCF\x83\xCF\x80 x\xC3"),
+              "\xC3\x85KA \xC3\x96GA \xD0\x94\xD0\x9E\xD0\x9C \xCE\xA3\xCE\xA0 X\xC3");
+    auto upper = [](char32_t c) { return static_cast<unsigned>(vokabo::upperCodePoint(c)); };
+    // Where several capitals share a small letter, the letter's own capital.
+    EXPECT_EQ(upper('k'), unsigned{'K'});    // not the Kelvin sign
+    EXPECT_EQ(upper(0xE5), 0xC5u);           // Å, not the Ångström sign
+    EXPECT_EQ(upper(0x3C9), 0x3A9u);         // Ω, not the Ohm sign
+    EXPECT_EQ(upper(0x10428), 0x10400u);     // Deseret, four bytes
+    EXPECT_EQ(upper('7'), unsigned{'7'});
+}
+
 namespace vokabo {
 namespace {
 

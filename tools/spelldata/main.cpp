@@ -1,110 +1,108 @@
-// vokabo-spelldata: makes the spelling list stavlista.txt and the prediction
-// list prelista.txt from a word list in UTF-8, one word a line.
+// vokabo-spelldata: makes a prediction list, and with --spelling the
+// spelling list, from a word list in UTF-8, one word a line.
+//
+//   vokabo-spelldata [--spelling FILE] [--freq TABLE] [--html PAGE]...
+//                    [--limit N] WORDLIST PREDICTIONLIST
 //
 // The spelling list holds each word between spaces, one a line. The
-// prediction list holds, for every beginning of a word, a line with the
-// beginning and its three best completions: the shortest first, and among
-// words of one length the one that begins the most other words of the list
-// (a base word such as "hus" before a rare one), then in alphabetical order.
+// prediction list holds the words with their ranks (prediction_words.h):
+// how common a word is comes from the frequency table (word-frequency.md)
+// and from the running text of the HTML pages, counted a paragraph at a time.
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "freedict/word_frequency.h"
+#include "spelldata/prediction_words.h"
 #include "textcode/files.h"
-#include "textcode/textcode.h"
 
 namespace {
 
-struct Candidate {
-    int word = -1;
-};
+constexpr const char* kUsage =
+    "Användning: vokabo-spelldata [--spelling FIL] [--freq TABELL] [--html SIDA]... "
+    "[--limit N] ORDLISTA FÖRSLAGSLISTA\n";
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    out = std::move(all).str();
+    return !in.bad();
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Användning: vokabo-spelldata ORDLISTA MAPP\n";
+    using namespace vokabo;
+    std::string spelling, freq;
+    std::vector<std::string> pages, args;
+    size_t limit = 150000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--spelling" && hasValue) spelling = argv[++i];
+        else if (a == "--freq" && hasValue) freq = argv[++i];
+        else if (a == "--html" && hasValue) pages.push_back(argv[++i]);
+        else if (a == "--limit" && hasValue) limit = std::stoul(argv[++i]);
+        else if (a.starts_with("--")) {
+            std::cerr << kUsage;
+            return 2;
+        } else args.push_back(a);
+    }
+    if (args.size() != 2 || limit == 0) {
+        std::cerr << kUsage;
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << "vokabo-spelldata: " << argv[1] << " kan inte öppnas\n";
+    std::string text;
+    if (!readFile(args[0], text)) {
+        std::cerr << "vokabo-spelldata: " << args[0] << " kan inte läsas\n";
         return 1;
     }
     std::vector<std::string> words;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.find(' ') != std::string::npos) continue;
+        if (line.empty() || line.find_first_of(" \t") != std::string::npos) continue;
         words.push_back(line);
     }
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
 
-    // How many words of the list begin with each word: sorted, they follow it.
-    std::vector<int> begins(words.size(), 1);
-    for (size_t i = 0; i < words.size(); ++i) {
-        size_t j = i + 1;
-        while (j < words.size() && words[j].compare(0, words[i].size(), words[i]) == 0) ++j;
-        begins[i] = static_cast<int>(j - i);
+    freedict::WordFrequency table, prose;
+    std::vector<const freedict::WordFrequency*> counts;
+    if (!freq.empty()) {
+        table = freedict::WordFrequency::load(freq);
+        counts.push_back(&table);
     }
-    std::vector<size_t> length(words.size());
-    for (size_t i = 0; i < words.size(); ++i) length[i] = vokabo::utf8Length(words[i]);
-    auto better = [&](int a, int b) {
-        if (length[a] != length[b]) return length[a] < length[b];
-        if (begins[a] != begins[b]) return begins[a] > begins[b];
-        return words[a] < words[b];
-    };
-
-    // Every beginning of one character or more that is shorter than a word.
-    std::unordered_map<std::string, std::array<int, 3>> best;
-    std::vector<std::string> order;
-    for (size_t w = 0; w < words.size(); ++w) {
-        const std::string& word = words[w];
-        for (size_t end = 1; end < word.size(); ++end) {
-            if ((static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) continue;
-            std::string key = word.substr(0, end);
-            auto [it, fresh] = best.try_emplace(key, std::array<int, 3>{-1, -1, -1});
-            if (fresh) order.push_back(key);
-            std::array<int, 3>& top = it->second;
-            int cand = static_cast<int>(w);
-            for (int& slot : top) {
-                if (slot < 0) {
-                    slot = cand;
-                    break;
-                }
-                if (better(cand, slot)) std::swap(cand, slot);
-            }
+    for (const std::string& page : pages) {
+        std::string html;
+        if (!readFile(page, html)) {
+            std::cerr << "vokabo-spelldata: " << page << " kan inte läsas\n";
+            return 1;
         }
+        prose.addText(spelldata::htmlPieces(html));
     }
-    std::sort(order.begin(), order.end());
+    if (!prose.empty()) counts.push_back(&prose);
 
-    const std::string dir = argv[2];
-    std::ostringstream stav(std::ios::binary), pre(std::ios::binary);
-    for (const std::string& w : words) stav << ' ' << w << " \n";
-    for (const std::string& key : order) {
-        const std::array<int, 3>& top = best[key];
-        // A beginning whose only completion is one character longer offers nothing.
-        if (top[1] < 0 && length[top[0]] <= vokabo::utf8Length(key) + 1) continue;
-        pre << ' ' << key << ' ';
-        for (int t : top)
-            if (t >= 0) pre << words[t] << ' ';
-        pre << '\n';
-    }
+    const std::vector<spelldata::RankedWord> ranked = spelldata::rankWords(words, counts, limit);
+    std::ostringstream pre(std::ios::binary);
+    for (const spelldata::RankedWord& w : ranked) pre << w.word << '\t' << w.rank << '\n';
     try {
-        vokabo::writeFileAtomic(dir + "/stavlista.txt", stav.str());
-        vokabo::writeFileAtomic(dir + "/prelista.txt", pre.str());
+        if (!spelling.empty()) {
+            std::sort(words.begin(), words.end());
+            words.erase(std::unique(words.begin(), words.end()), words.end());
+            std::ostringstream stav(std::ios::binary);
+            for (const std::string& w : words) stav << ' ' << w << " \n";
+            vokabo::writeFileAtomic(spelling, stav.str());
+        }
+        vokabo::writeFileAtomic(args[1], pre.str());
     } catch (const vokabo::FileError& e) {
         std::cerr << "vokabo-spelldata: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "vokabo-spelldata: " << words.size() << " ord, " << order.size()
-              << " början\n";
+    std::cerr << "vokabo-spelldata: " << args[1] << ": " << ranked.size() << " av " << words.size()
+              << " ord\n";
     return 0;
 }

@@ -78,6 +78,12 @@ void SpellingUi::chooseLanguage(const std::string& name) {
     language_ = name;
     writeFileAtomic(bytePath(languageFile()), name + "\n");
     if (judge_ && spelling_) judge_.emplace(makeJudge(*spelling_));
+    // Prediction follows the language: its list replaces the one in use.
+    if (prediction_) {
+        dropOffered();
+        prediction_ = PredictionList::load(predictionPath());
+        resetWords(st_);
+    }
     showLanguage();
 }
 

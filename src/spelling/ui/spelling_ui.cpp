@@ -67,6 +67,11 @@ std::string SpellingUi::listPath(const char* name) const {
     return f_.app.ProgDir + f_.app.Sep + "lex" + f_.app.Sep + name;
 }
 
+std::string SpellingUi::predictionPath() const {
+    const std::string lex = f_.app.ProgDir + f_.app.Sep + "lex";
+    return lex + f_.app.Sep + predictionListName(lex, language_);
+}
+
 void SpellingUi::showStrip() {
     const char* colour = nullptr;
     if (st_.StavPa && st_.PrePa) colour = "yellow";
@@ -110,7 +115,7 @@ void SpellingUi::Pre1Click() {
         lexicon_.setPrediction(false, false);
         item->setText(QStringLiteral("Öppna förslag"));
     } else {
-        prediction_ = PredictionList::load(listPath("prelista.txt"));
+        prediction_ = PredictionList::load(predictionPath());
         st_.PrePa = true;
         resetWords(st_);
         lexicon_.setPrediction(true, true);

@@ -65,6 +65,8 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
   private:
     std::string listPath(const char* name) const;
     std::string languageFile() const;
+    // The prediction list of the spelling language.
+    std::string predictionPath() const;
     void buildLanguageMenu();
     void showLanguage();
     SpellingJudge makeJudge(const SpellingList& list);
