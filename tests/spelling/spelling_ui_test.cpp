@@ -228,6 +228,23 @@ class SpellingUiTest : public QObject {
         QCOMPARE(boxes(f), (QStringList{"hur", "hus", "Hugo"}));
     }
 
+    // The settings file switches prediction on before the kept language is
+    // read: the list of that language is the one in use.
+    void keptLanguageHoldsFromTheStart() {
+        FormFixture::Options o;
+        o.prepare = [](const std::filesystem::path& dir) {
+            std::ofstream(dir / "lex/prelista.txt") << "hur\t1\n";
+            std::ofstream(dir / "lex/prelista_de_DE.txt") << "Haus\t2\n";
+            std::ofstream(dir / "Tillb/vokabo.ini") << "Preon\nTrue\n";
+            std::ofstream(dir / "stavsprak.txt") << "de_DE\n";
+        };
+        FormFixture f(o);
+        QVERIFY(featureOf<SpellingUi>(*f.form).state().PrePa);
+        f.box()->setFocus();
+        f.typeText("hau");
+        QCOMPARE(boxes(f).value(0), QStringLiteral("Haus"));
+    }
+
     void completionsShowWhileTyping() {
         FormFixture f(withLists());
         f.trigger("Pre1");

@@ -68,15 +68,21 @@ void SpellingUi::activate(bool first) {
     const std::string file = languageFile();
     if (fileExists(file)) {
         std::istringstream in(readSmallFile(file, 4096));
-        language_ = readSpellingLanguage(in);
+        // The settings file may have switched an aid on already, with Swedish.
+        useLanguage(readSpellingLanguage(in));
     }
     showLanguage();
 }
 
 void SpellingUi::chooseLanguage(const std::string& name) {
     if (name == language_) return;
-    language_ = name;
     writeFileAtomic(bytePath(languageFile()), name + "\n");
+    useLanguage(name);
+}
+
+void SpellingUi::useLanguage(const std::string& name) {
+    if (name == language_) return;
+    language_ = name;
     if (judge_ && spelling_) judge_.emplace(makeJudge(*spelling_));
     // Prediction follows the language: its list replaces the one in use.
     if (prediction_) {

@@ -68,6 +68,8 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     // The prediction list of the spelling language.
     std::string predictionPath() const;
     void buildLanguageMenu();
+    // Spelling and prediction in that language from now on.
+    void useLanguage(const std::string& name);
     void showLanguage();
     SpellingJudge makeJudge(const SpellingList& list);
     void showStrip();
