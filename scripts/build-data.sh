@@ -163,8 +163,8 @@ build_pair() { # code, folder code, Swedish name
   fi
   # Every Swedish dictionary's headwords help to tell Swedish explanations from
   # translations; the dictionaries with English confirm a translation through it.
-  "$bin"/vokabo-freedict pair --frequency "$freq" --pivot "$dicts" "${args[@]}" --svenska "$dicts"/freedict-swe-*.index \
-      > "$work/report/$code.txt"
+  "$bin"/vokabo-freedict pair --frequency "$freq" --pivot "$dicts" "${english[@]}" "${args[@]}" \
+      --svenska "$dicts"/freedict-swe-*.index > "$work/report/$code.txt"
   read -r _ nsv nxs < "$work/report/$code.txt"
   # The handwritten lexicon of the same name holds plain words: its entries go
   # in first, so that their alternatives lead those of the dictionaries.
@@ -176,7 +176,8 @@ build_pair() { # code, folder code, Swedish name
   else
     out=$("$bin"/vokabo-lex reverse "$work/lex/$sv" "$work/lex/$xs" 2>&1 >/dev/null </dev/null)
     note_unplaced "$work/lex/$xs" omvändning "$out"
-    out=$("$bin"/vokabo-freedict order --frequency "$freq" "$work/lex/$xs" "$work/lex/$sv")
+    out=$("$bin"/vokabo-freedict order --frequency "$freq" --pivot "$dicts" --language "$code" \
+        "${english[@]}" "$work/lex/$xs" "$work/lex/$sv")
     read -r _ nxs _ <<< "$out"
     nxs=${nxs%,}
   fi
@@ -188,10 +189,21 @@ build_pair() { # code, folder code, Swedish name
       "$sv" "$nsv" "$xs" "$nxs" "$how" "$(( $(now) - t0 ))" >&2
 }
 
-# Two pairs at a time; the first that fails stops the build.
+# The English pair first: its built lexicons name the plain English word of
+# each Swedish word, which confirms the plain translation in the other pairs.
+english=()
+for l in "${selected[@]}"; do
+  set -- $l
+  [ "$1" = eng ] || continue
+  build_pair $l || { echo "build-data: bygget misslyckades" >&2; exit 1; }
+  english=(--english "$work/lex/sven" "$work/lex/ensv")
+done
+# Then two pairs at a time; the first that fails stops the build.
 jobs_max=2
 running=0
 for l in "${selected[@]}"; do
+  set -- $l
+  [ "$1" = eng ] && continue
   if [ $running -ge $jobs_max ]; then
     wait -n || { echo "build-data: bygget misslyckades" >&2; exit 1; }
     running=$((running - 1))

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds two default lexicon pairs from the installed FreeDict dictionaries
-# and looks words up each way: Swedish-Russian (the Russian direction is the
-# reversal) and Swedish-German (both dictionaries). Skipped (77) when the
-# dictionaries are not installed.
+# Builds three default lexicon pairs from the installed FreeDict dictionaries
+# and looks words up each way: Swedish-English (built first: it names the
+# plain English word of a Swedish one), Swedish-Russian (the Russian
+# direction is the reversal) and Swedish-German (both dictionaries). Skipped
+# (77) when the dictionaries are not installed.
 set -u
 src=$1 bin=$2
 dicts=${VOKABO_DICTS:-/usr/share/dictd}
-for d in swe-rus swe-deu deu-swe; do
+for d in swe-eng eng-swe swe-rus swe-deu deu-swe; do
   [ -f "$dicts/freedict-$d.index" ] || { echo "freedict-$d saknas: hoppar över"; exit 77; }
 done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-VOKABO_PAIRS="rus deu" VOKABO_DATA_OUT="$out" VOKABO_TOOLS="$bin" "$src/scripts/build-data.sh" \
+VOKABO_PAIRS="eng rus deu" VOKABO_DATA_OUT="$out" VOKABO_TOOLS="$bin" "$src/scripts/build-data.sh" \
     2> "$out/log" || { cat "$out/log"; exit 1; }
 fail=0
 has() { # folder word expected-alternative
@@ -36,6 +37,10 @@ first svde vatten Wasser
 first desv Haus hus
 first desv schreiben skriva
 has desv Wasser vatten
+# The plain English word of bord (table) and skola (school) passes the
+# German ship's board and the commoner werden (skola is also "shall").
+first svde bord Tisch
+first svde skola Schule
 # A word only the German-Swedish dictionary has as a translation.
 has svde ackordeon Akkordeon
 for line in 'Svenska-Ryska"lex/svru/aalt.lex"lex/rusv/aalt.lex"' \

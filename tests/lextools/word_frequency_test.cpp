@@ -93,6 +93,8 @@ TEST(WordFrequency, OnlyAClearlyCommonerAlternativeGoesFirst) {
         std::vector<long> counts;
         std::vector<int> ranks;
         std::vector<size_t> order;
+        std::vector<int> links = {}; // through English: 2 given among few, 1 linked, 0 not, -1 unknown
+        std::vector<bool> back = {};
     };
     const std::vector<Case> cases = {
         {"ClearlyCommoner", {77, 1214}, {}, {1, 0}},
@@ -101,8 +103,22 @@ TEST(WordFrequency, OnlyAClearlyCommonerAlternativeGoesFirst) {
         {"BothNeverSeen", {0, 0}, {}, {0, 1}},
         {"EachPlaceInTurn", {10, 40, 400, 30}, {}, {2, 1, 3, 0}},
         {"AWorseRankDoesNotPass", {10, 1000, 40}, {0, 1, 0}, {2, 0, 1}},
+        // komma: the full stop is far commoner, English names "come".
+        {"APlainerLinkPassesWhateverTheCount", {5000, 100}, {}, {1, 0}, {0, 1}},
+        {"ALessPlainLinkNeverPasses", {100, 5000}, {}, {0, 1}, {1, 0}},
+        {"GivenAmongFewPassesALink", {92, 52}, {}, {1, 0}, {1, 2}},
+        {"TheSameLinkLeavesItToTheCounts", {100, 400}, {}, {1, 0}, {1, 1}},
+        {"UnknownAgainstALinkLeavesItToTheCounts", {100, 400, 1300}, {}, {2, 1, 0}, {-1, 0, 1}},
+        {"UnknownDoesNotPassGivenAmongFew", {100, 5000}, {}, {0, 1}, {2, -1}},
+        {"GivenAmongFewPassesUnknown", {195, 230}, {}, {1, 0}, {-1, 2}},
+        {"ARankStillComesFirst", {10, 1000}, {0, 1}, {0, 1}, {0, 2}},
+        // man: άνδρας translates back, άνθρωπος (human) is commoner.
+        {"CountsDoNotPassATranslationBack", {54, 226}, {}, {0, 1}, {2, 2}, {true, false}},
+        {"CountsPassWhenBothTranslateBack", {54, 226}, {}, {1, 0}, {2, 2}, {true, true}},
+        {"ALinkPassesATranslationBack", {54, 226}, {}, {1, 0}, {0, 1}, {true, false}},
     };
-    for (const auto& c : cases) EXPECT_EQ(commonFirst(c.counts, c.ranks), c.order) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(commonFirst(c.counts, c.ranks, c.links, c.back), c.order) << c.name;
 }
 
 TEST(WordFrequency, ThePlainTranslationGoesAheadOfARareSense) {
@@ -145,6 +161,11 @@ TEST(WordFrequency, AReversedEntryPutsAClearlyCommonerWordFirst) {
     got.clear();
     for (size_t i : reversedOrder(alts, {0, 1, 0})) got.push_back(alts[i]);
     EXPECT_EQ(got, (Strings{"byracka", "hund", "hundvalp"})); // without a table
+    // silla: English links stol (chair), not sadel, as close in count.
+    const Strings silla = {"sadel", "stol"};
+    got.clear();
+    for (size_t i : reversedOrder(silla, {0, 0}, {100, 104}, {0, 1})) got.push_back(silla[i]);
+    EXPECT_EQ(got, (Strings{"stol", "sadel"}));
 
 }
 

@@ -1,6 +1,7 @@
 #include "freedict/lexicon_order.h"
 
 #include "freedict/pair_lists.h"
+#include "freedict/pivot.h"
 #include "freedict/word_frequency.h"
 #include "textcode/files.h"
 
@@ -81,16 +82,30 @@ template <class F> OrderResult reorderEntries(const std::string& folder, F order
 
 } // namespace
 
-std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vector<int>& ranks) {
+std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vector<int>& ranks,
+                                const std::vector<int>& links, const std::vector<bool>& back) {
     constexpr long clearly = 3;
     auto rank = [&](size_t i) { return ranks.empty() ? 0 : ranks[i]; };
+    // -1: English cannot tell, which stands between an alternative English
+    // gives among few (2) and one it does not give (0): against 1 or 0 the
+    // counts decide.
+    auto link = [&](size_t i) { return links.empty() ? -1 : links[i]; };
+    auto passes = [&](size_t c, size_t b) {
+        if (rank(c) > rank(b)) return false;
+        const int lc = link(c) < 0 ? (link(b) == 2 ? 1 : link(b)) : link(c);
+        const int lb = link(b) < 0 ? (lc == 2 ? 1 : lc) : link(b);
+        if (lc != lb) return lc > lb;
+        // Counts alone never pass a translation the other direction confirms.
+        if (!back.empty() && back[b] && !back[c]) return false;
+        return counts[c] > 0 && counts[c] >= clearly * counts[b];
+    };
     std::vector<size_t> rest(counts.size()), out;
     std::iota(rest.begin(), rest.end(), 0);
     while (!rest.empty()) {
         size_t best = 0;
         for (size_t k = 1; k < rest.size(); ++k) {
             const size_t c = rest[k], b = rest[best];
-            if (rank(c) <= rank(b) && counts[c] > 0 && counts[c] >= clearly * counts[b]) best = k;
+            if (passes(c, b)) best = k;
         }
         out.push_back(rest[best]);
         rest.erase(rest.begin() + static_cast<long>(best));
@@ -100,7 +115,8 @@ std::vector<size_t> commonFirst(const std::vector<long>& counts, const std::vect
 
 std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
                                   const std::vector<int>& sourcePositions,
-                                  const std::vector<long>& counts) {
+                                  const std::vector<long>& counts,
+                                  const std::vector<int>& links) {
     std::vector<size_t> idx(alternatives.size());
     std::iota(idx.begin(), idx.end(), 0);
     std::vector<bool> compound(alternatives.size(), false);
@@ -122,28 +138,42 @@ std::vector<size_t> reversedOrder(const std::vector<std::string>& alternatives,
     });
     if (counts.empty()) return idx;
     std::vector<long> sorted;
-    for (size_t i : idx) sorted.push_back(counts[i]);
+    std::vector<int> sortedLinks;
+    for (size_t i : idx) {
+        sorted.push_back(counts[i]);
+        if (!links.empty()) sortedLinks.push_back(links[i]);
+    }
     std::vector<size_t> out;
-    for (size_t k : commonFirst(sorted)) out.push_back(idx[k]);
+    for (size_t k : commonFirst(sorted, {}, sortedLinks)) out.push_back(idx[k]);
     return out;
 }
 
-OrderResult orderReversedLexicon(const std::string& folder, const std::string& source,
-                                 const WordFrequency* frequency) {
-    // Where each word stands among the translations of each source headword.
-    std::unordered_map<std::string, std::unordered_map<std::string, int>> where;
-    for (const auto& path : entryFiles(source)) {
+void forEachLexiconEntry(
+    const std::string& folder,
+    const std::function<void(const std::string& head, const std::vector<std::string>& alts)>& f) {
+    for (const auto& path : entryFiles(folder)) {
         std::vector<std::string> lines = readLines(path);
         forEachEntry(lines, [&](const std::string& head, size_t b, size_t e) {
-            auto& m = where[entryKey(head)];
-            for (size_t k = b; k < e; ++k)
-                m.emplace(entryKey(lines[k]), static_cast<int>(k - b));
+            f(head, std::vector<std::string>(lines.begin() + static_cast<long>(b),
+                                             lines.begin() + static_cast<long>(e)));
         });
     }
+}
+
+OrderResult orderReversedLexicon(const std::string& folder, const std::string& source,
+                                 const WordFrequency* frequency, const EnglishLinks* headLinks,
+                                 const EnglishLinks* alternativeLinks) {
+    // Where each word stands among the translations of each source headword.
+    std::unordered_map<std::string, std::unordered_map<std::string, int>> where;
+    forEachLexiconEntry(source, [&](const std::string& head, const std::vector<std::string>& alts) {
+        auto& m = where[entryKey(head)];
+        for (size_t k = 0; k < alts.size(); ++k) m.emplace(entryKey(alts[k]), static_cast<int>(k));
+    });
     return reorderEntries(folder, [&](const std::vector<std::string>& alts,
                                       const std::string& head) {
         std::vector<int> positions;
         std::vector<long> counts;
+        std::vector<int> links;
         const std::string key = entryKey(head);
         for (const auto& a : alts) {
             const auto it = where.find(entryKey(a));
@@ -153,9 +183,13 @@ OrderResult orderReversedLexicon(const std::string& folder, const std::string& s
                 if (jt != it->second.end()) p = jt->second;
             }
             positions.push_back(p);
-            if (frequency) counts.push_back(frequency->score(a));
+            const bool bridged = headLinks && alternativeLinks;
+            // As in the pairs: a shared English word doubles the count.
+            const int shared = bridged ? sharedEnglish(*headLinks, head, *alternativeLinks, a) : 0;
+            if (frequency) counts.push_back(frequency->score(a) * (shared > 0 ? 2 : 1));
+            if (bridged) links.push_back(plainEnglishLink(*headLinks, head, *alternativeLinks, a));
         }
-        return reversedOrder(alts, positions, counts);
+        return reversedOrder(alts, positions, counts, links);
     });
 }
 

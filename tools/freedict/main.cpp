@@ -12,8 +12,11 @@
 //     with its .dict.dz or .dict beside it) and the texts of language X
 //     (pieces parted by "%" lines) into OUTDIR/X.txt per language.
 // "--frequency DIR" after pair or order: the word frequencies that put the
-// plain word first. "--pivot DICTDIR" after pair: the folder of the English
-// dictionaries that confirm an alternative through English.
+// plain word first. "--pivot DICTDIR": the folder of the English dictionaries
+// that confirm an alternative through English; "--english SV-EN EN-SV": the
+// built English lexicons, which name the plain English word of a Swedish
+// one; "--language X" after order: the language of the reversed lexicon's
+// headwords (the FreeDict code), whose English dictionaries the pivot takes.
 #include "freedict/dictd_files.h"
 #include "freedict/lexicon_order.h"
 #include "freedict/pair_lists.h"
@@ -35,9 +38,10 @@ using namespace vokabo::freedict;
 
 const char* kUsage =
     "Anv\xC3\xA4ndning:\n"
-    "  vokabo-freedict pair [--frequency FREKVENSMAPP] [--pivot ORDBOKSMAPP] SV-X.index SV-X.dict MAPP\n"
-    "                  [X-SV.index X-SV.dict MAPP] [--svenska SV-Y.index ...]\n"
-    "  vokabo-freedict order [--frequency FREKVENSMAPP] MAPP K\xC3\x84LLMAPP\n"
+    "  vokabo-freedict pair [--frequency FREKVENSMAPP] [--pivot ORDBOKSMAPP] [--english SVEN ENSV]\n"
+    "                  SV-X.index SV-X.dict MAPP [X-SV.index X-SV.dict MAPP] [--svenska SV-Y.index ...]\n"
+    "  vokabo-freedict order [--frequency FREKVENSMAPP] [--pivot ORDBOKSMAPP --language X]\n"
+    "                  [--english SVEN ENSV] MAPP K\xC3\x84LLMAPP\n"
     "  vokabo-freedict frequency UTMAPP X-Y.index... [--text X FIL...]...\n";
 
 // A lexicon folder with the character table that declares UTF-8, and its list.
@@ -58,8 +62,13 @@ std::string targetLanguage(const std::string& index) {
 
 // The links of a language with English, from the dictionaries between them
 // in folder (freedict-X-eng and freedict-eng-X, either may be missing).
-EnglishLinks englishLinks(const std::string& folder, const std::string& language) {
+// A built lexicon between the language and English (into English first,
+// then from English) goes first: it names each word's plain English word.
+EnglishLinks englishLinks(const std::string& folder, const std::string& language,
+                          const std::string& intoEnglish = {}, const std::string& fromEnglish = {}) {
     EnglishLinks links;
+    if (!intoEnglish.empty()) links.addLexicon(intoEnglish, false);
+    if (!fromEnglish.empty()) links.addLexicon(fromEnglish, true);
     for (const bool englishFirst : {false, true}) {
         const std::string base = folder + "/freedict-" +
                                  (englishFirst ? "eng-" + language : language + "-eng");
@@ -70,7 +79,14 @@ EnglishLinks englishLinks(const std::string& folder, const std::string& language
     return links;
 }
 
-int runPair(int argc, char** argv, const std::string& frequencies, const std::string& pivot) {
+struct Options {
+    std::string frequencies, pivot, language;
+    std::string svEn, enSv; // the built English lexicons, both or neither
+};
+
+int runPair(int argc, char** argv, const Options& o) {
+    const std::string& frequencies = o.frequencies;
+    const std::string& pivot = o.pivot;
     std::vector<std::string> swedish; // the headwords of the indexes after --svenska
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--svenska")) continue;
@@ -94,7 +110,7 @@ int runPair(int argc, char** argv, const std::string& frequencies, const std::st
     }
     EnglishLinks swedishLinks, foreignLinks;
     if (!pivot.empty() && targetLanguage(argv[2]) != "eng") {
-        swedishLinks = englishLinks(pivot, "swe");
+        swedishLinks = englishLinks(pivot, "swe", o.svEn, o.enSv);
         foreignLinks = englishLinks(pivot, targetLanguage(argv[2]));
         common.swedishEnglish = &swedishLinks;
         common.foreignEnglish = &foreignLinks;
@@ -156,26 +172,39 @@ int runFrequency(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        std::string frequencies, pivot;
+        Options o;
+        const std::vector<std::pair<const char*, std::vector<std::string*>>> options = {
+            {"--frequency", {&o.frequencies}},
+            {"--pivot", {&o.pivot}},
+            {"--language", {&o.language}},
+            {"--english", {&o.svEn, &o.enSv}},
+        };
         for (bool more = true; more;) {
             more = false;
-            for (auto* option : {&frequencies, &pivot}) {
-                const char* name = option == &pivot ? "--pivot" : "--frequency";
-                if (argc < 4 || std::strcmp(argv[2], name)) continue;
-                *option = argv[3];
-                for (int i = 4; i < argc; ++i) argv[i - 2] = argv[i];
-                argc -= 2;
+            for (const auto& [name, values] : options) {
+                const int n = static_cast<int>(values.size());
+                if (argc < 3 + n || std::strcmp(argv[2], name)) continue;
+                for (int k = 0; k < n; ++k) *values[static_cast<size_t>(k)] = argv[3 + k];
+                for (int i = 3 + n; i < argc; ++i) argv[i - 1 - n] = argv[i];
+                argc -= 1 + n;
                 more = true;
             }
         }
-        if (argc >= 2 && !std::strcmp(argv[1], "pair"))
-            return runPair(argc, argv, frequencies, pivot);
+        if (argc >= 2 && !std::strcmp(argv[1], "pair")) return runPair(argc, argv, o);
         if (argc >= 2 && !std::strcmp(argv[1], "frequency")) return runFrequency(argc, argv);
         if (argc == 4 && !std::strcmp(argv[1], "order")) {
             WordFrequency swedish;
-            if (!frequencies.empty()) swedish = WordFrequency::load(frequencies + "/swe.txt");
-            const OrderResult r =
-                orderReversedLexicon(argv[2], argv[3], frequencies.empty() ? nullptr : &swedish);
+            if (!o.frequencies.empty()) swedish = WordFrequency::load(o.frequencies + "/swe.txt");
+            // The headwords' language (--language) and Swedish, each with English.
+            EnglishLinks heads, alternatives;
+            const bool bridged = !o.pivot.empty() && !o.language.empty() && o.language != "eng";
+            if (bridged) {
+                heads = englishLinks(o.pivot, o.language);
+                alternatives = englishLinks(o.pivot, "swe", o.svEn, o.enSv);
+            }
+            const OrderResult r = orderReversedLexicon(
+                argv[2], argv[3], o.frequencies.empty() ? nullptr : &swedish,
+                bridged ? &heads : nullptr, bridged ? &alternatives : nullptr);
             std::cout << "uppslag: " << r.entries << ", " << r.reordered << " omordnade\n";
             return 0;
         }

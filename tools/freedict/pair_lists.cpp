@@ -255,6 +255,7 @@ struct Candidate {
     bool backFirst = false; // the headword is the first translation of this one
     bool capital = false;   // only from articles whose headword has a capital: Essen, not essen
     bool pivoted = false;   // an English word translates both it and the headword
+    int plainLinks = -1;    // how plainly English makes it a translation (plainEnglishLink)
 };
 
 struct Entry {
@@ -296,7 +297,10 @@ struct Bridge {
 void order(Entry& e, const WordFrequency* target, const Bridge& bridge) {
     if (e.items.size() < 2) return;
     if (bridge.heads && bridge.items)
-        for (auto& c : e.items) c.pivoted = sharedEnglish(*bridge.heads, e.head, *bridge.items, c.text) > 0;
+        for (auto& c : e.items) {
+            c.pivoted = sharedEnglish(*bridge.heads, e.head, *bridge.items, c.text) > 0;
+            c.plainLinks = plainEnglishLink(*bridge.heads, e.head, *bridge.items, c.text);
+        }
     std::vector<std::string> lower;
     lower.reserve(e.items.size());
     for (const auto& c : e.items) lower.push_back(asciiLower(c.text));
@@ -315,15 +319,19 @@ void order(Entry& e, const WordFrequency* target, const Bridge& bridge) {
     });
     if (!target) return;
     std::vector<long> counts;
-    std::vector<int> ranks;
+    std::vector<int> ranks, links;
+    std::vector<bool> back;
     for (const auto& c : e.items) {
-        // English confirming the sense doubles the count, no more: the English
-        // dictionaries miss many plain senses (bok gives only beech).
+        // A shared English word doubles the count, no more: the English
+        // dictionaries miss many plain senses (bok gives only beech); the
+        // plain English word of a Swedish headword tells more (plainLinks).
         counts.push_back(target->score(c.text) * (c.pivoted ? 2 : 1));
         ranks.push_back(2 * c.collapsed + c.capital);
+        links.push_back(c.plainLinks);
+        back.push_back(c.back);
     }
     std::vector<Candidate> items;
-    for (size_t k : commonFirst(counts, ranks)) items.push_back(std::move(e.items[k]));
+    for (size_t k : commonFirst(counts, ranks, links, back)) items.push_back(std::move(e.items[k]));
     e.items = std::move(items);
 }
 
