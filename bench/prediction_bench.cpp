@@ -1,10 +1,13 @@
 // Prediction: reading a list when prediction is switched on or the spelling
 // language changes (every prediction list of build/data/lex, made by
 // scripts/build-spelling.sh), and one typed key, which is feedCharacter and
-// VisaForslag over the Swedish list. VOKABO_PRELISTA names other lists
-// instead, separated by ":"; the first is the one typed into.
+// VisaForslag over the Swedish list, and how many keys the Swedish list
+// spares on prose. VOKABO_PRELISTA names other lists instead, separated by
+// ":"; the first is the one typed into.
 #include "spelling/spell_check.h"
 #include "spelling/spelling_lists.h"
+#include "textcode/files.h"
+#include "textcode/case_fold.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +78,48 @@ void BM_PredictionPerKey(benchmark::State& st, const std::string& path) {
     st.counters["found"] = static_cast<double>(found);
 }
 
+// How much prediction spares on the prose of bench/texts: each word typed
+// letter by letter until a box offers it, then chosen with its digit. The
+// counters are the share of the letters spared and the share of the words
+// of three or more letters offered after at most two.
+void BM_PredictionSpares(benchmark::State& st, const std::string& path) {
+    const PredictionList list = PredictionList::load(path);
+    std::vector<std::string> words;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator d("bench/texts", ec), e; !ec && d != e; d.increment(ec)) {
+        if (!d->path().filename().string().starts_with("svensk_prosa")) continue;
+        const std::string text = readFile(d->path());
+        for (const WordSpan& w : wordSpans(text)) words.push_back(spellingWord(text.substr(w.start, w.end - w.start)));
+    }
+    if (words.empty()) {
+        st.SkipWithError("no prose in bench/texts");
+        return;
+    }
+    double letters = 0, spared = 0, long3 = 0, early = 0;
+    for (auto _ : st) {
+        letters = spared = long3 = early = 0;
+        for (const std::string& w : words) {
+            std::vector<size_t> ends; // where each character ends
+            for (size_t i = 0; i < w.size();) ends.push_back(i += utf8CharLength(w, i));
+            const size_t n = ends.size();
+            letters += static_cast<double>(n);
+            if (n >= 3) ++long3;
+            for (size_t k = 1; k + 1 < n; ++k) {
+                const auto c = list.complete(w.substr(0, ends[k - 1]));
+                if (!c || std::find(c->items.begin(), c->items.begin() + c->count, w) ==
+                              c->items.begin() + c->count)
+                    continue;
+                spared += static_cast<double>(n - k - 1); // the digit is one key
+                if (k <= 2 && n >= 3) ++early;
+                break;
+            }
+        }
+    }
+    st.counters["words"] = static_cast<double>(words.size());
+    st.counters["spared%"] = 100 * spared / letters;
+    st.counters["within2%"] = 100 * early / long3;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +136,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_PredictionPerKey", [p = paths.front()](benchmark::State& st) {
         BM_PredictionPerKey(st, p);
     });
+    benchmark::RegisterBenchmark("BM_PredictionSpares", [p = paths.front()](benchmark::State& st) {
+        BM_PredictionSpares(st, p);
+    })->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
