@@ -261,7 +261,7 @@ TEST(PredictionList, EachLanguageHasItsList) {
         dir.write(name, "hus\t1\n");
     const std::pair<const char*, const char*> cases[] = {
         {"de_DE", "prelista_de_DE.txt"}, {"de_AT", "prelista_de_DE.txt"},
-        {"nn_NO", "prelista_nn_NO.txt"}, {"sv_SE", "prelista.txt"},
+        {"nn_NO", "prelista_nn_NO.txt"}, {"nb", "prelista_nb_NO.txt"},   {"sv_SE", "prelista.txt"},
         {"sv_FI", "prelista.txt"},       {"fi_FI", "prelista.txt"},
         {"../de_DE", "prelista.txt"},    {"", "prelista.txt"},
     };

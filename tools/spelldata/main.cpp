@@ -47,7 +47,12 @@ int main(int argc, char** argv) {
         if (a == "--spelling" && hasValue) spelling = argv[++i];
         else if (a == "--freq" && hasValue) freq = argv[++i];
         else if (a == "--html" && hasValue) pages.push_back(argv[++i]);
-        else if (a == "--limit" && hasValue) limit = std::stoul(argv[++i]);
+        else if (a == "--limit" && hasValue) {
+            const std::string n = argv[++i];
+            limit = n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos
+                        ? 0
+                        : std::stoul(n);
+        }
         else if (a.starts_with("--")) {
             std::cerr << kUsage;
             return 2;
