@@ -10,7 +10,8 @@
 # cfi-sv. A list is skipped when it is newer than its sources, the tool and
 # this script; a language whose words are not installed is left out.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 tool=build/tools/vokabo-spelldata
 out=build/data/lex
 dict=${VOKABO_WORDLISTS:-/usr/share/dict}
@@ -34,9 +35,8 @@ lists=(
   "ru_RU unmunch:ru_RU rus"           "el_GR unmunch:el_GR ell"
   "tr_TR stems:tr_TR tur"
 )
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=
+trap '[ -z "$work" ] || rm -rf "$work"' EXIT
 
 # The encoding a Hunspell dictionary names in its .aff file.
 aff_encoding() { sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' "$1" | head -1; }
@@ -66,6 +66,11 @@ for l in "${lists[@]}"; do
     fresh=1
     for f in "${inputs[@]}" $table "$tool" "$0"; do [ "$f" -nt "$target" ] && fresh=0; done
     [ $fresh = 1 ] && continue
+  fi
+  # Only a list to build starts a process.
+  if [ -z "$work" ]; then
+    [ -d "$out" ] || mkdir -p "$out"
+    work=$(mktemp -d)
   fi
   words=$work/$name.txt
   case $kind in
