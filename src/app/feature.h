@@ -22,8 +22,11 @@ class Feature {
     virtual void outputChanged() {}
     // Pop-ups and warnings that a change of the text makes stale go away.
     virtual void hideTransient() {}
-    // Height taken from the Output box by the feature's panels (a keyboard
-    // below it, a viewer beside it), and width taken at its right edge.
+    // Where the Output box must start at the latest: below what the feature
+    // shows above it (a board, the spelling strip); 0 for nothing.
+    virtual int reservedTop() const { return 0; }
+    // Height taken from the Output box by the feature's panels below it (a
+    // viewer, the translation), and width taken at its right edge.
     virtual int reservedHeight() const { return 0; }
     virtual int reservedWidth() const { return 0; }
     // The Output box has its new geometry; panels that follow it move.

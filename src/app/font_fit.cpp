@@ -1,6 +1,8 @@
 #include "app/font_fit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
@@ -79,6 +81,52 @@ void fitMenuBar(TForm1& form) {
 
 } // namespace
 
+void placeFitted(QWidget* w, const QRect& r, const WindowScale& s) {
+    if (!w->property(kDesign).isValid() || w->property(kPlaced).toRect() != w->geometry())
+        w->setProperty(kDesign, s.unscaled(w->geometry()));
+    w->setGeometry(r);
+    w->setProperty(kPlaced, w->geometry());
+}
+
+void fitPanelInside(QWidget* panel, const WindowScale& s) {
+    QWidget* parent = panel->parentWidget();
+    if (!parent || parent->width() <= 0 || parent->height() <= 0) return;
+    QRect g = panel->geometry();
+    if (g.right() >= parent->width() && g.x() > 0) g.moveLeft(std::max(0, parent->width() - g.width()));
+    const int overX = g.right() + 1 - parent->width();
+    const int overY = g.bottom() + 1 - parent->height();
+    // A panel that would lose half its size stays as it is.
+    if (overX > 0 && g.width() - overX >= g.width() / 2) g.setWidth(g.width() - overX);
+    if (overY > 0 && g.height() - overY >= g.height() / 2) g.setHeight(g.height() - overY);
+    if (g == panel->geometry()) return;
+    placeFitted(panel, g, s);
+    const QRect inner = panel->contentsRect();
+    for (auto* box : panel->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        QRect b = box->geometry();
+        if (b.right() > inner.right() && inner.right() - b.x() >= b.width() / 3) b.setRight(inner.right());
+        if (b.bottom() > inner.bottom() && inner.bottom() - b.y() >= b.height() / 3) b.setBottom(inner.bottom());
+        if (b != box->geometry()) placeFitted(box, b, s);
+    }
+}
+
+namespace {
+
+// Fits a panel into the window each time it is shown.
+class InsideParent : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(o))
+                if (auto* form = qobject_cast<TForm1*>(w->window())) fitPanelInside(w, form->scale);
+        return false;
+    }
+};
+
+} // namespace
+
+void keepInsideParent(QWidget* panel) { panel->installEventFilter(new InsideParent(panel)); }
+
 QRect WindowScale::rect(const QRect& d) const {
     return QRect(x(d.x()), y(d.y()), x(d.x() + d.width()) - x(d.x()),
                  y(d.y() + d.height()) - y(d.y()));
@@ -108,7 +156,8 @@ void fitToFont(TForm1& form) {
     fitChildren(client, old, s);
     form.scale = s;
 
-    // Wide enough for everything shown at the top, as the screen allows.
+    // Wide enough for everything shown at the top, and as much taller as the
+    // font is, as the screen allows.
     int need = form.width();
     for (QObject* o : client->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -117,25 +166,35 @@ void fitToFont(TForm1& form) {
     if (QScreen* screen = form.screen()) {
         const QRect avail = screen->availableGeometry();
         need = std::min(need, std::max(form.width(), avail.width()));
-        if (need > form.width()) form.resize(need, form.height());
-        // A window widened past the screen's right edge moves left.
+        const int frameHeight = form.frameGeometry().height() - form.height();
+        int high = form.height();
+        if (s.sy > old.sy && !form.isMaximized() && !form.isFullScreen())
+            high = std::max(high, std::min(qRound(form.height() * s.sy / old.sy), avail.height() - frameHeight));
+        if (need > form.width() || high > form.height()) form.resize(std::max(need, form.width()), high);
+        // A window grown past the screen's right or bottom edge moves back.
         const int over = form.frameGeometry().right() - avail.right();
-        if (over > 0) form.move(std::max(avail.left(), form.x() - over), form.y());
+        const int under = form.frameGeometry().bottom() - avail.bottom();
+        if (over > 0 || under > 0)
+            form.move(over > 0 ? std::max(avail.left(), form.x() - over) : form.x(),
+                      under > 0 ? std::max(avail.top(), form.y() - under) : form.y());
     }
 
-    // Panels stay inside the window.
+    fitMenuBar(form);
+    // The menu bar and the client area take the new size now, not later.
+    if (form.layout()) form.layout()->activate();
+
+    // Panels stay inside the window (fitPanelInside); other components move left.
     const int room = client->width() > 0 ? client->width() : form.width();
     for (QObject* o : client->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w == form.SynEdit2()) continue;
-        if (w->geometry().right() >= room && w->x() > 0) {
+        if (isContainer(w)) {
+            fitPanelInside(w, s);
+        } else if (w->geometry().right() >= room && w->x() > 0) {
             w->move(std::max(0, room - w->width()), w->y());
             w->setProperty(kPlaced, w->geometry());
         }
     }
-    fitMenuBar(form);
-    // The menu bar and the client area take the new width now, not later.
-    if (form.layout()) form.layout()->activate();
     form.layoutOutputBox();
 }
 

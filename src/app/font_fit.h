@@ -9,6 +9,7 @@
 #include <QRect>
 
 class QFont;
+class QWidget;
 
 namespace vokabo {
 
@@ -25,6 +26,17 @@ struct WindowScale {
 
 // The scale of a font against the design font.
 WindowScale scaleFor(const QFont& design, const QFont& font);
+
+// Places a component where the program computed it (a panel fitted to its
+// text or to the window), keeping its design geometry for the next fit.
+void placeFitted(QWidget* w, const QRect& r, const WindowScale& s);
+
+// A panel that reaches past its parent's right edge moves left; one still
+// too wide or too high ends at the edge, and so do its text boxes there (a
+// panel that would lose half its size stays as it is).
+void fitPanelInside(QWidget* panel, const WindowScale& s);
+// Fits the panel into its parent each time it is shown.
+void keepInsideParent(QWidget* panel);
 
 // Lays the window out for its current font; form.scale holds the result.
 void fitToFont(TForm1& form);

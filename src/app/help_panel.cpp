@@ -3,8 +3,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QtMath>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "textcode/files.h"
 
@@ -17,10 +21,20 @@ const HelpText kHelpTexts[12] = {
     {"Kines1", "kines.txt"},      {"Stav1", "stav.txt"},      {"Speech1", "spsp.txt"},
 };
 
+namespace {
+
+const QRect kPanelDesign(2, 100, 650, 400);
+const QRect kMemoDesign(1, 1, 645, 390);
+
+} // namespace
+
 HelpPanel::HelpPanel(TForm1& form) : f_(form) {
-    panel_ = form.addPanel(QStringLiteral("PanelBruks"), QRect(2, 100, 650, 400));
-    memo_ = makeComponent<QPlainTextEdit>(panel_, QStringLiteral("MemoBruks1"), QRect(1, 1, 645, 390));
+    panel_ = form.addPanel(QStringLiteral("PanelBruks"), kPanelDesign);
+    memo_ = makeComponent<QPlainTextEdit>(panel_, QStringLiteral("MemoBruks1"), kMemoDesign);
     memo_->setReadOnly(true);
+    // The texts are written with their own line breaks: a line is never
+    // broken again, and the panel is made wide enough for the longest.
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setPlainText(QStringLiteral("MemoBruks1"));
     memo_->viewport()->installEventFilter(this);
     for (const HelpText& h : kHelpTexts) {
@@ -45,6 +59,45 @@ void HelpPanel::showHelp(const QString& file) {
     QString t = QString::fromUtf8(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     memo_->setPlainText(t);
+    textWidthFont_.reset();
+    fitToWindow();
+}
+
+int HelpPanel::textWidth() {
+    if (textWidthFont_ != memo_->font()) {
+        const QFontMetrics fm(memo_->font());
+        textWidth_ = 0;
+        for (QTextBlock b = memo_->document()->begin(); b.isValid(); b = b.next())
+            textWidth_ = std::max(textWidth_, fm.horizontalAdvance(b.text()));
+        textWidthFont_ = memo_->font();
+    }
+    return textWidth_;
+}
+
+// As wide as the longest line needs and the window allows, never narrower
+// than its design; as high as its design, down to the window's bottom.
+void HelpPanel::fitToWindow() {
+    const WindowScale& s = f_.scale;
+    QRect panel = s.rect(kPanelDesign);
+    QRect memo = s.rect(kMemoDesign);
+    const int chrome = panel.width() - memo.width();
+    const int need = textWidth() + 2 * qCeil(memo_->document()->documentMargin()) + 2 * memo_->frameWidth() +
+                     memo_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo_) +
+                     memo_->cursorWidth() + 1;
+    const int room = f_.client()->width() - panel.x() - 2 - chrome;
+    memo.setWidth(std::max(memo.width(), std::min(need, room)));
+    panel.setWidth(memo.width() + chrome);
+    const int over = panel.bottom() + 2 - f_.client()->height();
+    if (over > 0 && panel.height() - over > panel.height() / 3) {
+        panel.setHeight(panel.height() - over);
+        memo.setHeight(memo.height() - over);
+    }
+    placeFitted(panel_, panel, s);
+    placeFitted(memo_, memo, s);
+}
+
+void HelpPanel::outputLaidOut(const QRect&) {
+    if (!panel_->isHidden()) fitToWindow();
 }
 
 bool HelpPanel::eventFilter(QObject* watched, QEvent* e) {

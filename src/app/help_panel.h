@@ -1,9 +1,12 @@
 // The help texts of the menu "Bruksanv": twelve plain UTF-8 files in the
 // folder "Bruks" of the program folder, shown one at a time in PanelBruks
-// until the user double-clicks the text.
+// until the user double-clicks the text. The view never breaks a line; the
+// panel widens to the longest line as far as the window allows.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <optional>
 #include <QString>
 
 #include "app/feature.h"
@@ -34,11 +37,18 @@ class HelpPanel : public QObject, public Feature {
     // and leaves no empty panel behind.
     void showHelp(const QString& file);
 
+    void outputLaidOut(const QRect& box) override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void fitToWindow();
+    int textWidth(); // of the longest line, in the memo's font
+
     TForm1& f_;
+    std::optional<QFont> textWidthFont_;
+    int textWidth_ = 0;
     QFrame* panel_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };

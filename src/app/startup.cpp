@@ -2,6 +2,7 @@
 // step that belongs to a feature is the feature's own, called through the
 // Feature interface.
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <filesystem>
 
@@ -77,17 +78,24 @@ void TForm1::SynEdit2Change() {
     for (Feature* f : features_) f->outputChanged();
 }
 
+int TForm1::outputRoom() const {
+    const int bottom = isVisible() ? client_->height() : height() - menuBar()->sizeHint().height();
+    return bottom - synEdit2_->y() - 2;
+}
+
 void TForm1::layoutOutputBox() {
+    // The box starts at its design top (129), or below what a feature shows
+    // above it; the panels below it take their room first.
+    int top = scale.y(129);
+    for (const Feature* f : features_) top = std::max(top, f->reservedTop());
+    if (synEdit2_->y() != top) synEdit2_->move(synEdit2_->x(), top);
     int reservedHeight = 0, reservedWidth = 0;
     for (const Feature* f : features_) {
         reservedHeight += f->reservedHeight();
         reservedWidth += f->reservedWidth();
     }
-    int h = width() < 775 ? height() - 180 - reservedHeight - 2
-                          : height() - 140 - reservedHeight - 12;
-    // A larger font or an open board moves the box down from its design top
-    // (129): the box still ends inside the window.
-    if (isVisible()) h = std::min(h, client_->height() - synEdit2_->y() - 2);
+    // A narrow window keeps a margin below the box, as it always had.
+    int h = outputRoom() - reservedHeight - (width() < 775 ? scale.y(30) : 0);
     // A box squeezed by a large font or an open board: the window grows
     // downwards, as far as the screen allows, to keep a few lines of text.
     const int fewLines = synEdit2_->fontMetrics().lineSpacing() * 6;

@@ -111,6 +111,7 @@ QFrame* TForm1::addPanel(const QString& name, const QRect& geometry, bool visibl
     p->setAutoFillBackground(true);
     p->setGeometry(geometry);
     p->setVisible(visible);
+    keepInsideParent(p);
     return p;
 }
 

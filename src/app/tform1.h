@@ -112,6 +112,8 @@ class TForm1 : public QMainWindow {
     // changed and lays the box out.
     void SynEdit2Change();
     void layoutOutputBox();
+    // The room from the Output box's top to the window's bottom.
+    int outputRoom() const;
     // Hides every feature's transient panels.
     void hideTransient();
 

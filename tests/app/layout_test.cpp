@@ -2,17 +2,21 @@
 // font panel's dialog offers (bold, the widest style): in every panel a tool
 // shows, no label is cut off (by its own size or its panel's edge), no label
 // overlaps another component, nothing shown over a panel covers its labels,
-// and the menu bar keeps every menu in sight.
+// nothing runs past the window's edges, every help text fits its view in
+// width, and the menu bar keeps every menu in sight.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QtMath>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/feature_of.h"
 #include "app/font_panel.h"
+#include "app/help_panel.h"
 #include "input/ui/keyboard_ui.h"
 #include "form_fixture.h"
 
@@ -88,7 +92,17 @@ void checkContainer(QWidget* parent, QStringList& faults) {
 QStringList faultsOf(FormFixture& f) {
     QCoreApplication::sendPostedEvents(); // as the user sees it: laid out
     QStringList faults;
-    checkContainer(f.form->client(), faults);
+    QWidget* client = f.form->client();
+    checkContainer(client, faults);
+    // Nothing shown runs past the window's edges (a panel's top border may
+    // hide under the menu bar).
+    const QRect window = client->rect().adjusted(0, -3, 0, 0);
+    for (QObject* o : client->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden() &&
+                                                 !window.contains(w->geometry()))
+            faults << QStringLiteral("%1 (%2,%3 %4x%5) runs past the window's edge (%6x%7)")
+                          .arg(nameOf(w)).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                          .arg(client->width()).arg(client->height());
     QMenuBar* bar = f.form->menuBar();
     for (auto* b : bar->findChildren<QToolButton*>())
         if (b->isVisible()) faults << QStringLiteral("the menu bar hides menus behind »");
@@ -107,6 +121,29 @@ struct Scene {
     const char* name;
     std::function<void(FormFixture&)> open;
 };
+
+// Every help text is shown whole in width: the view never breaks a line, so a
+// line wider than the view would have to be read by scrolling sideways.
+QStringList helpFaults(FormFixture& f) {
+    QStringList faults;
+    auto* memo = f.get<QPlainTextEdit>("MemoBruks1");
+    for (const HelpText& h : kHelpTexts) {
+        f.trigger(QString::fromLatin1(h.item));
+        for (const QString& fault : faultsOf(f)) faults << QStringLiteral("%1: %2").arg(h.file, fault);
+        const int room = memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin()) -
+                         memo->cursorWidth();
+        const QFontMetrics fm(memo->font());
+        int n = 0;
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
+            ++n;
+            if (fm.horizontalAdvance(line) > room)
+                faults << QStringLiteral("%1 line %2: %3 px wide in a view of %4 px")
+                              .arg(h.file).arg(n).arg(fm.horizontalAdvance(line)).arg(room);
+        }
+    }
+    f.get("PanelBruks")->hide();
+    return faults;
+}
 
 const Scene kScenes[] = {
     {"idle window", [](FormFixture&) {}},
@@ -187,7 +224,7 @@ void LayoutTest::nothingClipsOrOverlaps() {
         p.EditPF(4)->setText(QStringLiteral("fsBold"));
         f.click("ButtonPF2");
     }
-    QStringList faults;
+    QStringList faults = helpFaults(f);
     for (const Scene& s : kScenes) {
         hidePanels(f);
         s.open(f);

@@ -153,7 +153,12 @@ void KeyboardTest::closingTheBoard() {
     const int height = f.box()->height();
     featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
     QCOMPARE(f.box()->y(), 260);
-    QCOMPARE(featureOf<KeyboardUi>(*f.form).reservedHeight(), 118);
+    // The board holds its four rows of keys whole and ends where the box
+    // starts; the box ends inside the window.
+    const QRect board = f.get("PanelTBTang1")->geometry();
+    QCOMPARE(board.bottom() + 1, f.box()->y());
+    QVERIFY(f.get(keyName(45))->geometry().bottom() < board.height());
+    QVERIFY(f.box()->geometry().bottom() < f.form->client()->height());
     f.click("ButtonTBTang2");
     QVERIFY(!f.shown("PanelTBTang1"));
     QCOMPARE(f.box()->y(), top);

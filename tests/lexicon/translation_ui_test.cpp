@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <sys/stat.h>
 
 #include "app/feature_of.h"
@@ -99,6 +100,9 @@ class TranslationUiTest : public QObject {
         f.click("VisaLex1");
         QCOMPARE(f.get<QPushButton>("VisaLex1")->text(), QStringLiteral("Visa kommentar"));
         QVERIFY(comments(f).contains(QStringLiteral(".hus\n")));
+        // The view starts at the entry found.
+        auto* box = f.get<QPlainTextEdit>("SynEdit3");
+        QCOMPARE(box->cursorForPosition(QPoint(2, 2)).block().text(), QStringLiteral(".hus"));
         f.click("VisaLex1");
         QCOMPARE(f.get<QPushButton>("VisaLex1")->text(), QStringLiteral("Visa lexikon"));
         f.typeText(" ");

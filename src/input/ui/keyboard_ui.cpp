@@ -158,7 +158,7 @@ void KeyboardUi::outputChanged() {
 }
 
 // A closed board keeps a height of 1, as the layout has always counted it.
-int KeyboardUi::reservedHeight() const { return panel_->height(); }
+int KeyboardUi::reservedTop() const { return panel_->isHidden() ? 0 : f_.scale.y(260); }
 
 bool KeyboardUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.KodTyp == ".255"; }
 
@@ -222,10 +222,9 @@ void KeyboardUi::setKeyText(int key, const std::string& text) {
 }
 
 void KeyboardUi::layoutForBoard() {
-    panel_->resize(panel_->width(), f_.scale.y(118));
+    // Tall enough for the four rows of keys; the Output box starts below it.
+    panel_->resize(panel_->width(), f_.scale.y(120));
     panel_->show();
-    OutputBox* box = f_.SynEdit2();
-    box->move(box->x(), f_.scale.y(260));
     f_.layoutOutputBox();
 }
 
@@ -461,10 +460,8 @@ void KeyboardUi::ButtonTBTang2Click() {
     in_.st.TangbordNr = 0;
     panel_->hide();
     memoArab_->hide();
-    OutputBox* box = f_.SynEdit2();
-    box->move(box->x(), f_.scale.y(129));
     f_.layoutOutputBox();
-    box->setFocus();
+    f_.SynEdit2()->setFocus();
 }
 
 void KeyboardUi::Svenskt1Click() {

@@ -38,7 +38,7 @@ class KeyboardUi : public QObject, public Feature {
     void startUp() override;
     void activate(bool first) override;
     void outputChanged() override;
-    int reservedHeight() const override;
+    int reservedTop() const override;
     int reservedWidth() const override;
     void outputLaidOut(const QRect& box) override;
 

@@ -202,8 +202,16 @@ void LexiconUi::hideTransient() {
     pathPopup2_->hide();
 }
 
+// The comment box and its remark end before the buttons beside them, which
+// a large font moves left into them when the window can grow no wider.
 void LexiconUi::outputLaidOut(const QRect&) {
-    synEdit3_->resize(f_.scale.x(530), synEdit3_->height());
+    int right = synEdit3_->x() + f_.scale.x(530);
+    for (const char* name : {"VisaLex1", "ButtonFindList"})
+        if (auto* b = f_.component<QWidget>(QString::fromLatin1(name)); b && b->x() > synEdit3_->x())
+            right = std::min(right, b->x() - f_.scale.x(4));
+    synEdit3_->resize(right - synEdit3_->x(), synEdit3_->height());
+    if (auto* remark = f_.component<QWidget>(QStringLiteral("EditCom1")))
+        remark->resize(right - remark->x(), remark->height());
 }
 
 const PathStyle& LexiconUi::paths() const { return f_.app; }

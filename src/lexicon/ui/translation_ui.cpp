@@ -27,8 +27,12 @@ TranslationUi::TranslationUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexic
     f_.onAction(QStringLiteral("Translate1"), [this] { Translate1Click(); });
 }
 
+// The panel's design height while the Output box keeps its design height
+// too; where the room is short the two share it.
 int TranslationUi::reservedHeight() const {
-    return panel_->isHidden() ? 0 : f_.scale.y(260);
+    if (panel_->isHidden()) return 0;
+    const int room = f_.outputRoom();
+    return std::min(f_.scale.y(260), std::max(room / 2, room - f_.scale.y(188)));
 }
 
 void TranslationUi::outputLaidOut(const QRect& box) {

@@ -125,9 +125,17 @@ void WordListsUi::VisaLex1Click() {
     // Lines first + 1 to r + 50 of the letter file.
     for (int n = 1; n <= r + 50 && readLine(in, line); ++n)
         if (n > first) lines.push_back(KodToUtf8(line, bias));
-    lexicon_.showComment(lines);
+    // The reading stopped at the headword after the entry found: the view
+    // starts at the entry's own headword line, the nearest one before.
     int top = r - first;
     if (top >= 2) --top;
+    const std::string& headword = lexicon_.view.Edit2;
+    for (int i = std::min(r - first, int(lines.size()) - 1); i >= 0 && !headword.empty(); --i)
+        if (lines[size_t(i)] == headword) {
+            top = i;
+            break;
+        }
+    lexicon_.showComment(lines);
     QPlainTextEdit* box = lexicon_.SynEdit3();
     box->verticalScrollBar()->setValue(top);
 }

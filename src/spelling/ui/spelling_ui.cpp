@@ -19,7 +19,8 @@ namespace vokabo {
 SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
     OutputBox* box = f_.SynEdit2();
     highlighter_ = new SpellingHighlighter(*box);
-    strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 120, 100, 8));
+    // The strip lies under the Inordruta; the Output box starts below it.
+    strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 129, 100, 8));
     strip_->setReadOnly(true);
     strip_->setFocusPolicy(Qt::NoFocus);
     strip_->setCursor(Qt::PointingHandCursor);
@@ -78,14 +79,22 @@ void SpellingUi::showStrip() {
     else if (st_.StavPa) colour = "red";
     else if (st_.PrePa) colour = "blue";
     if (!colour) {
-        strip_->hide();
+        if (!strip_->isHidden()) {
+            strip_->hide();
+            f_.layoutOutputBox();
+        }
         return;
     }
     strip_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; }")
                               .arg(QLatin1String(colour)));
+    if (QWidget* edit1 = f_.component(QStringLiteral("Edit1")))
+        strip_->move(strip_->x(), edit1->geometry().bottom() + 1);
     strip_->show();
     strip_->raise();
+    f_.layoutOutputBox();
 }
+
+int SpellingUi::reservedTop() const { return strip_->isHidden() ? 0 : strip_->geometry().bottom() + 2; }
 
 void SpellingUi::Stavning1Click() {
     QAction* item = f_.action(QStringLiteral("Stavning1"));

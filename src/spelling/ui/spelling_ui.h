@@ -53,6 +53,7 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
 
     // Feature
     void activate(bool first) override;
+    int reservedTop() const override;
 
     // KeyStep
     Verdict keyDown(OutputKey& k) override;
