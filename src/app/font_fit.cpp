@@ -183,13 +183,14 @@ void fitToFont(TForm1& form) {
     // The menu bar and the client area take the new size now, not later.
     if (form.layout()) form.layout()->activate();
 
-    // Panels stay inside the window (fitPanelInside); other components move left.
+    // Panels stay inside the window (fitPanelInside, also at every show);
+    // other components move left.
     const int room = client->width() > 0 ? client->width() : form.width();
     for (QObject* o : client->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w == form.SynEdit2()) continue;
         if (isContainer(w)) {
-            fitPanelInside(w, s);
+            if (!w->isHidden()) fitPanelInside(w, s); // a hidden one when it shows
         } else if (w->geometry().right() >= room && w->x() > 0) {
             w->move(std::max(0, room - w->width()), w->y());
             w->setProperty(kPlaced, w->geometry());

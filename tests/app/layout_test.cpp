@@ -103,17 +103,46 @@ QStringList faultsOf(FormFixture& f) {
             faults << QStringLiteral("%1 (%2,%3 %4x%5) runs past the window's edge (%6x%7)")
                           .arg(nameOf(w)).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                           .arg(client->width()).arg(client->height());
+    // Components that lie side by side never cover each other.
+    const std::pair<const char*, const char*> apart[] = {
+        {"EditStav", "Edit1"},        {"EditStav", "SynEdit2"},      {"Edit1", "SynEdit2"},
+        {"VisaLex1", "SynEdit3"},     {"VisaLex1", "EditCom1"},      {"ButtonFindList", "SynEdit3"},
+        {"PanelTBTang1", "SynEdit2"}, {"PanelTrans1", "SynEdit2"},   {"SynEditKinteck", "SynEdit2"},
+        {"PanelBruks", "SynEdit3"},
+    };
+    for (const auto& [a, b] : apart) {
+        QWidget* wa = f.form->component(QString::fromLatin1(a));
+        QWidget* wb = f.form->component(QString::fromLatin1(b));
+        if (wa && wb && wa->isVisible() && wb->isVisible() && wa->geometry().intersects(wb->geometry()))
+            faults << QStringLiteral("%1 covers %2").arg(QLatin1String(a), QLatin1String(b));
+    }
+    // The Output box keeps two lines of its text in sight.
+    OutputBox* box = f.box();
+    if (box->isVisible() && box->height() < 2 * box->fontMetrics().lineSpacing())
+        faults << QStringLiteral("the Output box is squeezed to %1 px").arg(box->height());
+    // A panel's components lie inside it.
+    for (QObject* o : client->children()) {
+        auto* p = qobject_cast<QWidget*>(o);
+        if (!p || p->isHidden() || !isPanel(p)) continue;
+        for (auto* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && !p->rect().contains(w->geometry()))
+                faults << QStringLiteral("%1 is cut by the edge of %2").arg(nameOf(w), nameOf(p));
+    }
     QMenuBar* bar = f.form->menuBar();
     for (auto* b : bar->findChildren<QToolButton*>())
         if (b->isVisible()) faults << QStringLiteral("the menu bar hides menus behind »");
     return faults;
 }
 
-// Hides the panels a scene opened; the window's own (the result panel) stay.
+// Closes the viewers and hides the panels a scene opened; the window's own
+// (the result panel) stay.
 void hidePanels(FormFixture& f) {
+    if (f.shown("IpHtmlPanel1")) f.trigger("HTML1");
+    if (f.shown("PanelTrans1")) f.click("ButtonPTrans1");
     for (QObject* o : f.form->client()->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && isPanel(w) && w->objectName() != QLatin1String("PanelAlt1"))
             w->hide();
+    f.form->layoutOutputBox();
 }
 
 // Each scene opens what a user opens; the check runs on what is then shown.
@@ -188,6 +217,16 @@ const Scene kScenes[] = {
          f.typeText("x"); // the last tool's message goes, as at start
          f.get("PanelBrN")->show();
      }},
+    {"Hackerbild", [](FormFixture& f) {
+         f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("prov.txt").string()));
+         f.trigger("Hack1");
+     }},
+    {"translation", [](FormFixture& f) { f.trigger("Translate1"); }},
+    {"spelling strip", [](FormFixture& f) { f.trigger("Stavning1"); }},
+    {"lexicon view", [](FormFixture& f) {
+         f.typeText(",,hus");
+         f.click("VisaLex1");
+     }},
     {"keyboard choices", [](FormFixture& f) {
          f.trigger("Enbytesbord1");
          f.trigger("Tvabytesbord1");
@@ -197,6 +236,47 @@ const Scene kScenes[] = {
          featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
      }},
 };
+
+// A spelling list, and small tables of the two-byte boards: a group of
+// Chinese characters with its page list, and one of Hangul.
+void writeTables(const std::filesystem::path& dir) {
+    std::ofstream(dir / "lex" / "stavlista.txt") << "hus\nbok\n";
+    std::ofstream(dir / "Tillb" / "musteck2100.tab") << "Tangentbordsnamn: Kinesiska\n"
+                                                        ",192 xx一 一丁\n"
+                                                        ",193 xx不 不也\n"
+                                                        ".192001 一  yī one\n"
+                                                        ".192002 丁  dīng man\n"
+                                                        ".193001 不  bù not\n";
+    std::ofstream(dir / "Tillb" / "musteck2200.tab") << "Tangentbordsnamn: Koreanska\n"
+                                                        ",192 ko가 ga\n"
+                                                        ".192001 가  ga\n";
+}
+
+// Every board of a script, as it shows when chosen; the Chinese one also
+// with a group's page list and with Wubi on.
+QStringList boardFaults(FormFixture& f) {
+    QStringList faults;
+    const std::pair<const char*, int> boards[] = {
+        {"Russian phonetic", 110}, {"Russian JCUKEN", 120}, {"Greek", 130}, {"Arabic", 140},
+        {"Hebrew", 150},           {"Armenian", 160},       {"Georgian", 170}, {"IPA", 180},
+        {"Hangul", 2200},          {"Chinese", 2100},
+    };
+    auto gather = [&](const char* scene) {
+        for (const QString& fault : faultsOf(f)) faults << QStringLiteral("%1 board: %2").arg(QLatin1String(scene), fault);
+    };
+    for (const auto& [name, nr] : boards) {
+        hidePanels(f);
+        featureOf<KeyboardUi>(*f.form).chooseKeyboard(nr);
+        gather(name);
+    }
+    QTest::mouseClick(f.get("EditTBTangT002"), Qt::LeftButton);
+    gather("Chinese page list");
+    f.click("ButtonTBTang3");
+    gather("Wubi");
+    f.click("ButtonTBTang3");
+    f.trigger("Svenskt1");
+    return faults;
+}
 
 } // namespace
 
@@ -217,14 +297,14 @@ void LayoutTest::nothingClipsOrOverlaps_data() {
 
 void LayoutTest::nothingClipsOrOverlaps() {
     QFETCH(int, size);
-    FormFixture f;
+    FormFixture f({.prepare = writeTables});
     if (size > 0) {
         FontPanel& p = f.form->fontPanel();
         p.EditPF(2)->setText(QString::number(size));
         p.EditPF(4)->setText(QStringLiteral("fsBold"));
         f.click("ButtonPF2");
     }
-    QStringList faults = helpFaults(f);
+    QStringList faults = helpFaults(f) + boardFaults(f);
     for (const Scene& s : kScenes) {
         hidePanels(f);
         s.open(f);

@@ -244,10 +244,15 @@ void KeyboardUi::blockListDblClick() {
 int KeyboardUi::reservedWidth() const { return kinteck_->isHidden() ? 0 : kinteck_->width(); }
 
 // The list stands at the window's right edge from the top. Where the board,
-// at a large font, reaches under that edge, the list starts below the board.
+// the comment box or the file name reach under that edge (at a large font),
+// the list starts below them.
 void KeyboardUi::placeSideList(int x, int width) {
+    int top = 1;
     const QRect board = panel_->geometry();
-    const int top = !panel_->isHidden() && board.height() > 1 && board.right() >= x ? board.bottom() + 2 : 1;
+    if (!panel_->isHidden() && board.height() > 1 && board.right() >= x) top = board.bottom() + 2;
+    for (const char* name : {"SynEdit3", "Label15"})
+        if (auto* w = f_.component<QWidget>(QString::fromLatin1(name)); w && !w->isHidden() && w->geometry().right() >= x)
+            top = std::max(top, w->geometry().bottom() + 2);
     const int height = f_.client()->height() - 30 - (top - 1);
     kinteck_->setGeometry(x, top, width, std::max(height, f_.scale.y(40)));
 }

@@ -181,7 +181,9 @@ void KeyboardUi::ButtonTBTang3Click() {
         colours::setBackground(wubi_, QColor(255, 0, 0));
         wubi_->setAutoFillBackground(true);
         colours::setBackground(typing_, QColor(255, 255, 0));
-        typing_->setGeometry(f_.scale.x(703), typing_->y(), f_.scale.x(85), typing_->height());
+        // Out to the panel's edge, never past it.
+        const int x = f_.scale.x(703);
+        typing_->setGeometry(x, typing_->y(), std::min(f_.scale.x(85), panel_->width() - x), typing_->height());
         // The widened box lies over the end of "Stäng spec-teck": the typed
         // code must stay readable.
         typing_->raise();

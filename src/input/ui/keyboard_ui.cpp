@@ -90,7 +90,7 @@ void KeyboardUi::buildPanel() {
     t0000_->setReadOnly(true);
     t000_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT000"), QRect(1, 90, 33, 21));
     t000_->hide();
-    avvakt_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangAvvakt"), QRect(740, 64, 40, 21),
+    avvakt_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangAvvakt"), QRect(740, 66, 40, 21),
                                        QStringLiteral("Avv"));
     avvakt_->setReadOnly(true);
     specTeck_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang1"), QRect(621, 0, 120, 22),
