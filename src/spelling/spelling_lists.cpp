@@ -123,10 +123,25 @@ std::optional<Completions> inTypedCase(std::string_view typed, const Completions
     return out;
 }
 
-// The word in small letters; most words of a list are, and cost no copy.
-bool isSmallAscii(std::string_view w) {
-    for (char c : w)
-        if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) return false;
+// The word is in small letters already; most words of a list are, and
+// cost no copy.
+bool isSmall(std::string_view w) {
+    for (size_t i = 0; i < w.size();) {
+        const auto b = static_cast<unsigned char>(w[i]);
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z') return false;
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        size_t len;
+        if (!decodeUtf8(w, i, cp, len)) {
+            ++i; // a broken byte folds to itself
+            continue;
+        }
+        if (lowerCodePoint(cp) != cp) return false;
+        i += len;
+    }
     return true;
 }
 
@@ -210,14 +225,12 @@ PredictionList PredictionList::readRanked(std::string all) {
         uint32_t rank = 0x80000000u + lineNo;
         if (tab != std::string_view::npos && !parseRank(line.substr(tab + 1), rank)) continue;
         Place p{at, word.size(), at, word.size(), true, rank};
-        if (!isSmallAscii(word)) {
+        if (!isSmall(word)) {
             const std::string key = lowerUtf8(word);
-            if (key != word) {
-                p.ownKey = false;
-                p.keyAt = folded->size();
-                p.keyLen = key.size();
-                folded->append(key);
-            }
+            p.ownKey = false;
+            p.keyAt = folded->size();
+            p.keyLen = key.size();
+            folded->append(key);
         }
         places.push_back(p);
     }

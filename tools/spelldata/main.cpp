@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     using namespace vokabo;
     std::string spelling, freq;
     std::vector<std::string> pages, args;
-    size_t limit = 150000;
+    size_t limit = 100000;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
