@@ -13,6 +13,7 @@
 
 #include "app/dialogs.h"
 #include "app/swedish_qt.h"
+#include "app/install_layout.h"
 #include "app/program_folder.h"
 #include "mousegrid/char_names.h"
 #include "app/tform1.h"
@@ -41,9 +42,10 @@ class VokaboApplication : public QApplication {
 
 } // namespace
 
-// Moves into the program folder, filling it at the first start, and puts the
-// program into the desktop's application menu. Returns the file to open;
-// what the user should read about the folder goes to notes.
+// Moves into the program folder, filling it at the first start, and, run from
+// its build tree, puts the program into the desktop's application menu.
+// Returns the file to open; what the user should read about the folder goes
+// to notes.
 std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
     namespace fs = std::filesystem;
     std::string file;
@@ -56,22 +58,22 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
     const fs::path folder =
         vokabo::programFolder(std::getenv("VOKABO_HOME"), std::getenv("XDG_DATA_HOME"), home);
     const fs::path exe = QCoreApplication::applicationFilePath().toStdString();
+    // An installed program takes the data installed beside it; one run from
+    // its build tree, the data of the tree it was built from.
+    const vokabo::InstallLayout layout = vokabo::installLayout(
+        exe, {VOKABO_DATA_FROM_BIN, VOKABO_COMPANION_FROM_BIN},
+        {fs::path(VOKABO_BUILD_DATA), fs::path(VOKABO_BUILD_MEDIA), fs::path(VOKABO_SOURCE_DATA)});
     try {
-        // The installed data, else the data of the source tree the program was built from.
-        notes = vokabo::fillProgramFolder(folder, {fs::path(VOKABO_INSTALLED_DATA), fs::path(VOKABO_BUILD_DATA),
-                                                   fs::path(VOKABO_BUILD_MEDIA), fs::path(VOKABO_SOURCE_DATA)})
-                    .notes;
-        // The companion browser: installed with the data, or built beside the program.
-        vokabo::updateCompanion(folder / "Tillb" / "webbrowser",
-                                {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / "webbrowser",
-                                 exe.parent_path() / "webbrowser"});
+        notes = vokabo::fillProgramFolder(folder, vokabo::fillSources(layout, folder)).notes;
+        vokabo::updateCompanion(folder / "Tillb" / "webbrowser", layout.companions);
         // The characters' names belong to the program, like the help texts: a newer one replaces the copy.
-        vokabo::updateCompanion(folder / "Tillb" / vokabo::kCharNamesFile,
-                                {fs::path(VOKABO_INSTALLED_DATA) / "Tillb" / vokabo::kCharNamesFile,
-                                 fs::path(VOKABO_BUILD_DATA) / "Tillb" / vokabo::kCharNamesFile});
+        std::vector<fs::path> names;
+        for (const fs::path& d : layout.data) names.push_back(d / "Tillb" / vokabo::kCharNamesFile);
+        vokabo::updateCompanion(folder / "Tillb" / vokabo::kCharNamesFile, names);
         if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
+        // The installed program's menu entry came with it.
         QFile icon(QStringLiteral(":/vokabo.svg"));
-        if (icon.open(QIODevice::ReadOnly)) {
+        if (!layout.installed && icon.open(QIODevice::ReadOnly)) {
             const char* xdg = std::getenv("XDG_DATA_HOME");
             const fs::path userData = xdg && *xdg ? fs::path(xdg)
                                                   : fs::path(home ? home : "/tmp") / ".local" / "share";
