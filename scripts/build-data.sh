@@ -9,14 +9,16 @@
 #
 # VOKABO_PAIRS="rus deu" builds only those pairs, VOKABO_DATA_OUT=DIR puts
 # the result in DIR/lex instead, VOKABO_TOOLS=DIR takes the tools from DIR
-# (for tests; no stamp is written then).
+# (for tests; no stamp is written then), VOKABO_BUILD_DIR=DIR builds with
+# the build folder DIR (default build), as the package build does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+b=${VOKABO_BUILD_DIR:-build}
 dicts=${VOKABO_DICTS:-/usr/share/dictd}
-outdir=${VOKABO_DATA_OUT:-build/data}
+outdir=${VOKABO_DATA_OUT:-$b/data}
 out=$outdir/lex
-stamp=build/.freedict-stamp
-bin=${VOKABO_TOOLS:-build/tools}
+stamp=$b/.freedict-stamp
+bin=${VOKABO_TOOLS:-$b/tools}
 tools=("$bin"/vokabo-freedict "$bin"/vokabo-lex)
 for t in "${tools[@]}"; do [ -x "$t" ] || { echo "build-data: $t saknas (bygg först)" >&2; exit 1; }; done
 

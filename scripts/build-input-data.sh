@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Builds the input data that comes from Debian packages into build/data:
 # the Wubi candidate files and the Chinese and Hangul two-byte boards (from
-# ibus-table-wubi's wubi-jidian86.db, unpacked from its package without
-# installing the input method), and the Chinese-English lexicon pair with
+# ibus-table-wubi's wubi-jidian86.db, installed or unpacked from its package
+# without installing the input method), and the Chinese-English lexicon pair with
 # the Wubi files (from unicode-data's Unihan readings). Skipped when the
 # stamp is newer than its sources and tools.
+# VOKABO_BUILD_DIR=DIR: the build folder (default build), as the package build sets it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/data
-stamp=build/.input-data-stamp
-tools=(build/tools/vokabo-wubi build/tools/vokabo-unihan build/tools/vokabo-lex)
+b=${VOKABO_BUILD_DIR:-build}
+out=$b/data
+stamp=$b/.input-data-stamp
+tools=("$b"/tools/vokabo-wubi "$b"/tools/vokabo-unihan "$b"/tools/vokabo-lex)
 for t in "${tools[@]}"; do [ -x "$t" ] || { echo "build-input-data: $t saknas (bygg först)" >&2; exit 1; }; done
 unihan=/usr/share/unicode/Unihan_Readings.txt.bz2
 [ -f "$unihan" ] || { echo "build-input-data: $unihan saknas; kör scripts/deps.sh" >&2; exit 0; }
 command -v sqlite3 >/dev/null || { echo "build-input-data: sqlite3 saknas; kör scripts/deps.sh" >&2; exit 0; }
 
-debs=build/debs
-db=$debs/usr/share/ibus-table/tables/wubi-jidian86.db
+# The installed package's table (a build dependency of the Debian package),
+# else the table unpacked from the downloaded package.
+debs=$b/debs
+db=/usr/share/ibus-table/tables/wubi-jidian86.db
+[ -f "$db" ] || db=$debs/usr/share/ibus-table/tables/wubi-jidian86.db
 if [ ! -f "$db" ]; then
   mkdir -p "$debs"
   (cd "$debs" && apt-get download ibus-table-wubi >/dev/null) ||
@@ -35,7 +40,7 @@ start=$(date +%s%N)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sqlite3 -separator $'\t' "$db" "select tabkeys, phrase, freq, id from phrases" > "$work/wubi.tsv"
-build/tools/vokabo-wubi "$work/wubi.tsv" "$work/wubi"
+"$b"/tools/vokabo-wubi "$work/wubi.tsv" "$work/wubi"
 
 # The Chinese-English pair, a UTF-8 lexicon like the FreeDict ones; the
 # Chinese one opens the Chinese two-byte board.
@@ -46,9 +51,9 @@ utf_table() {
 mkdir -p "$work/zhen" "$work/enzh"
 utf_table 2100 > "$work/zhen/teckx.tab"
 utf_table > "$work/enzh/teckx.tab"
-bzcat "$unihan" | build/tools/vokabo-unihan > "$work/zh.list"
-build/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null >/dev/null
-build/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null >/dev/null
+bzcat "$unihan" | "$b"/tools/vokabo-unihan > "$work/zh.list"
+"$b"/tools/vokabo-lex insert --sep1 '|' --sep2 '~' --sep3 '^' "$work/zh.list" "$work/zhen" </dev/null >/dev/null
+"$b"/tools/vokabo-lex reverse "$work/zhen" "$work/enzh" </dev/null >/dev/null
 rm -f "$work"/zhen/*.bak "$work"/enzh/*.bak
 mv "$work/wubi/wubi" "$work/zhen/wubi"
 scripts/stamp-lexicons.sh "$work/zhen" "$work/enzh"

@@ -3,10 +3,12 @@
 # build/media/Tillb/spsp: one .wav per letter, digit and named sound, and a
 # few syllables and words (a longer recording wins over its letters), and
 # the example sound of the default lexicons. Skipped when already made.
+# VOKABO_BUILD_DIR=DIR: the build folder (default build), as the package build sets it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/media
-stamp=build/.media-stamp
+b=${VOKABO_BUILD_DIR:-build}
+out=$b/media
+stamp=$b/.media-stamp
 if ! command -v espeak-ng >/dev/null; then
   echo "build-media: espeak-ng saknas; inga inspelningar görs" >&2
   exit 0

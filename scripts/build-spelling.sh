@@ -9,17 +9,19 @@
 # counts and, for Swedish, also by the prose of the book Debian ships as
 # cfi-sv. A list is skipped when it is newer than its sources, the tool and
 # this script; a language whose words are not installed is left out.
+# VOKABO_BUILD_DIR=DIR: the build folder (default build), as the package build sets it.
 set -euo pipefail
 here=${0%/*}; [ "$here" = "$0" ] && here=.
 cd "$here/.."
-tool=build/tools/vokabo-spelldata
-out=build/data/lex
+b=${VOKABO_BUILD_DIR:-build}
+tool=$b/tools/vokabo-spelldata
+out=$b/data/lex
 dict=${VOKABO_WORDLISTS:-/usr/share/dict}
 hunspell=${VOKABO_HUNSPELL:-/usr/share/hunspell}
 book=/usr/share/doc/cfi-sv/cfi.html
 freq=${VOKABO_FREQ:-}
 if [ -z "$freq" ]; then
-  for d in build/freq build/data/freq; do [ -d "$d" ] && { freq=$d; break; }; done
+  for d in "$b"/freq "$b"/data/freq; do [ -d "$d" ] && { freq=$d; break; }; done
 fi
 [ -x "$tool" ] || { echo "build-spelling: $tool saknas (bygg först)" >&2; exit 1; }
 [ -n "$freq" ] || echo "build-spelling: inga ordfrekvenser (kör build-data.sh); listorna ordnas utan dem" >&2

@@ -9,10 +9,11 @@
 # A teck.tab already there is kept. A folder with a stamp is stamped again,
 # so that the table reaches program folders by the stamp rule
 # (docs/formats/lexicon-stamp.md). VOKABO_DATA_OUT=DIR works on DIR/lex
-# instead of build/data/lex.
+# instead of build/data/lex, VOKABO_BUILD_DIR=DIR on DIR/data/lex.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lex=${VOKABO_DATA_OUT:-build/data}/lex
+b=${VOKABO_BUILD_DIR:-build}
+lex=${VOKABO_DATA_OUT:-$b/data}/lex
 list=$lex/lexlista.tab
 [ -f "$list" ] || exit 0
 
