@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Base forms and Hunspell spelling on ordinary Swedish prose of our own
-# (bench/texts/svensk_prosa.txt):
+# (bench/texts/svensk_prosa*.txt, two texts on different matters, each
+# measured alone):
 # - the share of words that "vokabo-lex translate" through lex/sven leaves
 #   in Swedish, without base forms (no sprak.txt) and with them;
 # - false alarms per 1,000 words of the spelling check, with the list alone
@@ -14,22 +15,15 @@ runs=${1:-3}
 bin=build/tools/vokabo-lex
 lex=${VOKABO_SVEN:-build/data/lex/sven}
 list=${VOKABO_STAVLISTA:-build/data/lex/stavlista.txt}
-prose=bench/texts/svensk_prosa.txt
 [ -x "$bin" ] || { echo "language: bygg först (./scripts/build.sh)" >&2; exit 1; }
 [ -f "$lex/aalt.lex" ] || { echo "language: $lex saknas (./scripts/build-data.sh)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-words=$(wc -w < "$prose")
-echo "prose: $words words"
-
 cp -R "$lex" "$work/sven"
 rm -f "$work/sven/sprak.txt"
-unknown() { "$bin" translate "$work/sven" "$prose" 2>&1 >/dev/null | sed -n 's/^Okända ord: //p'; }
-before=$(unknown)
-printf 'sv_SE\nen_US\n' > "$work/sven/sprak.txt"
-after=$(unknown)
-awk -v b="$before" -v a="$after" -v n="$words" 'BEGIN {
-  printf "untranslated: without base forms %d (%.1f %%), with base forms %d (%.1f %%)\n", b, 100*b/n, a, 100*a/n }'
+cp -R "$lex" "$work/sven-sprak"
+printf 'sv_SE\nen_US\n' > "$work/sven-sprak/sprak.txt"
+unknown() { "$bin" translate "$1" "$prose" 2>&1 >/dev/null | sed -n 's/^Okända ord: //p'; }
 
 # Every occurrence counts, as "Sök stavfel" marks each.
 alarms() { # the misspelled words as "spell LIST FILE" lists them, per occurrence
@@ -38,19 +32,31 @@ alarms() { # the misspelled words as "spell LIST FILE" lists them, per occurrenc
   [ -z "$marked" ] && { echo 0; return; }
   tr -s ' \n.,;:!?' '\n' < "$prose" | grep -Fxc -f <(printf '%s\n' "$marked") || true
 }
-if [ -f "$list" ]; then
-  a1=$(alarms "$bin" spell "$list" "$prose")
-  a2=$(alarms "$bin" spell --lang sv_SE --list "$list" "$prose")
-  awk -v a="$a1" -v b="$a2" -v n="$words" 'BEGIN {
-    printf "false alarms per 1000 words: list alone %.1f, list and sv_SE %.1f\n", 1000*a/n, 1000*b/n }'
-  echo "  marked with sv_SE: $("$bin" spell --lang sv_SE --list "$list" "$prose" | tr '\n' ' ')"
-fi
+for prose in bench/texts/svensk_prosa*.txt; do
+  words=$(wc -w < "$prose")
+  echo "${prose##*/}: $words words"
+  before=$(unknown "$work/sven")
+  after=$(unknown "$work/sven-sprak")
+  awk -v b="$before" -v a="$after" -v n="$words" 'BEGIN {
+    printf "  untranslated: without sprak.txt %d (%.1f %%), with it (base forms, compounds) %d (%.1f %%)\n", b, 100*b/n, a, 100*a/n }'
+  if [ -f "$list" ]; then
+    a1=$(alarms "$bin" spell "$list" "$prose")
+    a2=$(alarms "$bin" spell --lang sv_SE --list "$list" "$prose")
+    awk -v a="$a1" -v b="$a2" -v n="$words" 'BEGIN {
+      printf "  false alarms per 1000 words: list alone %.1f, list and sv_SE %.1f\n", 1000*a/n, 1000*b/n }'
+    echo "  marked with sv_SE: $("$bin" spell --lang sv_SE --list "$list" "$prose" | tr '\n' ' ')"
+  fi
+done
+prose=bench/texts/svensk_prosa.txt
 
 source bench/text_lib.sh
 tr -s ' \n' '\n\n' < "${list:-/dev/null}" 2>/dev/null | grep -v '^$' > "$work/words" ||
   tr -s ' \n.,' '\n\n\n\n' < "$prose" | grep -v '^$' > "$work/words"
 make_text "$work/words" "$work/1mb.txt" 1000000 0 0.05
 echo "1 MB: $(wc -w < "$work/1mb.txt") words"
-echo "  vokabo-lex spell --lang sv_SE --list: $(best_ms "$runs" "$bin" spell --lang sv_SE --list "$list" "$work/1mb.txt") ms (best of $runs)"
-echo "  vokabo-lex spell --lang sv_SE:        $(best_ms "$runs" "$bin" spell --lang sv_SE "$work/1mb.txt") ms (best of $runs)"
-echo "  hunspell -l -d sv_SE:                 $(best_ms "$runs" hunspell -l -d sv_SE "$work/1mb.txt") ms (best of $runs)"
+lang_list() { "$bin" spell --lang sv_SE --list "$list" "$work/1mb.txt"; }
+lang_only() { "$bin" spell --lang sv_SE "$work/1mb.txt"; }
+hunspell_l() { hunspell -l -d sv_SE "$work/1mb.txt"; }
+compare "$runs" "spelling sv_SE and list, 1 MB" "spell --lang sv_SE --list" lang_list \
+  "hunspell -l sv_SE" hunspell_l
+compare "$runs" "spelling sv_SE, 1 MB" "spell --lang sv_SE" lang_only "hunspell -l sv_SE" hunspell_l
