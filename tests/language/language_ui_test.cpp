@@ -2,6 +2,7 @@
 // menu item under "Teck/Stav", its file, the offer of a pair's language,
 // "Sök stavfel" in German, and espeak-ng (a stand-in) saying a word.
 #include <QAction>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "app/feature_of.h"
+#include "app/font_panel.h"
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "spelling/ui/spelling_ui.h"
@@ -133,6 +135,27 @@ class LanguageUiTest : public QObject {
         QTRY_COMPARE(espeak.log(), std::string("[-v][en-us][--][house]\n"));
         QTest::mouseClick(f.get<QToolButton>("ButtonTala"), Qt::LeftButton);
         QTRY_COMPARE(espeak.runs(), 2);
+    }
+
+    void speechButtonSitsInsideTheResultPanelAtEveryFont() {
+        FormFixture f(withGermanPair());
+        for (int size : {0, 22}) {
+            if (size > 0) {
+                FontPanel& p = f.form->fontPanel();
+                p.EditPF(2)->setText(QString::number(size));
+                f.click("ButtonPF2");
+            }
+            f.form->layoutOutputBox();
+            auto* button = f.get<QToolButton>("ButtonTala");
+            auto* panel = qobject_cast<QFrame*>(button->parentWidget());
+            QVERIFY(panel);
+            const QRect at = button->geometry();
+            QVERIFY2(panel->contentsRect().contains(at),
+                     qPrintable(QStringLiteral("%1 pt: %2,%3 %4x%5 in %6x%7").arg(size).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(panel->width()).arg(panel->height())));
+            QVERIFY(at.top() > f.form->lexicon().EditPAlt(3)->geometry().bottom());
+            QVERIFY(at.left() > f.form->lexicon().LabelPAlt2()->geometry().left());
+            QVERIFY(at.height() >= 12);
+        }
     }
 
     void noLanguageOrNoProgramIsToldInSwedish() {

@@ -36,10 +36,13 @@ SpeechUi::SpeechUi(TForm1& form, LexiconUi& lexicon) : QObject(&form), f_(form),
 void SpeechUi::outputLaidOut(const QRect&) {
     // The corner of the result panel below the third box, right of "Fler
     // Alternativ": free at every font, and it moves with the panel.
-    QWidget* panel = lexicon_.PanelAlt1();
+    // Inside the panel's frame, which it would otherwise cover at the
+    // right and bottom edges.
+    QFrame* panel = lexicon_.PanelAlt1();
+    const QRect inside = panel->contentsRect();
     const int below = lexicon_.EditPAlt(3)->geometry().bottom() + 1;
-    const int side = std::max(12, panel->height() - below - 1);
-    button_->setGeometry(panel->width() - side - 1, below, side, side);
+    const int side = std::max(12, inside.bottom() - below);
+    button_->setGeometry(inside.right() - side, below, side, side);
     button_->setIconSize(QSize(side - 4, side - 4));
     button_->raise();
 }
