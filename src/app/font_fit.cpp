@@ -165,8 +165,9 @@ void fitToFont(TForm1& form) {
     }
     if (QScreen* screen = form.screen()) {
         const QRect avail = screen->availableGeometry();
-        need = std::min(need, std::max(form.width(), avail.width()));
+        const int frameWidth = form.frameGeometry().width() - form.width();
         const int frameHeight = form.frameGeometry().height() - form.height();
+        need = std::min(need, std::max(form.width(), avail.width() - frameWidth));
         int high = form.height();
         if (s.sy > old.sy && !form.isMaximized() && !form.isFullScreen())
             high = std::max(high, std::min(qRound(form.height() * s.sy / old.sy), avail.height() - frameHeight));

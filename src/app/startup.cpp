@@ -49,8 +49,24 @@ void TForm1::Uppstart() {
     for (Feature* f : features_) f->startUp();
 }
 
+// A screen smaller than the design size (a desktop that scales its pixels)
+// gets a window that fits on it, frame and all.
+void TForm1::fitToScreen() {
+    QScreen* s = screen();
+    if (!s || isMaximized() || isFullScreen()) return;
+    const QRect a = s->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fits = size().boundedTo(a.size() - frame);
+    if (fits != size()) resize(fits);
+    const QRect g = frameGeometry();
+    const int x = std::clamp(g.x(), a.left(), std::max(a.left(), a.right() + 1 - g.width()));
+    const int y = std::clamp(g.y(), a.top(), std::max(a.top(), a.bottom() + 1 - g.height()));
+    if (QPoint(x, y) != g.topLeft()) move(x, y);
+}
+
 void TForm1::FormActivate() {
     const bool first = app.FirstActivate;
+    if (first) fitToScreen();
     if (first) synEdit2_->setFocus();
     app.FirstActivate = false;
     for (Feature* f : features_) f->activate(first);

@@ -96,6 +96,7 @@ class TForm1 : public QMainWindow {
     // Start-up, activation and closing.
     void Uppstart();
     void FormActivate();
+    void fitToScreen();
     void Exit1Click();
     // Ends the program at once; tests replace haltHook to watch it.
     void halt();

@@ -1,0 +1,37 @@
+// On a screen smaller than the window's design size (the offscreen screen is
+// 800 x 800, as a desktop that scales its pixels may leave), the window fits
+// on the screen at start and at a large font, and its Output box ends inside it.
+#include <QScreen>
+#include <QTest>
+
+#include "app/font_panel.h"
+#include "form_fixture.h"
+
+using namespace vokabo;
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theWindowFitsTheScreen_data() {
+        QTest::addColumn<int>("size"); // 0: the design font
+        QTest::newRow("design font") << 0;
+        QTest::newRow("22 pt") << 22;
+    }
+    void theWindowFitsTheScreen() {
+        QFETCH(int, size);
+        FormFixture f;
+        if (size > 0) {
+            f.form->fontPanel().EditPF(2)->setText(QString::number(size));
+            f.click("ButtonPF2");
+        }
+        const QRect screen = f.form->screen()->availableGeometry();
+        QVERIFY(screen.width() < 950);
+        QVERIFY2(screen.contains(f.form->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.form->x()).arg(f.form->y())
+                                .arg(f.form->width()).arg(f.form->height())));
+        QVERIFY(f.box()->geometry().bottom() < f.form->client()->height());
+    }
+};
+
+QTEST_MAIN(SmallScreenTest)
+#include "small_screen_test.moc"
