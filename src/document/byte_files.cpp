@@ -106,7 +106,7 @@ void KlistraBlock(const std::filesystem::path& source, const std::filesystem::pa
     out.commit();
 }
 
-void FilMixKor(const FilMixFields& m) {
+FilMixResult FilMixKor(const FilMixFields& m) {
     for (const auto* p : {&m.a, &m.b})
         if (!fileExists(*p)) throw FileError::missing(*p);
     refuseSameFile(m.a, m.r);
@@ -120,17 +120,44 @@ void FilMixKor(const FilMixFields& m) {
                         " byte, färre än " + std::to_string(f) + ", där bytet ska börja.");
     AtomicFile out(m.r);
     a.copyTo(out, 0, f);
+    FilMixResult r{.aSize = a.size(), .from = f, .to = t, .start = s};
     // The range is written in full: bytes of B while it has them, then zeros.
     constexpr std::uint64_t kPiece = 1 << 20;
     for (std::uint64_t done = 0; done < t - f;) {
         const std::uint64_t want = std::min(kPiece, t - f - done);
         std::string piece = b.read(s + done, want);
+        r.fromB += piece.size();
         piece.resize(want, '\0');
         out.write(piece);
         done += want;
     }
+    r.zeros = t - f - r.fromB;
     a.copyTo(out, t, a.size());
     out.commit();
+    r.rest = a.size() > t ? a.size() - t : 0;
+    r.size = t + r.rest;
+    return r;
+}
+
+std::vector<std::string> filMixReport(const FilMixFields& m, const FilMixResult& r) {
+    auto n = [](std::uint64_t v) { return std::to_string(v); };
+    auto range = [&](std::uint64_t first, std::uint64_t count) {
+        return count == 1 ? "byte " + n(first) : "byte " + n(first) + "-" + n(first + count - 1);
+    };
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(m.r, ec);
+    std::vector<std::string> lines{"FilMix har skrivit " + n(r.size) + " byte till " +
+                                   quoted(ec ? m.r : where) + "."};
+    if (r.from > 0) lines.push_back(range(0, r.from) + " är desamma som i " + quoted(m.a) + ".");
+    if (r.fromB > 0) lines.push_back(range(r.from, r.fromB) + " är " + range(r.start, r.fromB) + " ur " + quoted(m.b) + ".");
+    if (r.zeros > 0)
+        lines.push_back(range(r.from + r.fromB, r.zeros) + " är nollor, då " + quoted(m.b) + " tog slut.");
+    if (r.rest > 0) lines.push_back(range(r.to, r.rest) + " är desamma som i " + quoted(m.a) + ".");
+    if (r.size > r.aSize)
+        lines.push_back("Resultatet är " + n(r.size - r.aSize) + " byte längre än " + quoted(m.a) + " (" +
+                        n(r.aSize) + " byte).");
+    if (r.to == r.from) lines.push_back("Inget är bytt: \"till\" är inte större än \"från\", så filen är en kopia.");
+    return lines;
 }
 
 std::string hackLabel(std::uint64_t line) {

@@ -61,9 +61,20 @@ struct FilMixFields {
     std::filesystem::path a, b, r; // base file, block file, result
     std::int64_t from = 0, to = 0, start = 0; // F, T, S: offsets from 0
 };
+// What FilMix wrote: R's bytes [0, F) from A, then `fromB` bytes of B from
+// S, `zeros` zero bytes where B ran out, and the `rest` of A from T. A range
+// that reaches past A's end makes R longer than A.
+struct FilMixResult {
+    std::uint64_t size = 0, aSize = 0;
+    std::uint64_t from = 0, to = 0, start = 0; // F, T, S as used
+    std::uint64_t fromB = 0, zeros = 0, rest = 0;
+};
 // Writes A with the bytes [F, T) replaced by the bytes of B from offset S;
 // where B runs out, zero bytes fill the range. A must hold at least F bytes.
-void FilMixKor(const FilMixFields& m);
+FilMixResult FilMixKor(const FilMixFields& m);
+// The report in Swedish, one line each: what was written where, and which
+// bytes came from which file.
+std::vector<std::string> filMixReport(const FilMixFields& m, const FilMixResult& r);
 
 // The hacker picture of a range: lines of 16 bytes, a hex box and a
 // character box, and the byte range they show.

@@ -235,6 +235,41 @@ TEST(FilMix, ReplacesTheRangeFromTheBlockFile) {
     EXPECT_FALSE(fs::exists(d / "r2.bin"));
 }
 
+TEST(FilMix, ReportsWhatItWroteWhere) {
+    TempDir d;
+    const fs::path pa = d.file("a.bin", bytesUpTo(300)), pb = d.file("b.bin", "0123456789"), r = d / "r.bin";
+    const std::string a = "\"" + pa.string() + "\"", b = "\"" + pb.string() + "\"";
+    const std::string head = "FilMix har skrivit ";
+    const std::string to = " byte till \"" + r.string() + "\".";
+    const struct {
+        std::int64_t from, to, start;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {100, 105, 1,
+         {head + "300" + to, "byte 0-99 är desamma som i " + a + ".", "byte 100-104 är byte 1-5 ur " + b + ".",
+          "byte 105-299 är desamma som i " + a + "."}},
+        {0, 12, 9,
+         {head + "300" + to, "byte 0 är byte 9 ur " + b + ".", "byte 1-11 är nollor, då " + b + " tog slut.",
+          "byte 12-299 är desamma som i " + a + "."}},
+        {295, 310, 5,
+         {head + "310" + to, "byte 0-294 är desamma som i " + a + ".", "byte 295-299 är byte 5-9 ur " + b + ".",
+          "byte 300-309 är nollor, då " + b + " tog slut.", "Resultatet är 10 byte längre än " + a + " (300 byte)."}},
+        {300, 301, 20,
+         {head + "301" + to, "byte 0-299 är desamma som i " + a + ".", "byte 300 är nollor, då " + b + " tog slut.",
+          "Resultatet är 1 byte längre än " + a + " (300 byte)."}},
+        {100, 100, 1,
+         {head + "300" + to, "byte 0-99 är desamma som i " + a + ".", "byte 100-299 är desamma som i " + a + ".",
+          "Inget är bytt: \"till\" är inte större än \"från\", så filen är en kopia."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const FilMixFields m{pa, pb, r, c.from, c.to, c.start};
+        const FilMixResult res = FilMixKor(m);
+        EXPECT_EQ(res.size, fs::file_size(r));
+        EXPECT_EQ(filMixReport(m, res), c.lines);
+    }
+}
+
 TEST(Hackerbild, ShowsLinesOf16WithLabels) {
     TempDir d;
     std::string bytes = bytesUpTo(40);

@@ -51,6 +51,9 @@ void ByteToolsUiTest::byToHexThenHexToByGivesTheSameFile() {
     f.trigger("HexToBy2");
     QCOMPARE(f.readFile("tillbaka.bin"), binary(1000));
     QVERIFY(f.dialogs.errors.isEmpty());
+    QVERIFY(f.shown("PanelAlert"));
+    QCOMPARE(f.labelText("LabelPA1"), QStringLiteral("HexToBy har skrivit 1000 byte till \"%1\".")
+                                          .arg(str(f.path("tillbaka.bin"))));
 }
 
 void ByteToolsUiTest::hexToByRefusesOtherTextWithTheAlert() {
@@ -118,6 +121,11 @@ void ByteToolsUiTest::pasteBlockWritesACopyAndRefusesItsSource() {
     f.click("ButtonPK1");
     QCOMPARE(f.dialogs.saveRequests.back().title, QStringLiteral("Resultatfil"));
     QCOMPARE(f.readFile("ny.bin"), base.substr(0, 2048) + block);
+    QCOMPARE(f.labelText("LabelPA1"), QStringLiteral("Klistra block har skrivit 4096 byte till \"%1\".")
+                                          .arg(str(f.path("ny.bin"))));
+    QCOMPARE(f.labelText("LabelPA2"), QStringLiteral("Block 2 är de 2048 byte som Utfilrutan visar; "
+                                                     "resten är desamma som i \"%1\".")
+                                          .arg(str(f.path("bas.bin"))));
 
     // The result may not be the file being read: refused, the file intact.
     f.dialogs.openAnswers.push_back(str(f.path("bas.bin")));
@@ -151,6 +159,15 @@ void ByteToolsUiTest::filMixWithThePresetFields() {
     f.click("ButtonPMix3");
     QVERIFY(!f.shown("PanelMix"));
     QCOMPARE(f.readFile("xprov.txt"), a.substr(0, 100) + b.substr(1, 100) + a.substr(200));
+    // The report says what was written where; it goes when the text changes.
+    QVERIFY(f.shown("PanelAlert"));
+    QCOMPARE(f.labelText("LabelPA1"), QStringLiteral("FilMix har skrivit 300 byte till \"%1\".")
+                                          .arg(str(std::filesystem::absolute(f.path("xprov.txt")))));
+    QCOMPARE(f.labelText("LabelPA3"), QStringLiteral("byte 100-199 är byte 1-100 ur \"prov1.txt\"."));
+    QCOMPARE(f.get("LabelPA3")->palette().color(QPalette::WindowText),
+             f.get("LabelPA1")->palette().color(QPalette::WindowText));
+    f.typeText("x");
+    QVERIFY(!f.shown("PanelAlert"));
 
     f.dialogs.openAnswers.push_back(str(f.path("data/a.bin")));
     f.writeFile("data/a.bin", "a");

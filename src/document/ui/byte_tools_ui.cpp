@@ -29,6 +29,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+// A file the tools wrote or read, named in full in their reports.
+std::string shownName(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(file, ec);
+    return "\"" + (ec ? file : p.string()) + "\"";
+}
+
 } // namespace
 
 ByteToolsUi::ByteToolsUi(TForm1& form) : f_(form) {
@@ -59,9 +66,6 @@ void ByteToolsUi::buildByHexPanels() {
         alert_[i] = makeComponent<QLabel>(panelAlert_, QStringLiteral("LabelPA%1").arg(i + 1),
                                           QRect(8, 4 + 19 * i, 535, 18));
     }
-    QPalette red = alert_[0]->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    alert_[2]->setPalette(red);
 
     panelKlipp_ = f_.addPanel(QStringLiteral("PanelKlipp"), QRect(1, 1, 360, 96));
     labelPK1_ = label(panelKlipp_, "LabelPK1", {}, 8, 4);
@@ -117,6 +121,18 @@ void ByteToolsUi::showAlert(const QString& line3, const QString& line4) {
     alert_[0]->setText(QStringLiteral("Åtgärden avbryts! Denna ruta försvinner när du skriver i Utfilrutan."));
     alert_[2]->setText(line3);
     alert_[3]->setText(line4);
+    QPalette red = alert_[0]->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    alert_[2]->setPalette(red);
+    panelAlert_->show();
+    panelAlert_->raise();
+}
+
+void ByteToolsUi::showReport(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < std::size(alert_); ++i) {
+        alert_[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
+        alert_[i]->setPalette(alert_[0]->palette());
+    }
     panelAlert_->show();
     panelAlert_->raise();
 }
@@ -189,6 +205,7 @@ void ByteToolsUi::HexToBy2Click() {
     if (!name) return;
     s_.HexFil = utf8(*name);
     writeFileAtomic(s_.HexFil, bytes);
+    showReport({"HexToBy har skrivit " + std::to_string(bytes.size()) + " byte till " + shownName(s_.HexFil) + "."});
 }
 
 void ByteToolsUi::Klippblock1Click() {
@@ -263,6 +280,10 @@ void ByteToolsUi::ButtonPK1Click() {
     std::string bytes;
     if (!readOutputHex(bytes)) return;
     vokabo::KlistraBlock(s_.ByteFil, s_.HexFil, *k, bytes);
+    showReport({"Klistra block har skrivit " + std::to_string(fileLength(s_.HexFil)) + " byte till " +
+                    shownName(s_.HexFil) + ".",
+                "Block " + std::to_string(*k) + " är de " + std::to_string(std::min<size_t>(bytes.size(), 2048)) +
+                    " byte som Utfilrutan visar; resten är desamma som i " + shownName(s_.ByteFil) + "."});
 }
 
 void ByteToolsUi::KopieraBlock() {
@@ -294,9 +315,11 @@ void ByteToolsUi::EditPMix1Change() {
 void ByteToolsUi::ButtonPMix3Click() {
     // A field that is no whole number counts as 0, as the panel has always read them.
     auto num = [this](int i) { return parseWholeNumber(utf8(mix_[i]->text())).value_or(0); };
-    FilMixKor({utf8(mix_[0]->text()), utf8(mix_[3]->text()), utf8(mix_[5]->text()), num(1), num(2),
-               num(4)});
+    const FilMixFields m{utf8(mix_[0]->text()), utf8(mix_[3]->text()), utf8(mix_[5]->text()), num(1), num(2),
+                         num(4)};
+    const FilMixResult r = FilMixKor(m);
     panelMix_->hide();
+    showReport(filMixReport(m, r));
 }
 
 } // namespace vokabo

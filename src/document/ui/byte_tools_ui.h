@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/feature.h"
 #include "document/hex_text.h"
@@ -66,6 +67,8 @@ class ByteToolsUi : public Feature {
     // The hex text of the Output box, or nothing after showing the alert.
     bool readOutputHex(std::string& bytes);
     void showAlert(const QString& line3, const QString& line4 = {});
+    // What a tool wrote, in the alert's place; it goes at the next change of the text.
+    void showReport(const std::vector<std::string>& lines);
     void LasFillangd();
     void KopieraBlock();
     void EditPMix1Change();
