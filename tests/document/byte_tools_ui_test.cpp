@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "document/hex_text.h"
@@ -188,6 +189,23 @@ void ByteToolsUiTest::hackerPictureShowsEditsAndSaves() {
     QCOMPARE(hex->document()->blockCount(), 25);
     QVERIFY(hex->toPlainText().startsWith(QStringLiteral("000000  0B 30")));
     QVERIFY(saveAs->isEnabled());
+    // The two boxes scroll together, from either one.
+    f.get<QLineEdit>("EditPH2")->setText("60");
+    f.click("ButtonPH5");
+    QScrollBar* hexBar = hex->verticalScrollBar();
+    QScrollBar* charBar = f.get<QPlainTextEdit>("MemoPH2")->verticalScrollBar();
+    QVERIFY(hexBar->maximum() >= 10 && charBar->maximum() >= 10);
+    for (auto [from, to] : {std::pair{hexBar, charBar}, std::pair{charBar, hexBar}}) {
+        from->setValue(4);
+        QCOMPARE(to->value(), 4);
+        QTest::keyClick(from->parentWidget()->parentWidget(), Qt::Key_PageDown);
+        QVERIFY(from->value() > 4);
+        QCOMPARE(to->value(), from->value());
+        from->setValue(0);
+        QCOMPARE(to->value(), 0);
+    }
+    f.get<QLineEdit>("EditPH2")->setText("25");
+    f.click("ButtonPH5");
     f.get<QLineEdit>("EditPH1")->setText("2");
     QVERIFY(!saveAs->isEnabled());
     f.click("ButtonPH5");

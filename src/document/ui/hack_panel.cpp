@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/components.h"
 #include "app/tform1.h"
@@ -39,6 +40,15 @@ void ByteToolsUi::buildHackPanel() {
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
+    // The two boxes show the same lines: each scrolls the other, line for line.
+    QScrollBar *hex = memoPH1_->verticalScrollBar(), *chars = memoPH2_->verticalScrollBar();
+    QObject::connect(hex, &QScrollBar::valueChanged, chars, &QScrollBar::setValue);
+    QObject::connect(chars, &QScrollBar::valueChanged, hex, &QScrollBar::setValue);
+    // The page and arrow keys move the text without that signal.
+    for (auto [box, other] : {std::pair{memoPH1_, chars}, std::pair{memoPH2_, hex}})
+        QObject::connect(box, &QPlainTextEdit::updateRequest, other, [box, other](const QRect&, int dy) {
+            if (dy != 0) other->setValue(box->verticalScrollBar()->value());
+        });
 
     QObject::connect(run_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH5Click(); }));
     QObject::connect(saveAs_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH3Click(); }));
