@@ -144,15 +144,16 @@ std::vector<std::string> filMixReport(const FilMixFields& m, const FilMixResult&
     auto range = [&](std::uint64_t first, std::uint64_t count) {
         return count == 1 ? "byte " + n(first) : "byte " + n(first) + "-" + n(first + count - 1);
     };
+    auto Range = [&](std::uint64_t first, std::uint64_t count) { return "B" + range(first, count).substr(1); };
     std::error_code ec;
     const std::filesystem::path where = std::filesystem::absolute(m.r, ec);
     std::vector<std::string> lines{"FilMix har skrivit " + n(r.size) + " byte till " +
                                    quoted(ec ? m.r : where) + "."};
-    if (r.from > 0) lines.push_back(range(0, r.from) + " är desamma som i " + quoted(m.a) + ".");
-    if (r.fromB > 0) lines.push_back(range(r.from, r.fromB) + " är " + range(r.start, r.fromB) + " ur " + quoted(m.b) + ".");
+    if (r.from > 0) lines.push_back(Range(0, r.from) + " är desamma som i " + quoted(m.a) + ".");
+    if (r.fromB > 0) lines.push_back(Range(r.from, r.fromB) + " är " + range(r.start, r.fromB) + " ur " + quoted(m.b) + ".");
     if (r.zeros > 0)
-        lines.push_back(range(r.from + r.fromB, r.zeros) + " är nollor, då " + quoted(m.b) + " tog slut.");
-    if (r.rest > 0) lines.push_back(range(r.to, r.rest) + " är desamma som i " + quoted(m.a) + ".");
+        lines.push_back(Range(r.from + r.fromB, r.zeros) + " är noll, då " + quoted(m.b) + " tog slut.");
+    if (r.rest > 0) lines.push_back(Range(r.to, r.rest) + " är desamma som i " + quoted(m.a) + ".");
     if (r.size > r.aSize)
         lines.push_back("Resultatet är " + n(r.size - r.aSize) + " byte längre än " + quoted(m.a) + " (" +
                         n(r.aSize) + " byte).");

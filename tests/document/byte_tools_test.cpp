@@ -246,19 +246,19 @@ TEST(FilMix, ReportsWhatItWroteWhere) {
         std::vector<std::string> lines;
     } cases[] = {
         {100, 105, 1,
-         {head + "300" + to, "byte 0-99 är desamma som i " + a + ".", "byte 100-104 är byte 1-5 ur " + b + ".",
-          "byte 105-299 är desamma som i " + a + "."}},
+         {head + "300" + to, "Byte 0-99 är desamma som i " + a + ".", "Byte 100-104 är byte 1-5 ur " + b + ".",
+          "Byte 105-299 är desamma som i " + a + "."}},
         {0, 12, 9,
-         {head + "300" + to, "byte 0 är byte 9 ur " + b + ".", "byte 1-11 är nollor, då " + b + " tog slut.",
-          "byte 12-299 är desamma som i " + a + "."}},
+         {head + "300" + to, "Byte 0 är byte 9 ur " + b + ".", "Byte 1-11 är noll, då " + b + " tog slut.",
+          "Byte 12-299 är desamma som i " + a + "."}},
         {295, 310, 5,
-         {head + "310" + to, "byte 0-294 är desamma som i " + a + ".", "byte 295-299 är byte 5-9 ur " + b + ".",
-          "byte 300-309 är nollor, då " + b + " tog slut.", "Resultatet är 10 byte längre än " + a + " (300 byte)."}},
+         {head + "310" + to, "Byte 0-294 är desamma som i " + a + ".", "Byte 295-299 är byte 5-9 ur " + b + ".",
+          "Byte 300-309 är noll, då " + b + " tog slut.", "Resultatet är 10 byte längre än " + a + " (300 byte)."}},
         {300, 301, 20,
-         {head + "301" + to, "byte 0-299 är desamma som i " + a + ".", "byte 300 är nollor, då " + b + " tog slut.",
+         {head + "301" + to, "Byte 0-299 är desamma som i " + a + ".", "Byte 300 är noll, då " + b + " tog slut.",
           "Resultatet är 1 byte längre än " + a + " (300 byte)."}},
         {100, 100, 1,
-         {head + "300" + to, "byte 0-99 är desamma som i " + a + ".", "byte 100-299 är desamma som i " + a + ".",
+         {head + "300" + to, "Byte 0-99 är desamma som i " + a + ".", "Byte 100-299 är desamma som i " + a + ".",
           "Inget är bytt: \"till\" är inte större än \"från\", så filen är en kopia."}},
     };
     for (const auto& c : cases) {

@@ -164,7 +164,7 @@ void ByteToolsUiTest::filMixWithThePresetFields() {
     QVERIFY(f.shown("PanelAlert"));
     QCOMPARE(f.labelText("LabelPA1"), QStringLiteral("FilMix har skrivit 300 byte till \"%1\".")
                                           .arg(str(std::filesystem::absolute(f.path("xprov.txt")))));
-    QCOMPARE(f.labelText("LabelPA3"), QStringLiteral("byte 100-199 är byte 1-100 ur \"prov1.txt\"."));
+    QCOMPARE(f.labelText("LabelPA3"), QStringLiteral("Byte 100-199 är byte 1-100 ur \"prov1.txt\"."));
     QCOMPARE(f.get("LabelPA3")->palette().color(QPalette::WindowText),
              f.get("LabelPA1")->palette().color(QPalette::WindowText));
     f.typeText("x");
