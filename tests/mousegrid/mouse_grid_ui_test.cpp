@@ -252,7 +252,11 @@ void MouseGridTest::glyphsGrowWithTheWindowsFont() {
 }
 
 void MouseGridTest::aPictureStandsBelowTheGrid() {
-    FormFixture f;
+    FormFixture f({.prepare = [](const std::filesystem::path& dir) { // lexicons whose hus has a remark
+        std::filesystem::remove_all(dir / "lex");
+        std::filesystem::copy(std::filesystem::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lex", dir / "lex",
+                              std::filesystem::copy_options::recursive);
+    }});
     std::filesystem::create_directories(f.path("lex/sven/bild"));
     QImage img(30, 20, QImage::Format_RGB32);
     img.fill(Qt::red);
@@ -260,6 +264,11 @@ void MouseGridTest::aPictureStandsBelowTheGrid() {
     f.trigger("Musskrift");
     f.form->lexicon().Edit1()->setText(QStringLiteral("hus"));
     QVERIFY(f.shown("PanelBild"));
+    // The look-up's remark line lies under the grid, not over its top row.
+    QVERIFY(f.shown("EditCom1"));
+    QWidget* client = f.get("PanelMus")->parentWidget();
+    const QPoint topRow = f.get(cellName(57))->mapTo(client, QPoint(8, 8));
+    QCOMPARE(client->childAt(topRow), f.get(cellName(57)));
     const QRect grid = f.get("PanelMus")->geometry();
     QVERIFY(!f.get("PanelBild")->geometry().intersects(grid));
     QCOMPARE(f.get("PanelBild")->y(), grid.bottom() + 1);

@@ -324,6 +324,8 @@ void LexiconUi::syncView() {
         const QRect g = com->geometry();
         if (g.y() != top) com->setGeometry(g.x(), top, g.width(), f_.scale.y(97) - top);
     }
+    // The mouse grid stays in front of a look-up's remark while the user writes with it.
+    if (auto* grid = f_.component<QWidget>(QStringLiteral("PanelMus")); grid && !grid->isHidden()) grid->raise();
     if (!view.Label22.empty()) {
         TForm1::setLabelCaption(Label22(), QString::fromStdString(view.Label22));
         Label22()->raise();
