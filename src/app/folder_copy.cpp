@@ -62,6 +62,9 @@ void copyPlainFile(const fs::path& from, const fs::path& to) {
         break;
     }
     ::close(in);
+    // The copy keeps the file's time: the help texts are told newer or older by it.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    if (!err && ::futimens(out, times) != 0) err = errno;
     if (::close(out) != 0 && !err) err = errno;
     if (err) {
         ::unlink(to.c_str());

@@ -12,8 +12,9 @@ namespace vokabo {
 // Makes the folder and its parents.
 void makeFolders(const std::filesystem::path& folder);
 
-// Copies a plain file's bytes and mode to a new file (replacing one that is
-// there). Not flushed: the caller moves a whole folder into place at the end.
+// Copies a plain file's bytes, mode and modification time to a new file
+// (replacing one that is there). Not flushed: the caller moves a whole folder
+// into place at the end.
 void copyPlainFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Copies the files of the trees into `to`, the first tree's file where

@@ -62,6 +62,23 @@ TEST(ProgramFolder, FirstStartFillsItAndLaterStartsKeepTheUsersFiles) {
     EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
 }
 
+TEST(ProgramFolder, APackagesNewerHelpTextsReplaceThoseOfAnOlderPackage) {
+    // A package's files carry its release time, long before a user's first
+    // start: the copies keep it, so the next release's texts still arrive.
+    Tmp t;
+    t.write("data/Tillb/vokabo.ini", "ini");
+    t.write("data/Bruks/bruks.txt", "hjälp 1");
+    const auto now = fs::last_write_time(t.dir / "data/Bruks/bruks.txt");
+    fs::last_write_time(t.dir / "data/Bruks/bruks.txt", now - std::chrono::hours(48));
+    const fs::path home = t.dir / "home";
+    ASSERT_TRUE(fillProgramFolder(home, {t.dir / "data"}).filled);
+    EXPECT_EQ(fs::last_write_time(home / "Bruks" / "bruks.txt"), now - std::chrono::hours(48));
+    t.write("data/Bruks/bruks.txt", "hjälp 2");
+    fs::last_write_time(t.dir / "data/Bruks/bruks.txt", now - std::chrono::hours(24));
+    fillProgramFolder(home, {t.dir / "data"});
+    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
+}
+
 TEST(ProgramFolder, BuiltDataIsLaidOverTheSourceData) {
     // A build tree's data holds only what was built; the source tree the rest.
     Tmp t;
