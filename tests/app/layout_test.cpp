@@ -4,6 +4,7 @@
 // overlaps another component, nothing shown over a panel covers its labels,
 // nothing runs past the window's edges, every help text fits its view in
 // width, and the menu bar keeps every menu in sight.
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -59,9 +60,9 @@ void checkContainer(QWidget* parent, QStringList& faults) {
         if (!l->wordWrap() && textWidth > l->contentsRect().width())
             faults << QStringLiteral("%1: text %2 px wide in %3 px")
                           .arg(nameOf(l)).arg(textWidth).arg(l->contentsRect().width());
-        if (fm.height() > l->height())
-            faults << QStringLiteral("%1: text %2 px high in %3 px")
-                          .arg(nameOf(l)).arg(fm.height()).arg(l->height());
+        const int high = l->wordWrap() ? l->heightForWidth(l->width()) : fm.height();
+        if (high > l->height())
+            faults << QStringLiteral("%1: text %2 px high in %3 px").arg(nameOf(l)).arg(high).arg(l->height());
         if (parent->parentWidget() && !inside.contains(QRect(l->pos(), QSize(std::min(textWidth, l->width()), fm.height()))))
             faults << QStringLiteral("%1: cut off by the edge of %2").arg(nameOf(l), nameOf(parent));
         for (QWidget* other : shown) {
@@ -139,6 +140,8 @@ QStringList faultsOf(FormFixture& f) {
 void hidePanels(FormFixture& f) {
     if (f.shown("IpHtmlPanel1")) f.trigger("HTML1");
     if (f.shown("PanelTrans1")) f.click("ButtonPTrans1");
+    for (auto* d : f.form->findChildren<QDialog*>())
+        if (d->isVisible()) d->reject();
     for (QObject* o : f.form->client()->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && isPanel(w) && w->objectName() != QLatin1String("PanelAlt1"))
             w->hide();
@@ -222,6 +225,7 @@ const Scene kScenes[] = {
          f.trigger("Hack1");
      }},
     {"translation", [](FormFixture& f) { f.trigger("Translate1"); }},
+    {"search and its note", [](FormFixture& f) { f.trigger("Find2"); }},
     {"spelling strip", [](FormFixture& f) { f.trigger("Stavning1"); }},
     {"lexicon view", [](FormFixture& f) {
          f.typeText(",,hus");

@@ -60,7 +60,8 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
                                                        "\"Sök nästa\" söker framåt och \"Sök bakåt\" bakåt; "
                                                        "vid textens slut fortsätter den från andra änden."));
         l->setWordWrap(true);
-        QFont bold = l->font();
+        // Bold of its own; the face and size follow the window's font.
+        QFont bold;
         bold.setBold(true);
         l->setFont(bold);
         QPalette p = l->palette();
