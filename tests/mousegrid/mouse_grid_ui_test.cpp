@@ -11,6 +11,7 @@
 
 #include "app/feature_of.h"
 #include "app/font_panel.h"
+#include "input/ui/keyboard_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "media/ui/media_ui.h"
 #include "media/ui/picture_panel.h"
@@ -202,6 +203,16 @@ void MouseGridTest::namesTheCharacterUnderThePointer() {
     QCOMPARE(f.get<QLineEdit>(cellName(cellOf('a')))->text(), QStringLiteral("61"));
     QCOMPARE(name->text(), QStringLiteral("U+0061 LATIN SMALL LETTER A"));
     QVERIFY(f.dialogs.errors.isEmpty());
+    // A board opened below the grid keeps its top row: the grid ends at its cells.
+    KeyboardUi& keyboard = featureOf<KeyboardUi>(*f.form);
+    keyboard.chooseKeyboard(110);
+    QVERIFY(f.shown("PanelTBTang1"));
+    QVERIFY(f.get("PanelMus")->geometry().bottom() < f.get("PanelTBTang1")->y());
+    QVERIFY(!f.shown("LabelMusNamn"));
+    f.click("ButtonTBTang2"); // "Stäng tangentb."
+    QVERIFY(!f.shown("PanelTBTang1"));
+    QVERIFY(f.shown("LabelMusNamn"));
+    QCOMPARE(f.get("PanelMus")->height(), 156);
 }
 
 void MouseGridTest::shiftOnlyByAMoveOntoSh() {

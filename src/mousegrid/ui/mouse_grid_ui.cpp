@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kCell = "gridCell";
 // The grid's design height: the cells, and one line for the character's name below.
-constexpr int kPanelHeight = 156;
+constexpr int kPanelHeight = 156, kCellsHeight = 140;
 
 } // namespace
 
@@ -147,6 +147,19 @@ void MouseGridUi::SetGridFont() {
 
 void MouseGridUi::outputLaidOut(const QRect&) {
     if (fontScale_ != 0 && fontScale_ != std::min(f_.scale.sx, f_.scale.sy)) SetGridFont(); // the window's font changed
+    fitNameLine();
+}
+
+// The name line lies below the cells. A board open below the grid keeps its
+// top row in sight: the grid then ends at its cells, without the line.
+void MouseGridUi::fitNameLine() {
+    const QWidget* board = f_.component(QStringLiteral("PanelTBTang1"));
+    const int full = f_.scale.y(kPanelHeight);
+    const QRect line(panel_->x(), panel_->y() + f_.scale.y(kCellsHeight), panel_->width(), full - f_.scale.y(kCellsHeight));
+    const bool covered = board && !board->isHidden() && board->geometry().intersects(line);
+    name_->setVisible(!covered);
+    const int h = covered ? f_.scale.y(kCellsHeight) : full;
+    if (panel_->height() != h) panel_->resize(panel_->width(), h);
 }
 
 const CharNames* MouseGridUi::names() {
@@ -193,6 +206,7 @@ void MouseGridUi::MusskriftClick() {
     in_.LoadCharTables();
     panel_->show();
     panel_->raise();
+    fitNameLine();
 }
 
 void MouseGridUi::resetForCharacterTable() {

@@ -82,6 +82,7 @@ class MouseGridUi : public QObject, public Feature {
     void placeInfo();
     bool twoByteKind() const;
     void showName(int k);
+    void fitNameLine();
     // The names file, read at the first name shown; null when it is missing
     // or cannot be read (the grid then shows only the code point).
     const CharNames* names();
