@@ -399,6 +399,13 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     QCOMPARE(f.get<QLineEdit>(keyName(35 + 2))->text(), QStringLiteral("经")); // X
     QLineEdit* typing = f.get<QLineEdit>("EditTBTang");
     QCOMPARE(typing->width(), 85);
+    // Another board ends Wubi: the typing box is small again, the button says so.
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    QCOMPARE(typing->width(), 17);
+    QCOMPARE(f.get<QPushButton>("ButtonTBTang3")->text(), QStringLiteral("Öppna wubi"));
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(2100);
+    f.click("ButtonTBTang3");
+    QCOMPARE(typing->width(), 85);
     typeInto(typing, QStringLiteral("aA"));
     QCOMPARE(f.get<QLineEdit>(keyName(2))->text(), QStringLiteral("式"));
     QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("工工"));

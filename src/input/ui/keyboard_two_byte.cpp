@@ -36,7 +36,8 @@ void KeyboardUi::ShowTwoByteBoard() {
         st.WubiFinns = true;
     } else {
         wubi_->hide();
-        st.WubiFinns = st.WubiPa = false;
+        if (st.WubiPa) ButtonTBTang3Click();
+        st.WubiFinns = false;
     }
     layoutForBoard();
     focusTypingBox();

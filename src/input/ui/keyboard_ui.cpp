@@ -237,7 +237,8 @@ void KeyboardUi::ShowOneByteBoard() {
     if (!st.TangShift) colours::setBackground(shift_, QColor(0, 0, 255));
     avvakt_->hide();
     wubi_->hide();
-    st.WubiFinns = st.WubiPa = false;
+    if (st.WubiPa) ButtonTBTang3Click(); // the wide yellow typing box goes with Wubi
+    st.WubiFinns = false;
     layoutForBoard();
     const bool arabic = f_.lex.KodTyp == ".178";
     str2_->setVisible(arabic);
