@@ -68,7 +68,7 @@ bool insertionFound(std::string_view h, std::string_view L, bool utf, const Head
 }
 
 bool reversalComesFirst(std::string_view w, std::string_view L, bool utf) {
-    if (w.size() < 2 || L.size() < 3) return false;
+    if (w.empty() || L.size() < 3) return false;
     if (isEndMarker(L)) return true;
     return orderOfWord(w, utf).compare(orderOf(L, utf)) <= 0;
 }
@@ -333,11 +333,19 @@ ReversalFile::ReversalFile(std::vector<std::string> lines, bool utfLex, int bias
     tryIndex();
 }
 
-bool ReversalFile::letterEntryOf(const std::string& w) const {
+bool ReversalFile::oneCharacter(std::string_view w) const {
+    return !w.empty() && (utf_ ? utf8CharLength(w, 0) == w.size() : w.size() == 1);
+}
+
+std::string_view ReversalFile::prefixHead() const {
     for (const auto& line : prefix_)
-        if (startsWithDot(line))
-            return !isEndMarker(line) && comparisonForm(line, utf_) == comparisonForm("." + w, utf_);
-    return false;
+        if (startsWithDot(line)) return isEndMarker(line) ? std::string_view() : line;
+    return {};
+}
+
+bool ReversalFile::headOf(std::string_view headLine, std::string_view w) const {
+    return headLine.size() >= 2 &&
+           foldFirstLetter(headLine.substr(1), utf_, bias_) == foldFirstLetter(w, utf_, bias_);
 }
 
 void ReversalFile::preferSmall(std::string& headLine, const std::string& w) const {
@@ -356,10 +364,11 @@ PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
         return r;
     }
     PairOutcome r;
-    if (w.size() < 2) return r; // a one-letter word has no place
-    if (letterEntryOf(w)) {
-        // The letter itself (ä in a UTF-8 lexicon) joins the letter entry,
-        // which the index keeps among the lines before it: through the lines.
+    if (w.empty()) return r;
+    if (w.size() == 1 || (oneCharacter(w) && headOf(prefixHead(), w))) {
+        // A one-byte word's entry is a short line, which the index keeps
+        // among the lines before it, as it keeps the letter entry (the
+        // letter itself, ä in a UTF-8 lexicon, joins that): through the lines.
         unindex();
         r = mergeLines(w, e);
         tryIndex();
@@ -369,11 +378,16 @@ PairOutcome ReversalFile::merge(const std::string& w, const std::string& e) {
     const std::string head = "." + w;
     const std::string kw = orderOfWord(w, utf_);
     auto at = entries_.lower_bound(kw);
-    if (at != entries_.end() && at->first == kw) {
-        preferSmall(at->second.head, w);
-        at->second.lines = reverseIntoEntry(at->second.lines, e, r.edit5);
+    // One-letter words that compare alike keep entries of their own, as the
+    // look-up tells them apart; longer ones share the first.
+    const bool oneLetter = oneCharacter(w);
+    for (auto it = at; it != entries_.end() && it->first == kw; ++it) {
+        if (oneLetter && !headOf(it->second.head, w)) continue;
+        preferSmall(it->second.head, w);
+        it->second.lines = reverseIntoEntry(it->second.lines, e, r.edit5);
         return r;
     }
+    while (oneLetter && at != entries_.end() && at->first == kw) ++at;
     r.newHeadword = true;
     r.edit5 = "Nytt uppslagsord " + head;
     entries_.emplace_hint(at, kw, Entry{head, {e}});
@@ -392,19 +406,28 @@ PairOutcome ReversalFile::mergeLines(const std::string& w, const std::string& e)
         const std::string& line = lines_[i];
         const bool letterEntry = firstHead && startsWithDot(line) && !isEndMarker(line);
         if (startsWithDot(line)) firstHead = false;
-        // The letter entry is w's own entry only for w that is its letter (ä).
-        const bool ownLetter = letterEntry && searching && w.size() >= 2 &&
-                               comparisonForm(line, utf_) == comparisonForm(head, utf_);
-        if (((line.size() == 2 && line[0] == '.') || letterEntry) && !ownLetter) {
+        const bool shortLine = line.size() == 2 && line[0] == '.';
+        // The letter entry, or a one-byte word's, is w's own entry only for w
+        // that is its word (the letter itself for the letter entry: ä).
+        const bool own = (letterEntry || shortLine) && searching && oneCharacter(w) && headOf(line, w);
+        if ((shortLine || letterEntry) && !own) {
             // The letter entry is copied whole without being compared.
             out.push_back(line);
             for (++i; i < n && !startsWithDot(lines_[i]); ++i) out.push_back(lines_[i]);
             continue;
         }
-        if (searching && startsWithDot(line) && (ownLetter || reversalComesFirst(w, line, utf_))) {
+        // Another one-letter word that compares as w does keeps its entry.
+        const bool sameForm = startsWithDot(line) && !isEndMarker(line) &&
+                              comparisonForm(line, utf_) == comparisonForm(head, utf_);
+        if (searching && !own && sameForm && oneCharacter(w) && !headOf(line, w)) {
+            out.push_back(line);
+            ++i;
+            continue;
+        }
+        if (searching && startsWithDot(line) && (own || reversalComesFirst(w, line, utf_))) {
             searching = false;
             r.placed = true;
-            if (isEndMarker(line) || comparisonForm(line, utf_) != comparisonForm(head, utf_)) {
+            if (!sameForm) {
                 r.newHeadword = true;
                 r.edit5 = "Nytt uppslagsord " + head;
                 out.push_back(head);

@@ -113,8 +113,12 @@ private:
     // The entry of w takes w's headword line when that has a small first
     // letter and the entry's has not.
     void preferSmall(std::string& headLine, const std::string& w) const;
-    // The index's letter entry (among the lines before it) is w's entry.
-    bool letterEntryOf(const std::string& w) const;
+    // w is one character (of any number of bytes in a UTF-8 lexicon).
+    bool oneCharacter(std::string_view w) const;
+    // The headword of headLine is w, its first letter folded.
+    bool headOf(std::string_view headLine, std::string_view w) const;
+    // The letter entry's headword line, kept among the lines before the index.
+    std::string_view prefixHead() const;
     int bias_ = 0;
     PairOutcome mergeLines(const std::string& w, const std::string& e);
     void tryIndex();

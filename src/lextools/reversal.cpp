@@ -7,6 +7,7 @@
 #include "textcode/files.h"
 #include "textcode/textcode.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <unordered_map>
@@ -65,9 +66,19 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
                 if (translationLine(line)) translations.push_back(line);
             }
             if (more) {
+                // An entry holding its own headword in two cases (natt and
+                // Natt under .Natt) is two words the look-up cannot tell
+                // apart, merged: each of those goes back to itself.
+                const std::string key = foldFirstLetter(h, job.utfLex, job.bias);
+                std::vector<const std::string*> variants;
+                for (const auto& t : translations)
+                    if (foldFirstLetter(t, job.utfLex, job.bias) == key) variants.push_back(&t);
+                const bool merged = variants.size() >= 2 && std::any_of(
+                    variants.begin(), variants.end(), [&](const std::string* v) { return *v != *variants[0]; });
                 for (const auto& t : translations) {
+                    const bool own = merged && foldFirstLetter(t, job.utfLex, job.bias) == key;
                     buckets.add(letterName(FilBokstav(t, job.utfLex, job.bias)),
-                                {t, h, std::to_string(seq++)});
+                                {t, own ? t : h, std::to_string(seq++)});
                 }
             }
             std::string o = L + "      ";
@@ -107,7 +118,7 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             if (seen == 1) std::string().swap(original);
             const size_t s = std::stoul(f[2]);
             if (s + 1 == seq) r.editPAlt1 = o.edit5 == "Uppslagsordet och ordet fanns" ? "" : f[1];
-            if (!o.placed && f[0].size() >= 2) { // one-letter words are never entered
+            if (!o.placed) {
                 ++r.unplaced;
                 r.unplacedWords.push_back(f[0]);
             }

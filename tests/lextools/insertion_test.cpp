@@ -278,7 +278,8 @@ TEST(LetterMerge, OrderRulesAndEndMarker) {
     EXPECT_FALSE(insertionFound("h" + kEnd.substr(0, 4), ".h" + kEnd));
     EXPECT_TRUE(reversalComesFirst("hus", ".hus"));
     EXPECT_TRUE(reversalComesFirst("hu", ".hu"));
-    EXPECT_FALSE(reversalComesFirst("a", ".ab"));
+    EXPECT_TRUE(reversalComesFirst("a", ".ab")); // as the insertion: after the one-letter entries
+    EXPECT_FALSE(reversalComesFirst("a", ".\xE9"));
     EXPECT_FALSE(reversalComesFirst("hut", ".hus"));
     EXPECT_TRUE(isEndMarker(".\xC3\xA4" + kEnd));
     // Clean sorted files are indexed; hand-written disorder takes the plain pass.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace vokabo::reference {
 namespace {
@@ -51,9 +52,11 @@ bool insertFound(const std::string& h, const std::string& L, bool utf) {
 }
 
 bool reverseFirst(const std::string& w0, const std::string& L0, bool utf) {
-    if (L0.size() >= 3 && isEndMarker(L0)) return w0.size() >= 2;
+    if (L0.size() >= 3 && isEndMarker(L0)) return !w0.empty();
     const std::string w = wordForm(w0, utf), L = comparisonForm(L0, utf);
     const size_t wn = w.size(), Ln = L.size();
+    // A one-byte word goes before every longer headword, as the insertion's.
+    if (wn == 1) return Ln > 2;
     const size_t limit = std::min(wn + 1, Ln);
     size_t j = 3;
     bool first = false;
@@ -153,11 +156,23 @@ PairOutcome reverseOne(const std::string& path, const std::string& w, const std:
         // The first headword (the letter entry) is copied whole, as short ones are.
         const bool letterEntry = firstHead && startsDot(line) && !isEndMarker(line);
         if (startsDot(line)) firstHead = false;
-        const bool ownLetter = letterEntry && searching && w.size() >= 2 &&
-                               comparisonForm(line, utf) == comparisonForm("." + w, utf);
-        if (((line.size() == 2 && line[0] == '.') || letterEntry) && !ownLetter) {
+        // ... unless it is w's own: a one-letter w that is its headword.
+        const bool oneLetter = !w.empty() && (utf ? utf8CharLength(w, 0) == w.size() : w.size() == 1);
+        auto isW = [&](const std::string& l) {
+            return foldFirstLetter(l.substr(1), utf, bias) == foldFirstLetter(w, utf, bias);
+        };
+        const bool shortLine = line.size() == 2 && line[0] == '.';
+        const bool ownLetter = (letterEntry || shortLine) && searching && oneLetter && isW(line);
+        if ((shortLine || letterEntry) && !ownLetter) {
             out.push_back(line);
             for (++i; i < in.size() && !startsDot(in[i]); ++i) out.push_back(in[i]);
+            continue;
+        }
+        // Another one-letter headword that compares as w does is passed.
+        if (searching && startsDot(line) && !ownLetter && oneLetter && !isEndMarker(line) &&
+            comparisonForm(line, utf) == comparisonForm("." + w, utf) && !isW(line)) {
+            out.push_back(line);
+            ++i;
             continue;
         }
         if (searching && startsDot(line) && (ownLetter || reverseFirst(w, line, utf))) {
@@ -235,17 +250,23 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
                 ts.push_back(t);
             }
             if (i < lines.size()) {
+                // Its headword in two cases (natt, Natt): each goes back to itself.
+                auto fold = [&](const std::string& x) { return foldFirstLetter(x, utfLex, bias); };
+                std::set<std::string> cases;
+                for (const auto& t : ts)
+                    if (fold(t) == fold(h)) cases.insert(t);
                 for (const auto& t : ts) {
-                    r.editPAlt1 = h;
+                    const std::string back = cases.size() >= 2 && cases.count(t) ? t : h;
+                    r.editPAlt1 = back;
                     const std::string path =
                         letterFilePath(target, "/", FilBokstav(t, utfLex, bias), "alt.lex");
                     if (!fileExists(path)) {
                         ++r.unplaced;
                         continue;
                     }
-                    const PairOutcome o = reverseOne(path, t, h, utfLex, bias);
+                    const PairOutcome o = reverseOne(path, t, back, utfLex, bias);
                     if (o.edit5 == "Uppslagsordet och ordet fanns") r.editPAlt1.clear();
-                    if (!o.placed && t.size() >= 2) ++r.unplaced;
+                    if (!o.placed) ++r.unplaced;
                     if (!o.edit5.empty()) r.edit5 = o.edit5;
                     if (o.newHeadword) r.edit2 = "." + t;
                 }

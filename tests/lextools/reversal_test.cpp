@@ -44,7 +44,7 @@ TEST(Reversal, ReversesIntoAnEmptyFolderAndTellsTheOutputBox) {
                                                ".h" + kEnd + "      /Filslutsindikering"}));
     EXPECT_EQ(r.edit5, "Nytt uppslagsord .home");
     EXPECT_EQ(r.edit2, ".home");
-    // The letter entry "h" reverses to a one-letter word, which is never entered.
+    // The letter entry "h" reverses to h itself, which stays in it.
     EXPECT_EQ(r.unplaced, 0);
 
     // A second run finds every pair.
@@ -110,6 +110,58 @@ TEST(Reversal, CaseVariantsShareOneEntry) {
                 for (auto& x : want) x = Utf8ToKod(x, 0);
             EXPECT_EQ(rig.slots(), want) << c.utf << " " << w;
             EXPECT_TRUE(rig.st.Exakt) << c.utf << " " << w;
+        }
+    }
+}
+
+// One-letter words of one byte (Spanish y, o, a) are entered as those of
+// several bytes are: a, the file's letter, in its letter entry, any other in
+// an entry of its own; the look-up finds each, in small or capital letters.
+TEST(Reversal, OneLetterWordsOfOneByteAreEntered) {
+    for (const bool utf : {true, false}) {
+        TempFolder tmp;
+        const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
+        auto file = [&](const std::string& L, const std::string& body) {
+            tmp.write("src/" + L + "alt.lex", "." + L + "\n" + L + "\n" + body + "." + L + kTail);
+        };
+        file("o", ".och\ny\n.eller\no\n");
+        file("t", ".till\na\n.tjugo\nveinte\n");
+        file("e", ".ett\nuno\n");
+        ReversalJob job;
+        job.source = src;
+        job.target = dst;
+        job.utfLex = utf;
+        const ToolResult r = Lexikonomvandning(job, [](std::string_view) {});
+        EXPECT_EQ(r.unplaced, 0) << utf;
+        test::Rig rig(dst, utf);
+        struct Case {
+            const char *typed, *head, *alt;
+        };
+        for (const Case c : {Case{"y", ".y", "och"}, {"Y", ".y", "och"}, {"o", ".o", "eller"},
+                             {"a", ".a", "till"}, {"A", ".a", "till"}, {"uno", ".uno", "ett"}}) {
+            rig.lk.setEdit1(c.typed);
+            EXPECT_EQ(rig.slots(), (std::vector<std::string>{c.head, c.alt})) << utf << " " << c.typed;
+        }
+    }
+}
+
+// An entry that holds its headword in both cases (natt and Natt under .Natt,
+// where a Swedish to X list put the goddess and the night) is two words
+// merged: each goes back to itself, so the reversal gives both.
+TEST(Reversal, AnEntryOfBothCasesOfItsHeadwordGivesBoth) {
+    for (const bool utf : {true, false}) {
+        TempFolder tmp;
+        const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
+        tmp.write("src/nalt.lex", ".n\nn\n.Natt\nnatt\nNatt\n.nu\nn\xC3\xA5\n.n" + kTail);
+        ReversalJob job;
+        job.source = src;
+        job.target = dst;
+        job.utfLex = utf;
+        Lexikonomvandning(job, [](std::string_view) {});
+        test::Rig rig(dst, utf);
+        for (const char* w : {"natt", "Natt"}) {
+            rig.lk.setEdit1(w);
+            EXPECT_EQ(rig.slots(), (std::vector<std::string>{".natt", "natt", "Natt"})) << utf << w;
         }
     }
 }
