@@ -50,12 +50,33 @@ ToolResult RaknaOrd(const CountJob& job, const LineSink& out) {
             std::ifstream in = openForReading(name);
             std::string line;
             bool prevEmpty = false;
+            // The file's own lines are no words: the end marker and what
+            // follows it, and the letter entry's line of its letter (the entry
+            // counts only when a word was stored in it, as the look-up shows it).
+            int head = 0;        // headword lines so far
+            std::string letter;  // the letter entry's letter while in it
+            long letterLines = -1; // lines of the letter entry that count
             while (readLine(in, line)) {
-                if (!line.empty() && line[0] == '.') ++heads;
-                else ++others;
+                const bool dot = !line.empty() && line[0] == '.';
+                if (dot && isEndMarker(line)) break;
+                if (dot) {
+                    if (letterLines == 0) --heads; // the letter entry held nothing
+                    letterLines = -1;
+                    if (++head == 1) {
+                        letter = line.substr(1);
+                        letterLines = 0;
+                    }
+                    ++heads;
+                } else if (letterLines >= 0 && line == letter) {
+                    // the letter's own line
+                } else {
+                    ++others;
+                    if (letterLines >= 0) ++letterLines;
+                }
                 if (prevEmpty && !line.empty()) emptyLine = true;
                 prevEmpty = line.empty();
             }
+            if (letterLines == 0) --heads;
             if (in.bad()) throw FileError::cannotRead(bytePath(name));
         }
         std::string text = letterName(L) + "  Uppslagsord     " + std::to_string(heads) +

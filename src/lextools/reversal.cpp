@@ -55,15 +55,21 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
             continue;
         }
         std::string h;
-        bool more = true;
+        bool more = true, letterEntry = true;
         while (more) {
             const std::string L = line;
             if (L.size() > 1) h = L.substr(1);
-            std::vector<std::string> translations;
+            std::vector<std::string> translations, words;
             more = false;
+            // The letter entry's line of its letter is the file's own, no word.
+            bool own = letterEntry;
+            letterEntry = false;
             while (readLine(in, line)) {
                 if (!line.empty() && line[0] == '.') { more = true; break; }
-                if (translationLine(line)) translations.push_back(line);
+                if (!translationLine(line)) continue;
+                translations.push_back(line);
+                if (own && line == h) own = false;
+                else words.push_back(line);
             }
             if (more) {
                 // An entry holding its own headword in two cases (natt and
@@ -71,11 +77,11 @@ ToolResult Lexikonomvandning(const ReversalJob& job, const LineSink& out,
                 // apart, merged: each of those goes back to itself.
                 const std::string key = foldFirstLetter(h, job.utfLex, job.bias);
                 std::vector<const std::string*> variants;
-                for (const auto& t : translations)
+                for (const auto& t : words)
                     if (foldFirstLetter(t, job.utfLex, job.bias) == key) variants.push_back(&t);
                 const bool merged = variants.size() >= 2 && std::any_of(
                     variants.begin(), variants.end(), [&](const std::string* v) { return *v != *variants[0]; });
-                for (const auto& t : translations) {
+                for (const auto& t : words) {
                     const bool own = merged && foldFirstLetter(t, job.utfLex, job.bias) == key;
                     buckets.add(letterName(FilBokstav(t, job.utfLex, job.bias)),
                                 {t, own ? t : h, std::to_string(seq++)});

@@ -43,6 +43,30 @@ TEST(RaknaOrd, CountsEveryLetterFileAndMarksEmptyLines) {
     EXPECT_EQ(out.back(), "Summa  Uppslagsord     5   Utord    7");
 }
 
+TEST(RaknaOrd, CountsWordsNotTheFilesOwnLines) {
+    // A new letter file's letter entry and end marker are no words; a word
+    // stored in the letter entry is (the letter's own line is not).
+    const std::string tail = ".h\xC3\xBF\xC3\xBF\xC3\xBF\nFilslutsindikering\n";
+    struct Case {
+        const char* name;
+        std::string file, line;
+    };
+    const std::vector<Case> cases = {
+        {"New", ".h\nh\n" + tail, "h  Uppslagsord     0   Utord    0"},
+        {"OneEntry", ".h\nh\n.hus\nhouse\nhome\n" + tail, "h  Uppslagsord     1   Utord    2"},
+        {"WordInTheLetterEntry", ".h\nh\nhora\n.hus\nhouse\n" + tail, "h  Uppslagsord     2   Utord    2"},
+        {"NothingAfterTheEndMarker", ".h\nh\n" + tail + ".hus\nx\n", "h  Uppslagsord     0   Utord    0"},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        CountJob job;
+        job.folder = tmp.sub("lex");
+        tmp.write("lex/halt.lex", c.file);
+        const auto out = collect([&](const LineSink& s) { RaknaOrd(job, s); });
+        EXPECT_EQ(out[7], c.line) << c.name;
+    }
+}
+
 TEST(TextKontroll, ListsUnknownWords) {
     TempFolder tmp;
     std::map<std::string, std::string> lexicon = {{"hus", ".hus"}, {"katt", ".katt"}};

@@ -32,7 +32,8 @@ expect "reversed entry" $'.dog\nhund' "$(grep -A1 '^\.dog$' "$dir/en/dalt.lex")"
 expect "to-list" ".hus / house / home \\ building" \
   "$("$bin" to-list --comments "$dir/sv" | grep '^\.hus ')"
 expect "list-reverse" $'house / hus\nhome / hus\ndog / hund' "$("$bin" list-reverse "$dir/list.txt")"
-expect "count" "Summa  Uppslagsord     86   Utord    87" "$("$bin" count "$dir/sv" | tail -1)"
+# The words only: hus and hund; the letter entries and end markers are the files' own.
+expect "count" "Summa  Uppslagsord     2   Utord    3" "$("$bin" count "$dir/sv" | tail -1)"
 
 printf 'en hund och en katt\n' > "$dir/text.txt"
 expect "check" $'och\nkatt' "$("$bin" check --once "$dir/sv" "$dir/text.txt")"

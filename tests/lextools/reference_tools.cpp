@@ -239,23 +239,28 @@ Outcome reverseLexicon(const std::string& source, const std::string& target, boo
         while (i < lines.size() && !startsDot(lines[i])) ++i;
         if (i == lines.size()) continue;
         std::string h;
+        bool first = true;
         while (i < lines.size()) {
             const std::string L = lines[i];
             if (L.size() > 1) h = L.substr(1);
-            std::vector<std::string> ts;
+            std::vector<std::string> ts, words;
+            bool own = first; // the letter entry's line of its letter is no word
+            first = false;
             for (++i; i < lines.size() && !startsDot(lines[i]); ++i) {
                 std::string t = lines[i];
                 if (t.empty() || static_cast<unsigned char>(t[0]) <= 32) continue;
                 while (static_cast<unsigned char>(t.back()) <= 32) t.pop_back();
                 ts.push_back(t);
+                if (own && t == h) own = false;
+                else words.push_back(t);
             }
             if (i < lines.size()) {
                 // Its headword in two cases (natt, Natt): each goes back to itself.
                 auto fold = [&](const std::string& x) { return foldFirstLetter(x, utfLex, bias); };
                 std::set<std::string> cases;
-                for (const auto& t : ts)
+                for (const auto& t : words)
                     if (fold(t) == fold(h)) cases.insert(t);
-                for (const auto& t : ts) {
+                for (const auto& t : words) {
                     const std::string back = cases.size() >= 2 && cases.count(t) ? t : h;
                     r.editPAlt1 = back;
                     const std::string path =

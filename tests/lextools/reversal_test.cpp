@@ -44,7 +44,7 @@ TEST(Reversal, ReversesIntoAnEmptyFolderAndTellsTheOutputBox) {
                                                ".h" + kEnd + "      /Filslutsindikering"}));
     EXPECT_EQ(r.edit5, "Nytt uppslagsord .home");
     EXPECT_EQ(r.edit2, ".home");
-    // The letter entry "h" reverses to h itself, which stays in it.
+    // The letter entry's own line "h" is no word: nothing reverses from it.
     EXPECT_EQ(r.unplaced, 0);
 
     // A second run finds every pair.
@@ -172,7 +172,7 @@ TEST(Reversal, NothingGoesBeforeTheLetterEntry) {
     TempFolder tmp;
     const std::string src = tmp.sub("src"), dst = tmp.sub("dst");
     tmp.write("src/palt.lex", ".p\np\n.pest\n\xC4\x8Dum\xC3\xA1\n.p" + kTail);
-    // The letter entry of ä reverses to ä itself, which stays in it.
+    // The letter entry of ä holds no word: its own line reverses to nothing.
     tmp.write("src/\xC3\xA4" "alt.lex", ".\xC3\xA4\n\xC3\xA4\n.\xC3\xA4" + kTail);
     ReversalJob job;
     job.source = src;

@@ -374,6 +374,12 @@ std::vector<std::string> buildDirection(const std::vector<Converted>& own,
     for (const auto& c : own) {
         Entry& e = entryFor(c.head, c.key);
         if (e.head != c.head) ownReport.mergedArticles.push_back(c.written + ": " + e.head);
+        // A letter's entry begins with a line of the letter itself, which the
+        // look-up never shows: a translation that is that line is lost.
+        const std::string letter = letterName(FilBokstav(c.head, true, 0));
+        if (foldFirstLetter(c.head, true, 0) == letter)
+            for (const auto& t : c.translations)
+                if (t == letter) ownReport.letterItself.push_back(c.written + ": " + t);
         for (size_t i = 0; i < c.translations.size(); ++i)
             add(e, c.translations[i], other.empty() ? 0 : translatesBack(back, c.keys[i], c.key),
                 c.collapsed, c.head, ownReport);
@@ -544,6 +550,9 @@ std::vector<std::string> reportLines(const SourceReport& r) {
     named("\xC3\xB6vers\xC3\xA4ttningar som blir en med en likadan (kvar = borttagen)",
           r.mergedTranslations);
     named("par som inte kan bli uppslagsord i andra riktningen, ej omv\xC3\xA4nda", r.notReversed);
+    named("\xC3\xB6vers\xC3\xA4ttningar som \xC3\xA4r bokstaven sj\xC3\xA4lv, som bokstavsuppslaget "
+          "aldrig visar, f\xC3\xB6rlorade",
+          r.letterItself);
     return out;
 }
 

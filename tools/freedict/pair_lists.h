@@ -69,6 +69,9 @@ struct SourceReport {
     std::vector<std::string> mergedArticles;      // into the entry of another spelling
     std::vector<std::string> mergedTranslations;  // "kept = dropped", the same once trimmed
     std::vector<std::string> notReversed;         // no headword in the other direction
+    // A one-letter headword's translation that is its letter entry's own first
+    // line (c translated as c), which the look-up never shows: lost.
+    std::vector<std::string> letterItself;
     // Numbered lines that their language, not their number, made a sense or
     // an explanation (a comment).
     std::vector<std::string> judgedSenses, judgedNotes;
