@@ -74,6 +74,8 @@ char32_t LookupInput::SynEdit2KeyPress(char32_t key) {
     // Delete removes text after the caret and types nothing: the typed range
     // of a look-up stays where it is.
     if (key == 0x7F) return key;
+    // Escape types nothing into the box, so it is no letter of the word either.
+    if (key == 0x1B) return 0;
     st.ForraTangent = st.Tangent;
     st.Tangent = key;
     lex.Lex2Sok = lex.Lex2Aktiv;

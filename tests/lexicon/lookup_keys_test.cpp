@@ -152,6 +152,15 @@ TEST_F(TwoLexicons, BackspaceAndDeleteKeepTheTypedRange) {
     EXPECT_EQ(ed.str(), "house qend");
 }
 
+TEST_F(TwoLexicons, EscapeIsNoLetterOfTheWord) {
+    type(",,hus\x1b");
+    EXPECT_TRUE(st.OrdMod);
+    EXPECT_EQ(view.Edit1, "hus");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"house", "home", ".hus"}));
+    type("1");
+    EXPECT_EQ(ed.str(), "house ");
+}
+
 TEST_F(TwoLexicons, FourAndZeroPage) {
     type(",,bra");
     EXPECT_EQ(boxes(), (std::vector<std::string>{"good", "well", "fine"}));
