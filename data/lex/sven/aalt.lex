@@ -12,6 +12,10 @@ everything
 all
 .alltid
 always
+.alltså
+so
+thus
+that is
 .andra
 other
 others
@@ -20,6 +24,9 @@ second
 other
 another
 different
+.annars
+otherwise
+else
 .annat
 other
 else

@@ -18,6 +18,10 @@ their
 theirs
 .dess
 its
+.dessutom
+besides
+moreover
+also
 .det
 it
 that
@@ -37,6 +41,10 @@ there
 .ditt
 your
 yours
+.dock
+however
+though
+yet
 .du
 you
 .där

@@ -9,6 +9,12 @@ along
 because
 since
 as
+.egen
+own
+.eget
+own
+.egna
+own
 .ej
 not
 .eld
@@ -23,6 +29,9 @@ one
 only
 .enligt
 according to
+.ens
+even
+one's
 .er
 you
 your

@@ -51,5 +51,8 @@ ahead of
 .först
 first
 at first
+.förstås
+of course
+naturally
 .fÃ¿Ã¿Ã¿
 Filslutsindikering

@@ -7,6 +7,9 @@ have
 had
 .haft
 had
+.halva
+half
+half of
 .han
 he
 him
@@ -22,6 +25,10 @@ hi
 the whole
 all of
 whole
+.helst
+preferably
+rather
+most of all
 .hemma
 at home
 home

@@ -17,6 +17,10 @@ down
 downstairs
 .ni
 you
+.nog
+probably
+enough
+surely
 .nu
 now
 .när

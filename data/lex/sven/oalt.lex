@@ -13,6 +13,9 @@ if
 about
 whether
 around
+.omkring
+around
+about
 .ord
 word
 .oss

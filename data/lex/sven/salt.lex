@@ -92,6 +92,9 @@ greater
 biggest
 largest
 greatest
+.sällan
+seldom
+rarely
 .sämre
 worse
 .sämst

@@ -45,6 +45,8 @@ will
 which
 who
 what
+.vilkas
+whose
 .vilken
 which
 what
@@ -57,6 +59,10 @@ wants
 will
 .ville
 wanted
+.visst
+certainly
+of course
+certain
 .vän
 friend
 .vår
