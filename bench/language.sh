@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Base forms and Hunspell spelling on ordinary Swedish prose of our own
-# (bench/texts/svensk_prosa*.txt, two texts on different matters, each
+# (bench/texts/svensk_prosa*.txt, texts on different matters, each
 # measured alone):
 # - the share of words that "vokabo-lex translate" through lex/sven leaves
 #   in Swedish, without base forms (no sprak.txt) and with them;
