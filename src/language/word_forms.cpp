@@ -55,7 +55,7 @@ constexpr Ending kEndings[] = {
     {U"ar", U"a"},    {U"ar", U""},     {U"or", U"a"},   {U"er", U"a"},  {U"er", U""},
     {U"er", U"e"},    {U"en", U""},
     {U"et", U""},     {U"na", U""},     {U"re", U""},    {U"st", U""},   {U"a", U""},
-    {U"t", U""},      {U"r", U""},
+    {U"its", U"a"},   {U"t", U""},      {U"r", U""},     {U"n", U""},    {U"s", U""},
 };
 
 // The vowel of a strong verb's past or supine, or of an umlaut plural or
@@ -103,7 +103,11 @@ std::vector<std::string> swedishFormGuesses(std::string_view utf8) {
     for (const Ending& e : kEndings) {
         if (!endsWith(w, e.end) || w.size() < e.end.size() + 2) continue;
         const std::u32string stem = w.substr(0, w.size() - e.end.size());
+        // Every stem has a vowel: "skits" is no "sk" + "its".
+        if (std::none_of(stem.begin(), stem.end(), isVowel)) continue;
         add(out, stem + std::u32string(e.base), w);
+        // "vänner" → "vän": a short vowel's double consonant before the ending.
+        if (e.base.empty()) add(out, singled(stem), w);
         // A stem of -el, -en, -er lost its e before the ending: "vackra" → "vacker".
         if (e.base.empty() && stem.size() >= 3 && !isVowel(stem.back()) &&
             std::u32string_view(U"lnr").find(stem.back()) != std::u32string_view::npos &&
@@ -160,6 +164,16 @@ bool beginsSwedishCompounds(const Dictionary& dict, std::string_view first) {
     int taken = 0;
     for (std::string_view end : kEnds)
         if (dict.accepts(std::string(first) + std::string(end))) ++taken;
+    return taken >= 3;
+}
+
+bool endsSwedishCompounds(const Dictionary& dict, std::string_view last) {
+    // First parts that join almost any Swedish last part the dictionary lets
+    // end a compound; a word that never does ("era", "fann") takes none.
+    static constexpr std::string_view kStarts[] = {"hus", "bil", "barn", "skol", "sommar"};
+    int taken = 0;
+    for (std::string_view start : kStarts)
+        if (dict.accepts(std::string(start) + std::string(last))) ++taken;
     return taken >= 3;
 }
 

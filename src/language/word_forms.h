@@ -35,4 +35,9 @@ std::vector<CompoundSplit> compoundSplits(std::string_view word);
 // to begin a longer one does not ("var" of "vardagen", "som" of "somras").
 bool beginsSwedishCompounds(const Dictionary& dict, std::string_view first);
 
+// The dictionary lets the last part, as written, end compounds ("bordet",
+// "fläckar"), which a word that merely happens to end a longer one does not
+// ("era" of "parkera", "fann" of "återfann").
+bool endsSwedishCompounds(const Dictionary& dict, std::string_view last);
+
 } // namespace vokabo

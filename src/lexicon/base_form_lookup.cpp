@@ -48,7 +48,10 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
     if (langs.headwords.empty()) return {};
     const std::shared_ptr<const Dictionary> dict = dicts_->open(langs.headwords);
     if (!dict) return {};
-    const bool sv = swedish(langs.headwords);
+    // A name ("Sommens", "Karin") has no Swedish forms or parts: only the
+    // dictionary's own base forms are tried for it.
+    const bool name = lowerUtf8(word) != word && !dict->accepts(lowerUtf8(word));
+    const bool sv = swedish(langs.headwords) && !name;
     const auto headword = [this](const std::string& f) { return isHeadword(f); };
     FoundForm found;
     found.form = headwordForm(word, *dict, sv, headword);
@@ -79,7 +82,9 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
             for (CompoundSplit& c : compoundSplits(lowerUtf8(whole))) splits.push_back(std::move(c));
             for (size_t i = 0; i < splits.size() && found.form.empty(); ++i) {
                 const CompoundSplit& split = splits[i];
-                if (i >= hunspells && !beginsSwedishCompounds(*dict, split.first[0])) continue;
+                if (i >= hunspells && (!beginsSwedishCompounds(*dict, split.first[0]) ||
+                                       !endsSwedishCompounds(*dict, split.last)))
+                    continue;
                 std::string last = split.last;
                 if (!isHeadword(last)) last = headwordForm(split.last, *dict, sv, headword);
                 // A guessed last part as short as "de" (of "bön|derna") is no part.

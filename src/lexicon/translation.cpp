@@ -112,7 +112,7 @@ TranslationStep translateLines(std::string_view text, size_t pos, int maxLines,
             i = k;
             const std::string w = lowerUtf8(sw.core);
             if (w.empty()) continue;
-            const TranslationAnswer a = lookup(w);
+            const TranslationAnswer a = lookup(w, std::string(sw.core));
             if (!out.empty()) out += ' ';
             out += sw.before;
             if (a.exact && !a.first.empty()) {

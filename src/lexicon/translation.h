@@ -22,7 +22,9 @@ struct FoundForm;
 // a compound's last part, whose first part's translation then leads), the
 // first result box showing first.
 TranslationAnswer translationAnswer(bool exact, const FoundForm& found, const std::string& first);
-using TranslationLookup = std::function<TranslationAnswer(const std::string& word)>;
+// The word lower-cased, and as the text writes it (a name keeps its capital).
+using TranslationLookup =
+    std::function<TranslationAnswer(const std::string& word, const std::string& asWritten)>;
 
 struct TranslationStep {
     std::string text;                 // the translated lines, each ended by LF

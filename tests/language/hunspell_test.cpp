@@ -49,13 +49,17 @@ TEST_F(HunspellReal, SwedishBaseFormsThatTheDictionaryGivesAsAnalysisOnly) {
     EXPECT_EQ(std::count(gjort.begin(), gjort.end(), "gjord"), 1);
 }
 
-TEST_F(HunspellReal, FirstPartsThatBeginSwedishCompounds) {
+TEST_F(HunspellReal, PartsThatBeginAndEndSwedishCompounds) {
     auto sv = source.open("sv_SE");
     ASSERT_TRUE(sv);
     for (const char* first : {"köks", "snö", "fiske", "järnvägs", "natt"})
         EXPECT_TRUE(beginsSwedishCompounds(*sv, first)) << first;
     for (const char* first : {"var", "som", "kök", "till", "inte"})
         EXPECT_FALSE(beginsSwedishCompounds(*sv, first)) << first;
+    for (const char* last : {"bordet", "fönstret", "fläckar", "båt"})
+        EXPECT_TRUE(endsSwedishCompounds(*sv, last)) << last;
+    for (const char* last : {"era", "fann", "apade"})
+        EXPECT_FALSE(endsSwedishCompounds(*sv, last)) << last;
 }
 
 TEST_F(HunspellReal, OneByteDictionariesGetAndGiveUtf8) {

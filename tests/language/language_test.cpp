@@ -88,9 +88,12 @@ TEST(SwedishForms, EndingsAndVowelChangesLeadBackToTheBaseForm) {
         {"slet", "slita"},       {"bjöd", "bjuda"},      {"böcker", "bok"},
         {"fötter", "fot"},       {"större", "stor"},     {"längre", "lång"},
         {"yngst", "ung"},        {"snabbast", "snabb"},  {"klarat", "klara"},
-        {"sitter", "sitta"},     {"talar", "tala"},      {"bor", "bo"}};
+        {"sitter", "sitta"},     {"talar", "tala"},      {"bor", "bo"},
+        {"vänner", "vän"},       {"kullen", "kulle"},    {"slitits", "slita"},
+        {"öppnas", "öppna"}};
     for (const auto& [word, base] : found) EXPECT_TRUE(guesses(word, base)) << word << " → " << base;
     for (const char* w : {"", "ab", "på"}) EXPECT_TRUE(swedishFormGuesses(w).empty()) << w;
+    EXPECT_FALSE(guesses("skits", "ska")) << "a stem has a vowel";
     EXPECT_FALSE(guesses("hus", "hus")) << "the word itself is no guess";
     // A double consonant is made single before the vowel is tried as it stands.
     const std::vector<std::string> g = swedishFormGuesses("böcker");

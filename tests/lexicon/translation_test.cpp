@@ -9,7 +9,7 @@
 namespace vokabo {
 namespace {
 
-TranslationAnswer fakeLexicon(const std::string& w) {
+TranslationAnswer fakeLexicon(const std::string& w, const std::string&) {
     static const std::map<std::string, std::string> words = {
         {"hus", "house"}, {"är", "is"}, {"stort", "big"}, {"ön", "the island"}};
     auto it = words.find(w);

@@ -34,13 +34,14 @@ TranslationLookup makeTranslateLookup(const std::string& folder) {
     rig->lookup.useDictionaries(dicts.get());
     // A word's translation does not change during the run: each is looked up once.
     auto seen = std::make_shared<std::unordered_map<std::string, TranslationAnswer>>();
-    return [rig, seen, dicts](const std::string& word) {
-        auto it = seen->find(word);
+    return [rig, seen, dicts](const std::string& word, const std::string& written) {
+        auto it = seen->find(written);
         if (it != seen->end()) return it->second;
         rig->lookup.setEdit1(word);
-        const FoundForm found = rig->lookup.lookUpBaseForm(word);
+        // As written, so that a name is known as one.
+        const FoundForm found = rig->lookup.lookUpBaseForm(written);
         const TranslationAnswer a = translationAnswer(rig->st.Exakt, found, rig->view.box[0].text);
-        seen->emplace(word, a);
+        seen->emplace(written, a);
         return a;
     };
 }

@@ -56,10 +56,11 @@ void TranslationUi::Translate1Click() {
     f_.layoutOutputBox();
 }
 
-TranslationAnswer TranslationUi::lookUp(const std::string& word) {
+TranslationAnswer TranslationUi::lookUp(const std::string& word, const std::string& written) {
     f_.lex.LexDir = f_.lex.Lex2Dir;
     lexicon_.lookup().setEdit1(word);
-    const FoundForm found = lexicon_.lookup().lookUpBaseForm(word);
+    // As written, so that a name is known as one.
+    const FoundForm found = lexicon_.lookup().lookUpBaseForm(written);
     return translationAnswer(lexicon_.lookupState().Exakt, found, lexicon_.view.box[0].text);
 }
 
@@ -67,7 +68,9 @@ void TranslationUi::ButtonPTrans2Click() {
     OutputBox* box = f_.SynEdit2();
     const std::string text = box->toPlainText().toStdString();
     const TranslationStep step =
-        translateLines(text, transPos_, 5, [this](const std::string& w) { return lookUp(w); });
+        translateLines(text, transPos_, 5, [this](const std::string& w, const std::string& written) {
+            return lookUp(w, written);
+        });
     lexicon_.syncView();
     transPos_ = step.next;
     transOkand_ += static_cast<int>(step.unknown.size());

@@ -36,7 +36,7 @@ class TranslationUi : public QObject, public Feature {
     void ButtonPTrans1Click(); // "Stäng Översättning"
 
   private:
-    TranslationAnswer lookUp(const std::string& word);
+    TranslationAnswer lookUp(const std::string& word, const std::string& written);
 
     TForm1& f_;
     LexiconUi& lexicon_;
