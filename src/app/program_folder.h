@@ -27,7 +27,9 @@ struct FillResult {
 // default lexicon folders follow their rule (lexicon_folders.h), missing
 // lists beside them and lexicon-list lines are added, and the help texts of
 // the first data folder with a "Bruks" are added where missing and replace
-// older copies; nothing else present is overwritten. Throws FileError with
+// older copies, and a pause recording of spelled speech that an older build
+// made empty is replaced by the installed one; nothing else present is
+// overwritten. Throws FileError with
 // the reason.
 FillResult fillProgramFolder(const std::filesystem::path& folder,
                              const std::vector<std::filesystem::path>& dataFolders);

@@ -285,6 +285,24 @@ TEST(LexiconStamp, IsWhatSha256sumWrites) {
     EXPECT_TRUE(matchesStamp(t.dir / "lex", stampOf(t.dir / "lex")));
 }
 
+// The empty pauses of older builds give way to the new recordings; a pause
+// the user recorded stays.
+TEST(ProgramFolder, EmptyPauseRecordingsOfAnOlderBuildAreReplaced) {
+    Tmp t;
+    const std::string empty(44 + 396, '\0'), sound(11068, 's'), mine(5000, 'm');
+    t.write("data/Tillb/vokabo.ini", "ini");
+    t.write("data/Tillb/spsp/paus1.wav", empty);
+    t.write("data/Tillb/spsp/paus3.wav", empty);
+    const fs::path home = t.dir / "home";
+    fillProgramFolder(home, {t.dir / "data"});
+    t.write("home/Tillb/spsp/paus3.wav", mine);
+    t.write("media/Tillb/spsp/paus1.wav", sound);
+    t.write("media/Tillb/spsp/paus3.wav", sound);
+    fillProgramFolder(home, {t.dir / "data", t.dir / "media"});
+    EXPECT_EQ(readFile(home / "Tillb/spsp/paus1.wav"), sound);
+    EXPECT_EQ(readFile(home / "Tillb/spsp/paus3.wav"), mine);
+}
+
 TEST(ProgramFolder, CompanionProgramIsKeptUpToDate) {
     Tmp t;
     const fs::path target = t.dir / "home/Tillb/webbrowser";
