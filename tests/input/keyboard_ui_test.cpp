@@ -290,11 +290,16 @@ void KeyboardTest::arabicViewKeepsWhatIsTyped() {
     // The view is right-aligned: its line ends at the right edge.
     const QTextLine line = memo->document()->firstBlock().layout()->lineAt(0);
     QVERIFY(line.naturalTextRect().right() > line.width() - 20);
-    // Another board takes the view away with its toggle.
-    f.trigger("Enbytesbord1");
-    f.click("EditTB130");
-    QVERIFY(!f.shown("MemoArab"));
-    QVERIFY(!f.shown("EditTBTangT000Str2"));
+    // Every other board takes the view away with its toggle.
+    for (const char* other : {"EditTB130", "EditTB160", "EditTB170", "EditTB180"}) {
+        f.trigger("Enbytesbord1");
+        f.click("EditTB140");
+        QVERIFY(f.shown("MemoArab"));
+        f.trigger("Enbytesbord1");
+        f.click(other);
+        QVERIFY2(!f.shown("MemoArab"), other);
+        QVERIFY2(!f.shown("EditTBTangT000Str2"), other);
+    }
 }
 
 void KeyboardTest::biasBoxTakesHexInEitherCase() {

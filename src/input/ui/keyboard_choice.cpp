@@ -151,10 +151,11 @@ void KeyboardUi::chooseKeyboard(int nr) {
     in_.st.TangbordNr = nr;
     if (nr == 2200) f_.lex.KodTyp = "UTF";
     // The code kind is known before the board is shown, so that the Arabic
-    // view comes with the Arabic board and goes with the next one.
+    // view comes with the Arabic board and goes with the next one: every
+    // other board of the choice writes UTF-8.
     if (nr < 2000) {
         if (nr == 140) f_.lex.KodTyp = ".178";
-        else if (nr <= 150 || nr == 190) f_.lex.KodTyp = "UTF";
+        else if (nr <= 190) f_.lex.KodTyp = "UTF";
     }
     EditTBTangBiasDblClick();
     choice1_->hide();
