@@ -7,7 +7,10 @@
 // typed text.
 #include "fuzz_input.h"
 #include "spelling/spell_check.h"
+#include "textcode/case_fold.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -53,6 +56,51 @@ std::vector<char32_t> typed(std::string_view s) {
     return out;
 }
 
+// The completions of a list of words, found the plain way: every word read
+// as the format says, the words that begin with the beginning in small
+// letters, each word once at its best rank, the best three.
+std::vector<std::string> plainCompletions(std::string_view list, const std::string& beginning) {
+    struct Entry {
+        std::string word, key;
+        uint64_t rank;
+        size_t line;
+    };
+    std::vector<Entry> all;
+    size_t lineNo = 0;
+    for (size_t pos = 0; pos < list.size();) {
+        size_t end = list.find('\n', pos);
+        if (end == std::string_view::npos) end = list.size();
+        std::string_view line = list.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t tab = line.find('\t');
+        const std::string word(line.substr(0, tab));
+        if (word.empty() || word.find(' ') != std::string::npos) continue;
+        uint64_t rank = 0x80000000u + lineNo;
+        if (tab != std::string_view::npos) {
+            const std::string_view r = line.substr(tab + 1);
+            if (r.empty() || r.size() > 9 || r.find_first_not_of("0123456789") != std::string_view::npos) continue;
+            rank = std::stoull(std::string(r));
+        }
+        all.push_back({word, lowerUtf8(word), rank, lineNo});
+    }
+    const std::string key = lowerUtf8(beginning);
+    std::map<std::string, const Entry*> best; // by key
+    for (const Entry& e : all) {
+        if (!e.key.starts_with(key) || e.key == key) continue;
+        const Entry*& b = best[e.key];
+        if (!b || e.rank < b->rank || (e.rank == b->rank && e.line < b->line)) b = &e;
+    }
+    std::vector<const Entry*> found;
+    for (const auto& [k, e] : best) found.push_back(e);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Entry* a, const Entry* b) { return a->rank < b->rank; });
+    std::vector<std::string> out;
+    for (size_t i = 0; i < found.size() && i < 3; ++i) out.push_back(found[i]->word);
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -90,25 +138,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         fuzz::fail("a completion that is no item");
     }
 
+    // A list of words completes as the plain search does, for beginnings in
+    // small letters (which keep the list's own spelling).
+    const size_t firstChar = p[1].find_first_not_of("\r\n");
+    if (firstChar != std::string::npos && p[1][firstChar] != ' ') {
+        int asked = 0;
+        for (const std::string& w : listWords(p[2])) {
+            for (size_t n = 0; n < w.size() && asked < 32; ++asked) {
+                n += utf8CharLength(w, n);
+                const std::string b = lowerUtf8(w.substr(0, n));
+                std::vector<std::string> got;
+                if (const auto c = pre.complete(b))
+                    for (int k = 0; k < c->count; ++k) got.push_back(c->items[k]);
+                if (got != plainCompletions(p[1], b)) fuzz::fail("completions differ from the plain search");
+            }
+        }
+        return 0;
+    }
     // A line of items parted by spaces serves its first item, when the
     // list is one of lines (it begins with a space).
-    const size_t firstChar = p[1].find_first_not_of("\r\n");
-    if (firstChar == std::string::npos || p[1][firstChar] != ' ') return 0;
+    if (firstChar == std::string::npos) return 0;
     std::istringstream lines(p[1]);
     std::set<std::string> keys;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_of("\r\t") != std::string::npos) continue;
         const size_t b = line.find_first_not_of(' ');
         const size_t e = b == std::string::npos ? b : line.find(' ', b);
         if (e == std::string::npos) continue;
         const std::string key = line.substr(b, e - b);
         const bool first = keys.insert(key).second; // the first line for a beginning wins
+        if (line.find_first_of("\r\t") != std::string::npos) continue;
         const size_t item = line.find_first_not_of(' ', e);
         const bool hasItem = item != std::string::npos && line.find(' ', item) != std::string::npos;
         const auto c = pre.complete(key);
         if (first && hasItem && !c) fuzz::fail("a prediction line serves nothing");
-        if (c->count > 3) fuzz::fail("more than three completions");
+        if (c && c->count > 3) fuzz::fail("more than three completions");
     }
     return 0;
 }

@@ -89,7 +89,10 @@ size_t prefixBytes(std::string_view s, size_t n) {
 bool isCapital(std::string_view s, size_t pos) {
     char32_t cp;
     size_t len;
-    if (!decodeUtf8(s, pos, cp, len)) cp = static_cast<unsigned char>(s[pos]);
+    if (!decodeUtf8(s, pos, cp, len)) {
+        const auto b = static_cast<unsigned char>(s[pos]);
+        return b >= 'A' && b <= 'Z'; // a broken byte is no letter
+    }
     return lowerCodePoint(cp) != cp;
 }
 
@@ -283,7 +286,8 @@ std::optional<Completions> PredictionList::completeRanked(const std::string& key
                 slot = w;
                 break;
             }
-            if (w->rank < slot->rank) std::swap(w, slot);
+            // Of two words of one rank, the one first in the list.
+            if (w->rank < slot->rank || (w->rank == slot->rank && w->key < slot->key)) std::swap(w, slot);
         }
     }
     Completions c;

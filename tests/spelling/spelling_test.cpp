@@ -234,8 +234,8 @@ TEST(PredictionList, RankedWordsCompleteByRankInTheTypedCase) {
     const PredictionList p = predictionsOf("hus\t3\nHugo\t40\nhur\t1\nhum\t90\nhuv\t80\n"
                                            "Hur\t50\nutveckla\t10\nutveckling\t5\nutv\t7\n"
                                            "\xC3\xA5rs\t2\n\xC3\x85rhus\t9\nbad rank\t1\nbil\tx\n"
-                                           "bilen\n\xD0\xB4\xD0\xBE\xD0\xBC\t4\n");
-    EXPECT_EQ(p.size(), 13u);
+                                           "bilen\n\xD0\xB4\xD0\xBE\xD0\xBC\t4\n\xC4xab\t6\n");
+    EXPECT_EQ(p.size(), 14u);
     using V = std::vector<std::string>;
     const std::pair<const char*, V> cases[] = {
         {"hu", {"hur", "hus", "Hugo"}}, // "Hur" is the same word as "hur"
@@ -248,11 +248,14 @@ TEST(PredictionList, RankedWordsCompleteByRankInTheTypedCase) {
         {"\xC3\x85r", {"\xC3\x85rs", "\xC3\x85rhus"}},
         {"\xD0\x94", {"\xD0\x94\xD0\xBE\xD0\xBC"}},
         {"b", {"bilen"}}, // a line without a rank comes last; a bad rank is no word
+        {"\xC4X", {"\xC4xab"}}, // a broken byte is no capital
         {"hur", {}},
         {"x", {}},
         {"", {}},
     };
     for (const auto& [typed, expected] : cases) EXPECT_EQ(completionsOf(p, typed), expected) << typed;
+    // Of words of one rank, the one first in the list's order.
+    EXPECT_EQ(completionsOf(predictionsOf("hur\t1\nhugr\t1\nhus\t0\n"), "hu"), (V{"hus", "hugr", "hur"}));
 }
 
 TEST(PredictionList, EachLanguageHasItsList) {
