@@ -56,7 +56,14 @@ fi
 if command -v ccache >/dev/null 2>&1; then export CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}; fi
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)"
 start=$(date +%s)
-(cd "$tree" && dpkg-buildpackage -b -us -uc)
+# The build's own output goes to a log; its end is shown when it fails.
+log=$out/dpkg-buildpackage.log
+echo "build-deb: bygger vokabo $version (logg: $log)" >&2
+if ! (cd "$tree" && dpkg-buildpackage -b -us -uc) > "$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  echo "build-deb: paketbygget misslyckades (logg: $log)" >&2
+  exit 1
+fi
 echo "build-deb: paketet byggt på $(( $(date +%s) - start )) s" >&2
 
 changes=$work/vokabo_${version}_${arch}.changes
