@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
     app.dialogs = &dialogs;
     app.form = &form;
     form.show();
+    // A start whose window the desktop does not activate (no window manager,
+    // or one that keeps focus where it was) still runs the first activation,
+    // which reads the lexicon list.
+    form.activateWindow();
     for (const std::string& note : notes)
         dialogs.messageBox(&form, QStringLiteral("Vokabo"), QString::fromStdString(note), {});
     if (!file.empty()) form.runGuarded([&] { form.document().loadUtf8File(file); });
