@@ -35,6 +35,19 @@ size_t decodedLength(const std::string& s) {
 
 } // namespace
 
+template <class Ask>
+bool Lookup::compoundPart(const std::string& dict, char kind, const std::string& part, Ask ask) {
+    std::string key = dict;
+    key += '\x1f';
+    key += kind;
+    key += part;
+    if (auto it = compoundParts_.find(key); it != compoundParts_.end()) return it->second;
+    if (compoundParts_.size() > 100000) compoundParts_.clear();
+    const bool yes = ask();
+    compoundParts_.emplace(std::move(key), yes);
+    return yes;
+}
+
 bool Lookup::isHeadword(const std::string& form) {
     setEdit1(form);
     return st_.Exakt;
@@ -82,8 +95,12 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
             for (CompoundSplit& c : compoundSplits(lowerUtf8(whole))) splits.push_back(std::move(c));
             for (size_t i = 0; i < splits.size() && found.form.empty(); ++i) {
                 const CompoundSplit& split = splits[i];
-                if (i >= hunspells && (!beginsSwedishCompounds(*dict, split.first[0]) ||
-                                       !endsSwedishCompounds(*dict, split.last)))
+                const std::string& dn = langs.headwords;
+                if (i >= hunspells &&
+                    (!compoundPart(dn, 'b', split.first[0],
+                                   [&] { return beginsSwedishCompounds(*dict, split.first[0]); }) ||
+                     !compoundPart(dn, 'e', split.last,
+                                   [&] { return endsSwedishCompounds(*dict, split.last); })))
                     continue;
                 std::string last = split.last;
                 if (!isHeadword(last)) last = headwordForm(split.last, *dict, sv, headword);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vokabo {
@@ -93,6 +94,10 @@ private:
     std::string letterPath(const std::string& folder, const std::string& letter,
                            std::string_view kind);
     bool isHeadword(const std::string& form); // looks it up and stays there
+    // Whether the dictionary lets a part begin (kind 'b') or end ('e')
+    // compounds, asked once per part: many words share their parts.
+    template <class Ask>
+    bool compoundPart(const std::string& dict, char kind, const std::string& part, Ask ask);
     bool scanAt(const std::string& path, std::string_view key, bool countLines, bool& hadEntry,
                 const ScanOptions& opt);
 
@@ -107,6 +112,7 @@ private:
     LetterFileCache* cache_ = nullptr;
     bool comments_ = true;
     DictionarySource* dicts_ = nullptr;
+    std::unordered_map<std::string, bool> compoundParts_;
 };
 
 } // namespace vokabo
