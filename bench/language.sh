@@ -6,7 +6,8 @@
 #   in Swedish, without base forms (no sprak.txt) and with them;
 # - false alarms per 1,000 words of the spelling check, with the list alone
 #   and with the list and the sv_SE dictionary (the text has no misspelling);
-# - the whole-text check of a generated 1 MB text beside "hunspell -l".
+# - the whole-text check of a generated 1 MB text beside "hunspell -l", and
+#   its translation through lex/sven.
 # Usage: bench/language.sh [runs]. Needs a build and the default lexicons
 # (./scripts/build-data.sh) and lists (./scripts/build-spelling.sh).
 set -euo pipefail
@@ -60,3 +61,7 @@ hunspell_l() { hunspell -l -d sv_SE "$work/1mb.txt"; }
 compare "$runs" "spelling sv_SE and list, 1 MB" "spell --lang sv_SE --list" lang_list \
   "hunspell -l sv_SE" hunspell_l
 compare "$runs" "spelling sv_SE, 1 MB" "spell --lang sv_SE" lang_only "hunspell -l sv_SE" hunspell_l
+# The translation of the same text through lex/sven with its sprak.txt: most
+# of its words are no headword, and each is tried by its forms and parts.
+translate_sv() { "$bin" translate "$work/sven-sprak" "$work/1mb.txt"; }
+compare "$runs" "translation sv, 1 MB" "translate sven" translate_sv "hunspell -l sv_SE" hunspell_l

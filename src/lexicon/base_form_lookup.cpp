@@ -22,8 +22,10 @@ std::string headwordForm(const std::string& word, const Dictionary& dict, bool s
                          IsHeadword isHeadword) {
     const std::string base = firstFoundBaseForm(&dict, word, isHeadword);
     if (!base.empty() || !sv) return base;
+    // The lexicon first: most guesses are no words, which the dictionary
+    // is slowest to refuse (it tries them as compounds).
     for (const std::string& g : swedishFormGuesses(lowerUtf8(word)))
-        if (dict.accepts(g) && isHeadword(g)) return g;
+        if (isHeadword(g) && dict.accepts(g)) return g;
     return {};
 }
 
@@ -95,6 +97,15 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
             for (CompoundSplit& c : compoundSplits(lowerUtf8(whole))) splits.push_back(std::move(c));
             for (size_t i = 0; i < splits.size() && found.form.empty(); ++i) {
                 const CompoundSplit& split = splits[i];
+                // The cheap look-ups first, the dictionary's questions last.
+                std::string first, lead;
+                for (const std::string& f : split.first) {
+                    if (!isHeadword(f)) continue;
+                    first = f;
+                    lead = view_.box[0].text;
+                    break;
+                }
+                if (first.empty() || lead.empty()) continue;
                 const std::string& dn = langs.headwords;
                 if (i >= hunspells &&
                     (!compoundPart(dn, 'b', split.first[0],
@@ -106,14 +117,6 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
                 if (!isHeadword(last)) last = headwordForm(split.last, *dict, sv, headword);
                 // A guessed last part as short as "de" (of "bön|derna") is no part.
                 if (decodedLength(last) < 3) continue;
-                std::string first, lead;
-                for (const std::string& f : split.first) {
-                    if (!isHeadword(f)) continue;
-                    first = f;
-                    lead = view_.box[0].text;
-                    break;
-                }
-                if (first.empty() || lead.empty()) continue;
                 found = {last, lead};
                 shown = first + " + " + last;
             }
