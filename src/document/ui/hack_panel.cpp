@@ -45,10 +45,13 @@ void ByteToolsUi::buildHackPanel() {
     QObject::connect(hex, &QScrollBar::valueChanged, chars, &QScrollBar::setValue);
     QObject::connect(chars, &QScrollBar::valueChanged, hex, &QScrollBar::setValue);
     // The page and arrow keys move the text without that signal.
-    for (auto [box, other] : {std::pair{memoPH1_, chars}, std::pair{memoPH2_, hex}})
+    for (const auto& pair : {std::pair{memoPH1_, chars}, std::pair{memoPH2_, hex}}) {
+        QPlainTextEdit* box = pair.first;
+        QScrollBar* other = pair.second;
         QObject::connect(box, &QPlainTextEdit::updateRequest, other, [box, other](const QRect&, int dy) {
             if (dy != 0) other->setValue(box->verticalScrollBar()->value());
         });
+    }
 
     QObject::connect(run_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH5Click(); }));
     QObject::connect(saveAs_, &QPushButton::clicked, p, f_.guard([this] { ButtonPH3Click(); }));
