@@ -296,10 +296,14 @@ struct Bridge {
 
 void order(Entry& e, const WordFrequency* target, const Bridge& bridge) {
     if (e.items.size() < 2) return;
+    // English links decide only for a headword with a plain English word (a
+    // Swedish one): a headword of the other language has its own dictionary
+    // into Swedish, whose back translations order it already.
+    const bool plain = bridge.heads && bridge.items && bridge.heads->plainEnglishOf(e.head);
     if (bridge.heads && bridge.items)
         for (auto& c : e.items) {
             c.pivoted = sharedEnglish(*bridge.heads, e.head, *bridge.items, c.text) > 0;
-            c.plainLinks = plainEnglishLink(*bridge.heads, e.head, *bridge.items, c.text);
+            if (plain) c.plainLinks = plainEnglishLink(*bridge.heads, e.head, *bridge.items, c.text);
         }
     std::vector<std::string> lower;
     lower.reserve(e.items.size());
@@ -328,7 +332,9 @@ void order(Entry& e, const WordFrequency* target, const Bridge& bridge) {
         counts.push_back(target->score(c.text) * (c.pivoted ? 2 : 1));
         ranks.push_back(2 * c.collapsed + c.capital);
         links.push_back(c.plainLinks);
-        back.push_back(c.back);
+        // Where English names the plain sense, counts alone never pass a
+        // translation the other direction confirms (elsewhere they decide as before).
+        if (plain) back.push_back(c.back);
     }
     std::vector<Candidate> items;
     for (size_t k : commonFirst(counts, ranks, links, back)) items.push_back(std::move(e.items[k]));
