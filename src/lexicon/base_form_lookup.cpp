@@ -21,7 +21,8 @@ template <class IsHeadword>
 std::string headwordForm(const std::string& word, const Dictionary& dict, bool sv,
                          IsHeadword isHeadword) {
     const std::string base = firstFoundBaseForm(&dict, word, isHeadword);
-    if (!base.empty() || !sv) return base;
+    // A word the dictionary does not know ("hundt") is no form of another.
+    if (!base.empty() || !sv || !dict.accepts(word)) return base;
     // The lexicon first: most guesses are no words, which the dictionary
     // is slowest to refuse (it tries them as compounds).
     for (const std::string& g : swedishFormGuesses(lowerUtf8(word)))

@@ -47,6 +47,12 @@ TEST_F(HunspellReal, SwedishBaseFormsThatTheDictionaryGivesAsAnalysisOnly) {
     const auto gjort = sv->baseForms("gjort");
     EXPECT_TRUE(has(gjort, "gjord"));
     EXPECT_EQ(std::count(gjort.begin(), gjort.end(), "gjord"), 1);
+    // A compound the dictionary puts together: the whole's base form, not
+    // its first part's.
+    EXPECT_EQ(sv->baseForms("bilhund"), std::vector<std::string>{});
+    EXPECT_EQ(sv->baseForms("sn\xC3\xB6" "fl\xC3\xA4" "ckar"),
+              std::vector<std::string>{"sn\xC3\xB6" "fl\xC3\xA4" "cka"});
+    EXPECT_EQ(sv->compoundParts("bilhund"), (std::vector<std::string>{"bil", "hund"}));
 }
 
 TEST_F(HunspellReal, PartsThatBeginAndEndSwedishCompounds) {

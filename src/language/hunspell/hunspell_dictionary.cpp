@@ -72,12 +72,26 @@ public:
                     out.push_back(std::move(u));
             }
         };
+        // A compound the dictionary puts together is analysed by its parts
+        // ("pa:bil st:bil pa:hund"), and stem() then gives the first part's
+        // stem ("bil"), no base form of the whole: the base form is the parts
+        // with the last one's stem ("snöfläckar" → "snöfläcka").
+        const std::vector<std::string> analyses = h_.analyze(w);
+        bool compound = false;
+        for (const std::string& a : analyses) {
+            std::vector<std::pair<std::string, std::string>> parts = partsOf(a);
+            if (parts.size() < 2) continue;
+            compound = true;
+            std::string whole;
+            for (size_t i = 0; i + 1 < parts.size(); ++i) whole += parts[i].first;
+            whole += parts.back().second.empty() ? parts.back().first : parts.back().second;
+            add(whole);
+        }
+        if (compound) return out;
         for (const std::string& s : h_.stem(w)) add(s);
-        // The analyses may name stems that stem() leaves out; those of a
-        // compound's parts ("pa:" fields) are no base forms of the whole.
-        for (const std::string& a : h_.analyze(w))
-            if (fields(a, "pa:").empty())
-                for (const std::string& st : fields(a, "st:")) add(st);
+        // The analyses may name stems that stem() leaves out.
+        for (const std::string& a : analyses)
+            for (const std::string& st : fields(a, "st:")) add(st);
         return out;
     }
 
@@ -110,6 +124,24 @@ private:
             if (!v.empty()) out.push_back(std::move(v));
         }
         return out;
+    }
+
+    // The parts of a compound's analysis, each with its stem if it has one.
+    static std::vector<std::pair<std::string, std::string>> partsOf(const std::string& a) {
+        std::vector<std::pair<std::string, std::string>> parts;
+        size_t p = 0;
+        while (p < a.size()) {
+            while (p < a.size() && (a[p] == ' ' || a[p] == '\t')) ++p;
+            const size_t e = std::min(a.find_first_of(" \t", p), a.size());
+            const std::string_view field(a.data() + p, e - p);
+            if (field.starts_with("pa:") && field.size() > 3)
+                parts.emplace_back(std::string(field.substr(3)), std::string());
+            else if (field.starts_with("st:") && field.size() > 3 && !parts.empty() &&
+                     parts.back().second.empty())
+                parts.back().second = std::string(field.substr(3));
+            p = e;
+        }
+        return parts;
     }
 
     bool toDict(std::string_view word, std::string& out) const {
