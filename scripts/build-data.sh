@@ -12,7 +12,8 @@
 # (for tests; no stamp is written then), VOKABO_BUILD_DIR=DIR builds with
 # the build folder DIR (default build), as the package build does.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 b=${VOKABO_BUILD_DIR:-build}
 dicts=${VOKABO_DICTS:-/usr/share/dictd}
 outdir=${VOKABO_DATA_OUT:-$b/data}
@@ -47,7 +48,14 @@ now() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); } # ms, without a pr
 # of the languages built and Swedish and over the fortune cookies of those
 # languages (docs/formats/word-frequency.md): it puts the plain word first.
 # Counted again only when a dictionary, a text or the tool changed.
-freq=$outdir/freq
+# They are the converter's input and no part of the data the program reads:
+# build/freq, outside build/data (or DIR/freq with VOKABO_DATA_OUT).
+freq=$b/freq
+[ -n "${VOKABO_DATA_OUT:-}" ] && freq=$outdir/freq
+if [ -z "${VOKABO_DATA_OUT:-}" ] && [ -d "$b/data/freq" ]; then
+  # Where an earlier build counted them.
+  if [ -d "$freq" ]; then rm -rf "$b/data/freq"; else mv "$b/data/freq" "$freq"; fi
+fi
 fortunes=${VOKABO_FORTUNES:-/usr/share/games/fortunes}
 codes=" swe "
 for l in "${selected[@]}"; do set -- $l; codes+="$1 "; done
@@ -59,11 +67,19 @@ for f in "$dicts"/freedict-*-*.index; do
   freq_dicts+=("$f")
 done
 # The texts: plain files (the .u8 copies and the offensive sets left out).
+plain_texts() { # folder: its plain files, not links, in byte order (no process)
+  local LC_ALL=C f
+  texts=()
+  for f in "$1"/*; do
+    [ -f "$f" ] && [ ! -L "$f" ] || continue
+    case $f in *.dat | *.u8) continue ;; esac
+    texts+=("$f")
+  done
+}
 for l in "eng ." "deu de" "spa es" "ita it" "pol pl" "rus ru"; do
   set -- $l
   [[ "$codes" == *" $1 "* ]] || continue
-  mapfile -t texts < <(find "$fortunes/$2" -maxdepth 1 -type f ! -name '*.dat' ! -name '*.u8' \
-      2>/dev/null | LC_ALL=C sort)
+  plain_texts "$fortunes/$2"
   [ ${#texts[@]} -gt 0 ] && freq_dicts+=(--text "$1" "${texts[@]}")
 done
 fresh_freq=0
@@ -72,7 +88,8 @@ if [ -f "$freq/.stamp" ] && [ -f "$freq/swe.txt" ]; then
   for f in "${freq_dicts[@]}" "$bin"/vokabo-freedict; do
     [ -f "$f" ] && [ "$f" -nt "$freq/.stamp" ] && fresh_freq=0
   done
-  [ "$(cat "$freq/.stamp")" = "${freq_dicts[*]}" ] || fresh_freq=0
+  IFS= read -r counted < "$freq/.stamp" || true
+  [ "$counted" = "${freq_dicts[*]}" ] || fresh_freq=0
 fi
 if [ $fresh_freq = 0 ]; then
   t0=$(now)
@@ -87,7 +104,9 @@ fi
 if [ -z "${VOKABO_DATA_OUT:-}${VOKABO_PAIRS:-}" ] && [ -f "$stamp" ] && [ -f "$out/lexlista.tab" ]; then
   fresh=1
   for f in "$dicts"/freedict-*swe* "$dicts"/freedict-*eng* "${tools[@]}" "$0" "$freq/.stamp"; do [ "$f" -nt "$stamp" ] && fresh=0; done
-  [ -n "$(find data/lex -newer "$stamp" 2>/dev/null | head -1)" ] && fresh=0
+  shopt -s globstar nullglob
+  for f in data/lex data/lex/**; do [ "$f" -nt "$stamp" ] && fresh=0 && break; done
+  shopt -u globstar nullglob
   [ $fresh = 1 ] && exit 0
 fi
 

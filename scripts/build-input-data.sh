@@ -7,7 +7,8 @@
 # stamp is newer than its sources and tools.
 # VOKABO_BUILD_DIR=DIR: the build folder (default build), as the package build sets it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 b=${VOKABO_BUILD_DIR:-build}
 out=$b/data
 stamp=$b/.input-data-stamp
@@ -32,7 +33,13 @@ if [ -f "$stamp" ]; then
   fresh=1
   for f in "$db" "$unihan" "${tools[@]}" "$0"; do [ "$f" -nt "$stamp" ] && fresh=0; done
   # A rebuild of the FreeDict lexicons replaces build/data/lex whole.
-  [ -d "$out/lex/zhen" ] && [ -d "$out/lex/enzh" ] && grep -q '^Kinesiska-Engelska"' "$out/lex/lexlista.tab" 2>/dev/null || fresh=0
+  listed=0
+  if [ -f "$out/lex/lexlista.tab" ]; then
+    while IFS= read -r line; do
+      [[ $line == 'Kinesiska-Engelska"'* ]] && listed=1 && break
+    done < "$out/lex/lexlista.tab"
+  fi
+  [ -d "$out/lex/zhen" ] && [ -d "$out/lex/enzh" ] && [ $listed = 1 ] || fresh=0
   [ $fresh = 1 ] && exit 0
 fi
 

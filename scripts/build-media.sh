@@ -5,7 +5,8 @@
 # the example sound of the default lexicons. Skipped when already made.
 # VOKABO_BUILD_DIR=DIR: the build folder (default build), as the package build sets it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 b=${VOKABO_BUILD_DIR:-build}
 out=$b/media
 stamp=$b/.media-stamp

@@ -11,7 +11,8 @@
 # (docs/formats/lexicon-stamp.md). VOKABO_DATA_OUT=DIR works on DIR/lex
 # instead of build/data/lex, VOKABO_BUILD_DIR=DIR on DIR/data/lex.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 b=${VOKABO_BUILD_DIR:-build}
 lex=${VOKABO_DATA_OUT:-$b/data}/lex
 list=$lex/lexlista.tab
@@ -28,7 +29,14 @@ table() { # name, board
 
 made=0
 stamped=()
+# Whether a folder's stamp names its teck.tab (no process).
+stamp_has_table() {
+  local line
+  while IFS= read -r line; do [[ $line == *'  teck.tab' ]] && return 0; done < "$1"
+  return 1
+}
 while IFS='"' read -r name lex1 _; do
+  name=${name%$'\r'} lex1=${lex1%$'\r'}
   folder=${lex1%/aalt.lex}
   folder=${folder#lex/}
   for b in "${boards[@]}"; do
@@ -41,8 +49,8 @@ while IFS='"' read -r name lex1 _; do
       made=$((made + 1))
     fi
     # Also a table written by an earlier run, after the folder's stamp.
-    if [ -f "$dir/.stamp" ] && ! grep -q '  teck\.tab$' "$dir/.stamp"; then stamped+=("$dir"); fi
+    if [ -f "$dir/.stamp" ] && ! stamp_has_table "$dir/.stamp"; then stamped+=("$dir"); fi
   done
-done < <(tr -d '\r' < "$list")
+done < "$list"
 [ ${#stamped[@]} -eq 0 ] || scripts/stamp-lexicons.sh "${stamped[@]}"
 [ $made -eq 0 ] || echo "build-teck-tables: $made teckentabeller skrivna" >&2

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs missing packages, then configures and builds Vokabo in build/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
 ./scripts/deps.sh
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Ninja itself: an up-to-date build costs one pass over the files' times.
+ninja -C build --quiet

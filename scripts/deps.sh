@@ -77,17 +77,36 @@ if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps
 # Optional extras for bench/text_check.sh, which measures the text check beside hunspell.
 if [ "${VOKABO_WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(hunspell hunspell-sv); fi
 
+# The list that was last found installed, in build/.deps-stamp: while it is the
+# same list and dpkg's status file has not changed since, nothing is asked of
+# dpkg (one stat, no process).
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+stamp=$here/../build/.deps-stamp
+want="${PACKAGES[*]}"
+if [ -f "$stamp" ] && ! [ /var/lib/dpkg/status -nt "$stamp" ] &&
+   IFS= read -r have < "$stamp" && [ "$have" = "$want" ]; then
+  exit 0
+fi
+note_installed() { mkdir -p "${stamp%/*}" && printf '%s\n' "$want" > "$stamp" || true; }
+
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  note_installed
+  exit 0
+fi
 
 install='apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"'
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   DEBIAN_FRONTEND=noninteractive sh -c "$install" sh "${missing[@]}"
+  note_installed
 elif command -v sudo >/dev/null 2>&1; then
   echo "Vokabo installerar saknade Debian-paket med sudo: ${missing[*]}" >&2
   if ! sudo env DEBIAN_FRONTEND=noninteractive sh -c "$install" sh "${missing[@]}"; then
@@ -95,6 +114,7 @@ elif command -v sudo >/dev/null 2>&1; then
     echo "  $line" >&2
     exit 1
   fi
+  note_installed
 else
   echo "Vokabo saknar Debian-paket, och sudo finns inte. Kör som root:" >&2
   echo "  $line" >&2
