@@ -26,8 +26,10 @@ void copyPlainFile(const fs::path& from, const fs::path& to) {
         ::close(in);
         throw FileError::cannotOpen(from);
     }
-    ::unlink(to.c_str());
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    // A new folder has no file of that name: the old one is removed only when there is one.
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    if (out < 0 && errno == EEXIST && ::unlink(to.c_str()) == 0)
+        out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0) {
         const int err = errno;
         ::close(in);

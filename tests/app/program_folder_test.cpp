@@ -108,9 +108,15 @@ TEST(ProgramFolder, AnInterruptedFirstStartIsFinished) {
     // and one entry already moved into place.
     t.write("home/.fyllning.new/Tillb/musteck110.tab", "mm");
     t.write("home/Bruks/bruks.txt", "hjälp");
+    // A list copy that was cut off, and left read-only, beside the lexicon folders.
+    t.write("data/lex/stavlista.txt", "stavning");
+    t.write("home/lex/.stavlista.txt.new", "st");
+    fs::permissions(home / "lex" / ".stavlista.txt.new", fs::perms::owner_read);
     EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Tillb" / "musteck110.tab"), std::string(5000, 'm'));
     EXPECT_EQ(readFile(home / "Tillb" / "vokabo.ini"), "ini");
+    EXPECT_EQ(readFile(home / "lex" / "stavlista.txt"), "stavning");
+    EXPECT_FALSE(fs::exists(home / "lex" / ".stavlista.txt.new"));
     EXPECT_FALSE(fs::exists(home / ".fyllning.new"));
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The first start's fill of a new program folder (fillProgramFolder, through
+# build/bench/bench_fill) beside one plain copy of the same files (cp -r of
+# the data folders the program fills from, the word frequencies left out as
+# the fill leaves them), in the same rounds: median and spread of each.
+# Usage: bench/first_start.sh [runs] (default 5).
+set -euo pipefail
+src="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+fill="$src/build/bench/bench_fill"
+[ -x "$fill" ] || { echo "build first: scripts/build.sh" >&2; exit 1; }
+[ -d "$src/build/data/lex" ] || { echo "build the data first: scripts/start.sh" >&2; exit 1; }
+data=("$src/build/data" "$src/build/media" "$src/data")
+work="$(mktemp -d "${TMPDIR:-/tmp}/vokabo-fill.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+source "$src/bench/text_lib.sh"
+
+ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+a=() b=()
+for _ in $(seq "$runs"); do
+  rm -rf "$work/fill" "$work/copy"
+  s=$(ms); "$fill" "$work/fill" "${data[@]}"; e=$(ms); a+=($((e - s)))
+  # The plain copy: the later folders first, so that the first one's files win
+  # as in the fill.
+  s=$(ms)
+  mkdir "$work/copy"
+  for ((i = ${#data[@]} - 1; i >= 0; i--)); do
+    [ -d "${data[i]}" ] || continue
+    for f in "${data[i]}"/*; do cp -r "$f" "$work/copy/"; done
+  done
+  e=$(ms); b+=($((e - s)))
+done
+echo "files: $(find "$work/fill" -type f | wc -l) filled, $(find "$work/copy" -type f | wc -l) copied;" \
+  "$(du -sm "$work/fill" | cut -f1) MB filled"
+ma=$(stats "${a[@]}" | cut -d' ' -f1)
+mb=$(stats "${b[@]}" | cut -d' ' -f1)
+ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
+printf '  %-24s %s\n' "fill (first start):" "$(stats "${a[@]}")" "cp -r:" "$(stats "${b[@]}")" \
+  "ratio of medians:" "$ratio (aim <= 1.5)"
+[ -z "${VOKABO_BENCH_TABLE:-}" ] ||
+  printf '%s\t%s\t%s\t%s\t%s\n' "first start, fill of a new program folder" "$ratio" "$ma" "cp -r" "$mb" \
+    >> "$VOKABO_BENCH_TABLE"
