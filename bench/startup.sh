@@ -1,43 +1,104 @@
 #!/usr/bin/env bash
-# Measures how long vokabo takes from start to a shown window under Xvfb, and
-# its resident memory once idle. Usage: bench/startup.sh [runs] (default 5).
-# Needs xvfb and xdotool (VOKABO_WITH_XVFB=1 scripts/deps.sh installs them).
+# The start under Xvfb, each figure beside its floor in the same rounds:
+# - the CPU (user plus system) vokabo takes until its window is shown and
+#   idle, beside build/bench/qt_floor (a plain Qt main window with a menu bar
+#   and an editor);
+# - the time from ./scripts/start.sh of an up-to-date build to the shown
+#   window, beside starting build/vokabo itself;
+# - the resident memory of the idle window.
+# Usage: bench/startup.sh [runs] (default 5). Needs xvfb and xdotool
+# (VOKABO_WITH_XVFB=1 scripts/deps.sh installs them).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
 exe="$src/build/vokabo"
-[ -x "$exe" ] || { echo "build first: scripts/build.sh" >&2; exit 1; }
+floor="$src/build/bench/qt_floor"
+for f in "$exe" "$floor" "$src/build/bench/bench_fill"; do
+  [ -x "$f" ] || { echo "build first: scripts/build.sh ($f)" >&2; exit 1; }
+done
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
+source "$src/bench/text_lib.sh"
 
 work="$(mktemp -d)"
 # Xvfb picks a free display itself and writes its number to the pipe.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 read -r number < "$work/display"
-display=":$number"
-mkdir "$work/home"
-cp -R "$src/data/." "$work/home/"
-[ -d "$src/build/data" ] && cp -Rn "$src/build/data/." "$work/home/"
-export DISPLAY="$display"
+export DISPLAY=":$number"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A filled program folder with nothing to add, as at every later start.
+export VOKABO_HOME="$work/home"
+"$src/build/bench/bench_fill" "$VOKABO_HOME" "$src/build/data" "$src/build/media" "$src/data"
+cd "$work"
 
-times=() rss=()
-for _ in $(seq "$runs"); do
-  start=$(date +%s%N)
-  (cd "$work/home" && VOKABO_HOME="$work/home" exec "$exe" >/dev/null 2>&1) &
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+shown() { # pid: waits until the process shows a window (at most a minute)
+  local give_up=$(( $(now_ms) + 60000 ))
+  until xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; do
+    kill -0 "$1" 2>/dev/null && [ "$(now_ms)" -lt $give_up ] || { echo "startup: no window" >&2; exit 1; }
+    sleep 0.005
+  done
+}
+# cpu_ms COMMAND...: the CPU of one run, from its start until its window is
+# shown and a second has passed, as the shell's child times count it.
+cpu_ms() {
+  rm -f "$work/pid" "$work/times"
+  ( "$@" >/dev/null 2>&1 & echo $! > "$work/pid"; wait || true; times > "$work/times" ) &
+  local sub=$! pid
+  until [ -s "$work/pid" ]; do sleep 0.002; done
+  pid=$(<"$work/pid")
+  shown "$pid"
+  sleep 1
+  kill "$pid"; wait "$sub" || true
+  # The second line of `times`: the children's user and system time.
+  sed -n 2p "$work/times" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] }
+    printf "%d\n", t * 1000 + 0.5 }'
+}
+# shown_ms COMMAND...: the time from the start to the shown window; the
+# resident memory goes to $work/rss.
+shown_ms() {
+  local s e pid
+  s=$(now_ms)
+  "$@" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" --name Vokabo >/dev/null 2>&1; do sleep 0.005; done
-  end=$(date +%s%N)
-  sleep 1 # let it settle into the idle loop
-  times+=($(( (end - start) / 1000000 )))
-  rss+=($(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status"))
+  shown "$pid"
+  e=$(now_ms)
+  sleep 1
+  awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status" > "$work/rss"
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo $((e - s))
+}
+row() { # name, vokabo ms list, yardstick label, its list, aim
+  local name=$1 label=$3 ma mb ratio
+  local -a a=($2) b=($4)
+  ma=$(stats "${a[@]}" | cut -d' ' -f1)
+  mb=$(stats "${b[@]}" | cut -d' ' -f1)
+  ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
+  echo "$name"
+  printf '  %-24s %s\n' "vokabo:" "$(stats "${a[@]}")" "$label:" "$(stats "${b[@]}")" \
+    "ratio of medians:" "$ratio ($5)"
+  [ -z "${VOKABO_BENCH_TABLE:-}" ] ||
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$ratio" "$ma" "$label" "$mb" >> "$VOKABO_BENCH_TABLE"
+}
+
+# The first start of each program fills caches (fonts, the folder's stamps).
+cpu_ms "$exe" > /dev/null; cpu_ms "$floor" > /dev/null
+cpu=() cpu_floor=() script=() bare=() rss=()
+for _ in $(seq "$runs"); do
+  cpu+=("$(cpu_ms "$exe")")
+  cpu_floor+=("$(cpu_ms "$floor")")
+  bare+=("$(shown_ms "$exe")")
+  rss+=("$(<"$work/rss")")
+  script+=("$(shown_ms "$src/scripts/start.sh")")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
-echo "start to shown window: ${times[*]} ms (median $(median "${times[@]}") ms; aim < 500)"
-echo "resident memory idle:  ${rss[*]} MB (median $(median "${rss[@]}") MB; aim < 80)"
+row "window, CPU to an idle window" "${cpu[*]}" "Qt main window" "${cpu_floor[*]}" "aim <= 1.3"
+row "start.sh of an up-to-date build, to a shown window" "${script[*]}" "build/vokabo" "${bare[*]}" \
+  "aim: within 100 ms"
+m1=$(stats "${script[@]}" | cut -d' ' -f1) m2=$(stats "${bare[@]}" | cut -d' ' -f1)
+echo "  start.sh's own time:      $((m1 - m2)) ms (median against median)"
+echo "resident memory idle:  ${rss[*]} MB (median $(stats "${rss[@]}" | cut -d' ' -f1) MB; aim < 80)"

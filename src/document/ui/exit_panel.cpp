@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/first_show.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 
@@ -15,8 +16,11 @@ void DocumentUi::buildExitPanel() {
     panelExit_ = f_.addPanel(QStringLiteral("PanelExit"), QRect(295, 180, 380, 120));
     auto* icon = new QLabel(panelExit_);
     icon->setObjectName(QStringLiteral("ImagePExit"));
-    icon->setPixmap(
-        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    // The style's icon is looked up in the desktop's icon theme, which is dear:
+    // only when the question is first asked.
+    onFirstShow(icon, [icon] {
+        icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    });
     icon->setGeometry(12, 14, 36, 36);
     auto* text = new QLabel(QStringLiteral("Vill du spara ändringarna i Utfilrutan?"), panelExit_);
     text->setObjectName(QStringLiteral("LabelPExit1"));

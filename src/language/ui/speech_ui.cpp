@@ -1,6 +1,7 @@
 #include "language/ui/speech_ui.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QStyle>
@@ -16,11 +17,26 @@
 
 namespace vokabo {
 
+namespace {
+
+// Qt's own speaker, which the style shows where the desktop's icon theme has
+// none; taken directly, since a search through the theme costs more than the
+// rest of the window's start. The style's icon where Qt has no such file.
+QIcon speakerIcon(const QWidget& w) {
+    const QString own = QStringLiteral(":/qt-project.org/styles/commonstyle/images/media-volume-16.png");
+    if (!QFile::exists(own)) return w.style()->standardIcon(QStyle::SP_MediaVolume);
+    QIcon icon;
+    icon.addFile(own, QSize(16, 16));
+    return icon;
+}
+
+} // namespace
+
 SpeechUi::SpeechUi(TForm1& form, LexiconUi& lexicon) : QObject(&form), f_(form), lexicon_(lexicon) {
     setObjectName(QStringLiteral("speechUi"));
     button_ = new QToolButton(lexicon_.PanelAlt1());
     button_->setObjectName(QStringLiteral("ButtonTala"));
-    button_->setIcon(button_->style()->standardIcon(QStyle::SP_MediaVolume));
+    button_->setIcon(speakerIcon(*button_));
     button_->setToolTip(QStringLiteral("Lyssna på ordet (F9)"));
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QToolButton::clicked, this, f_.guard([this] { TalaClick(); }));
