@@ -127,6 +127,12 @@ class InsideParent : public QObject {
 
 void keepInsideParent(QWidget* panel) { panel->installEventFilter(new InsideParent(panel)); }
 
+void placeAtScale(TForm1& form, QWidget* w) {
+    if (form.scale.sx == 1 && form.scale.sy == 1) return;
+    place(w, w->geometry(), form.scale);
+    if (isContainer(w)) fitChildren(w, WindowScale{}, form.scale);
+}
+
 QRect WindowScale::rect(const QRect& d) const {
     return QRect(x(d.x()), y(d.y()), x(d.x() + d.width()) - x(d.x()),
                  y(d.y() + d.height()) - y(d.y()));

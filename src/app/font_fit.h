@@ -41,6 +41,10 @@ void keepInsideParent(QWidget* panel);
 // Lays the window out for its current font; form.scale holds the result.
 void fitToFont(TForm1& form);
 
+// Places a component made after the window was laid out, from its design
+// geometry, at the window's current scale (nothing to do at the design font).
+void placeAtScale(TForm1& form, QWidget* component);
+
 // The largest point size the window's own captions take. Above it only the
 // text boxes grow: the window could not be laid out on a 1280-pixel screen.
 constexpr int kMaxWindowPointSize = 16;

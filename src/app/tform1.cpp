@@ -97,6 +97,15 @@ KeyStep::Verdict TForm1::WelcomeStep::keyPress(OutputKey&) {
     return Pass;
 }
 
+bool TForm1::buildPending() const {
+    if (pending_.empty()) return false;
+    // A build may ask for components by name itself.
+    std::vector<std::function<void()>> parts;
+    parts.swap(pending_);
+    for (const std::function<void()>& build : parts) build();
+    return true;
+}
+
 QAction* TForm1::action(const QString& name) const {
     for (QAction* a : findChildren<QAction*>(name))
         if (a->objectName() == name) return a;

@@ -58,10 +58,18 @@ class TForm1 : public QMainWindow {
 
     // The area under the menu bar in which all components are placed.
     QWidget* client() const { return client_; }
-    // Any component or menu action by its name.
+    // Any component or menu action by its name. A component of a part not
+    // built yet (buildWhenAsked) is built first.
     template <class T = QWidget> T* component(const QString& name) const {
-        return findChild<T*>(name);
+        if (T* w = findChild<T*>(name)) return w;
+        return buildPending() ? findChild<T*>(name) : nullptr;
     }
+    // A hidden part of a feature that the window's start does not build: the
+    // feature builds it when it first needs it, and `build` runs (once, if
+    // the feature has not built it yet) when a look-up by name finds nothing.
+    void buildWhenAsked(std::function<void()> build) { pending_.push_back(std::move(build)); }
+    // Builds every part not built yet; false when there was none.
+    bool buildPending() const;
     QAction* action(const QString& name) const;
     QMenu* PopupMenu1() const { return popup_; }
 
@@ -154,6 +162,7 @@ class TForm1 : public QMainWindow {
     WebUi* web_ = nullptr;
     bool halted_ = false;
     bool inActivate_ = false;
+    mutable std::vector<std::function<void()>> pending_;
 };
 
 } // namespace vokabo

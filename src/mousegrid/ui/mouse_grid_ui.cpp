@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/font_panel.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
@@ -34,19 +35,8 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     // Made first, so that the cells lie over it until a two-byte write hides it.
     info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
                                       QStringLiteral("EditMusT000Str2"));
-    for (int k = 1; k <= kGridCells; ++k) {
-        auto* c = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT%1").arg(k, 3, 10, QChar('0')),
-                                           QRect(cellX(k), cellY(k), 17, 17));
-        c->setFrame(false);
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::NoFocus);
-        c->setAlignment(Qt::AlignCenter);
-        c->setTextMargins(0, 0, 0, 0);
-        c->setMouseTracking(true);
-        c->setProperty(kCell, k);
-        c->installEventFilter(this);
-        cells_[k - 1] = c;
-    }
+    // The 128 cells come when the grid is first used (buildCells).
+    f_.buildWhenAsked([this] { buildCells(); });
     centre_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT0000"), QRect(175, 25, 42, 80));
     centre_->setReadOnly(true);
     centre_->setFocusPolicy(Qt::NoFocus);
@@ -88,9 +78,50 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     f_.onAction(QStringLiteral("Musskrift"), [this] { MusskriftClick(); });
     f_.onAction(QStringLiteral("MenuItem8"), [this] { MusskriftClick(); });
     in_.onPage([this](const std::vector<std::string>& page) {
-        for (size_t k = 1; k <= page.size() && k < kGridCells; ++k)
-            cells_[k]->setText(utf8(in_.shown(page[k - 1])));
+        if (!cells_[0]) {
+            page_ = page; // the cells show it when they are made
+            return;
+        }
+        showPage(page);
     });
+}
+
+void MouseGridUi::showPage(const std::vector<std::string>& page) {
+    for (size_t k = 1; k <= page.size() && k < kGridCells; ++k)
+        cells_[k]->setText(utf8(in_.shown(page[k - 1])));
+}
+
+void MouseGridUi::buildCells() {
+    if (cells_[0]) return;
+    for (int k = 1; k <= kGridCells; ++k) {
+        auto* c = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT%1").arg(k, 3, 10, QChar('0')),
+                                           QRect(cellX(k), cellY(k), 17, 17));
+        c->setFrame(false);
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setAlignment(Qt::AlignCenter);
+        c->setTextMargins(0, 0, 0, 0);
+        c->setMouseTracking(true);
+        c->setProperty(kCell, k);
+        c->installEventFilter(this);
+        // Over the second info box and under the centre, as if made between them.
+        c->stackUnder(centre_);
+        placeAtScale(f_, c);
+        c->show();
+        cells_[k - 1] = c;
+    }
+    if (!page_.empty()) showPage(page_);
+    page_.clear();
+}
+
+MouseGridUi::Cells& MouseGridUi::cells() {
+    buildCells();
+    return cells_;
+}
+
+QLineEdit* MouseGridUi::cell(int k) {
+    buildCells();
+    return cells_[k - 1];
 }
 
 void MouseGridUi::startUp() {
@@ -137,7 +168,7 @@ void MouseGridUi::SetGridFont() {
                       QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
     fontScale_ = std::min(f_.scale.sx, f_.scale.sy);
     font.setPixelSize(qRound(11 * fontScale_));
-    for (QLineEdit* c : cells_) c->setFont(font);
+    for (QLineEdit* c : cells()) c->setFont(font);
     preview_->setFont(font);
     info_->setFont(font);
     // The name is a caption: never smaller than the window's own.
@@ -180,20 +211,20 @@ const CharNames* MouseGridUi::names() {
 void MouseGridUi::showName(int k) {
     // In hex display a cell shows its code; the name is the character's.
     const std::string text = st.HexMod ? in_.shown(in_.tables().TeckenTab[cellCode(k, in_.two.ShiftMod)])
-                                       : cells_[k - 1]->text().toStdString();
+                                       : cells()[k - 1]->text().toStdString();
     const QString t = utf8(describeCharacters(text, names()));
     if (name_->text() != t) name_->setText(t);
 }
 
 void MouseGridUi::ClearGridColours() {
-    for (QLineEdit* c : cells_) colours::setBackground(c, colours::window());
+    for (QLineEdit* c : cells()) colours::setBackground(c, colours::window());
 }
 
 void MouseGridUi::FillMouseGrid() {
     const CharTables& t = in_.tables();
     for (int k = 1; k <= kGridCells; ++k) {
         const int code = cellCode(k, in_.two.ShiftMod);
-        cells_[k - 1]->setText(st.HexMod ? QStringLiteral("%1").arg(code, 2, 16, QChar('0')).toUpper()
+        cells()[k - 1]->setText(st.HexMod ? QStringLiteral("%1").arg(code, 2, 16, QChar('0')).toUpper()
                                          : utf8(in_.shown(t.TeckenTab[code])));
     }
 }
@@ -263,7 +294,7 @@ void MouseGridUi::LabelMusShMouseEnter() {
     colours::setBackground(sh2_, c);
     FillMouseGrid();
     cancelGesture();
-    colours::setBackground(cells_[0], in_.two.ShiftMod ? QColor(128, 0, 128) : colours::window());
+    colours::setBackground(cells()[0], in_.two.ShiftMod ? QColor(128, 0, 128) : colours::window());
 }
 
 void MouseGridUi::centreBarEnter() {
@@ -295,7 +326,7 @@ void MouseGridUi::cellMouseMove(int k) {
     if (st.MusArmerad) {
         setPreview(in_.shown(in_.two.MusValTecken));
         setCentreColour(true);
-        colours::setBackground(cells_[k - 1], QColor(0, 255, 255));
+        colours::setBackground(cells()[k - 1], QColor(0, 255, 255));
     } else {
         setPreview({});
         setCentreColour(false);

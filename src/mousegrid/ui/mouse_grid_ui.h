@@ -64,7 +64,7 @@ class MouseGridUi : public QObject, public Feature {
     void typeIntoOutput(const QString& text);
 
     QFrame* PanelMus() const { return panel_; }
-    QLineEdit* cell(int k) const { return cells_[k - 1]; }
+    QLineEdit* cell(int k);
     QLabel* LabelMusSh() const { return sh_; }
     QLabel* LabelMusSh2() const { return sh2_; }
     // The code point and Unicode name of the character under the pointer.
@@ -74,6 +74,10 @@ class MouseGridUi : public QObject, public Feature {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    using Cells = std::array<QLineEdit*, kGridCells>;
+    void buildCells();
+    Cells& cells(); // built first
+    void showPage(const std::vector<std::string>& page);
     void selectCell(int k);
     void FillMouseGrid();
     void ClearGridColours();
@@ -93,7 +97,8 @@ class MouseGridUi : public QObject, public Feature {
     TForm1& f_;
     CharInput& in_;
     QFrame* panel_ = nullptr;
-    std::array<QLineEdit*, kGridCells> cells_{};
+    Cells cells_{};
+    std::vector<std::string> page_; // the last two-byte page, while there are no cells
     QLineEdit* centre_ = nullptr;  // EditMusT0000
     QLineEdit* preview_ = nullptr; // EditMusT000a
     QLineEdit* info_ = nullptr;    // EditMusT000Str
