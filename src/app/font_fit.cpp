@@ -133,6 +133,22 @@ void placeAtScale(TForm1& form, QWidget* w) {
     if (isContainer(w)) fitChildren(w, WindowScale{}, form.scale);
 }
 
+void placeChildrenAtScale(TForm1& form, QWidget* container) {
+    const WindowScale& s = form.scale;
+    if (s.sx == 1 && s.sy == 1) return;
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        // A label sized to its text at the window's font: its design size is
+        // that size unscaled; every other component was made at its design place.
+        QRect design = w->geometry();
+        if (qobject_cast<QLabel*>(w))
+            design.setSize(QSize(qRound(design.width() / s.sx), qRound(design.height() / s.sy)));
+        place(w, design, s);
+        if (isContainer(w)) fitChildren(w, WindowScale{}, s);
+    }
+}
+
 QRect WindowScale::rect(const QRect& d) const {
     return QRect(x(d.x()), y(d.y()), x(d.x() + d.width()) - x(d.x()),
                  y(d.y() + d.height()) - y(d.y()));

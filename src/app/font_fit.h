@@ -44,6 +44,8 @@ void fitToFont(TForm1& form);
 // Places a component made after the window was laid out, from its design
 // geometry, at the window's current scale (nothing to do at the design font).
 void placeAtScale(TForm1& form, QWidget* component);
+// The same for every component made inside a container that is in place.
+void placeChildrenAtScale(TForm1& form, QWidget* container);
 
 // The largest point size the window's own captions take. Above it only the
 // text boxes grow: the window could not be laid out on a 1280-pixel screen.

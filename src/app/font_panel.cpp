@@ -146,6 +146,9 @@ void FontPanel::ButtonPF2Click() {
     };
     // The window's captions and one-line boxes grow up to the size at which
     // the window can still be laid out; the text boxes take any size.
+    // Parts not built yet are built at the design font first, so that the
+    // layout below places them from their design sizes like the rest.
+    f_.buildPending();
     apply(&f_, true, kMaxWindowPointSize);
     for (const char* n : {"SynEdit2", "SynEdit3", "SynEdit6", "SynEditKinteck", "MemoWW"})
         apply(f_.component(QString::fromLatin1(n)), true, kMaxTextPointSize);

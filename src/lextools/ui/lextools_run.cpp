@@ -59,6 +59,7 @@ void LexToolsUi::prepareSamPanel(const QString& title, const QString& prompt1, b
 }
 
 void LexToolsUi::Insortering1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->hide();
     checkUtfList_->show();
@@ -71,6 +72,7 @@ void LexToolsUi::Insortering1Click() {
 }
 
 void LexToolsUi::Lexomv1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->hide();
     checkUtfList_->hide();
@@ -84,6 +86,7 @@ void LexToolsUi::Lexomv1Click() {
 }
 
 void LexToolsUi::LexList1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->show();
     checkUtf8_->show();
@@ -95,6 +98,7 @@ void LexToolsUi::LexList1Click() {
 }
 
 void LexToolsUi::Listomv1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->hide();
     checkUtfList_->hide();
@@ -105,6 +109,7 @@ void LexToolsUi::Listomv1Click() {
 }
 
 void LexToolsUi::ButtonPSam1Click() {
+    ensureBuilt();
     if (SamMod == 'i')
         setLabel(labelPSam1_, QStringLiteral("Öppna den fil som innehåller insorteringslistan"));
     else if (SamMod != 'w')
@@ -121,6 +126,7 @@ void LexToolsUi::ButtonPSam1Click() {
 }
 
 void LexToolsUi::EditPSam1Change() {
+    ensureBuilt();
     if (SamMod == 'i' || SamMod == 'o') {
         labelPSam3_->show();
         editPSam3_->show();
@@ -130,9 +136,13 @@ void LexToolsUi::EditPSam1Change() {
     }
 }
 
-void LexToolsUi::EditPSam3Change() { buttonPSam4_->show(); }
+void LexToolsUi::EditPSam3Change() {
+    ensureBuilt();
+    buttonPSam4_->show();
+}
 
 void LexToolsUi::ButtonPSam3Click() {
+    ensureBuilt();
     FileDialogRequest r;
     r.title = labelPSam3_->text();
     r.fileName = QStringLiteral("aalt.lex");
@@ -141,12 +151,14 @@ void LexToolsUi::ButtonPSam3Click() {
 }
 
 void LexToolsUi::ButtonPSam5Click() {
+    ensureBuilt();
     panelSam_->hide();
     edit3_->hide();
     bar_->hide();
 }
 
 void LexToolsUi::ButtonPSam4Click() {
+    ensureBuilt();
     f_.clearWelcome();
     lexicon_.clearResultBoxes();
     f_.lex.UtfLex = checkUtfList_->isChecked();
@@ -269,6 +281,7 @@ void LexToolsUi::Listomvandning() {
 // ------------------------------------------------------------ smaller tools
 
 void LexToolsUi::Rknaord1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->hide();
     CountJob job;
@@ -283,6 +296,7 @@ void LexToolsUi::Rknaord1Click() {
 }
 
 void LexToolsUi::Textkontroll1Click() {
+    ensureBuilt();
     switchLexicon2Off();
     checkComments_->hide();
     editTx1_->setText(QString::fromStdString(f_.doc.UtfilNamn));
@@ -292,6 +306,7 @@ void LexToolsUi::Textkontroll1Click() {
 }
 
 void LexToolsUi::ButtonTx3Click() {
+    ensureBuilt();
     FileDialogRequest r;
     r.title = QStringLiteral("Textkontroll");
     r.folder = tx9Folder_;
@@ -300,6 +315,7 @@ void LexToolsUi::ButtonTx3Click() {
 }
 
 void LexToolsUi::ButtonTx2Click() {
+    ensureBuilt();
     panelTx_->hide();
     std::string name = editTx1_->text().toUtf8().toStdString();
     if (name.size() > 250) name.resize(250);
@@ -316,12 +332,14 @@ void LexToolsUi::ButtonTx2Click() {
 }
 
 void LexToolsUi::SamList1Click() {
+    ensureBuilt();
     labelPSamList7_->hide();
     panelList_->show();
     panelList_->raise();
 }
 
 void LexToolsUi::ButtonPSamList1Click() {
+    ensureBuilt();
     labelPSamList7_->hide();
     FileDialogRequest r;
     r.title = QStringLiteral("Filen med första listan");
@@ -329,6 +347,7 @@ void LexToolsUi::ButtonPSamList1Click() {
 }
 
 void LexToolsUi::ButtonPSamList2Click() {
+    ensureBuilt();
     labelPSamList7_->hide();
     FileDialogRequest r;
     r.title = QStringLiteral("Filen med andra listan");
@@ -336,6 +355,7 @@ void LexToolsUi::ButtonPSamList2Click() {
 }
 
 void LexToolsUi::ButtonPSamList4Click() {
+    ensureBuilt();
     if (editList1_->text().size() <= 4 || editList2_->text().size() <= 4) {
         labelPSamList7_->show();
         return;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "textcode/files.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -66,9 +67,12 @@ LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
     : QObject(&form), f_(form), lexicon_(lexicon) {
     setObjectName(QStringLiteral("lexToolsUi"));
     buildStatus();
-    buildSamPanel();
-    buildCheckPanel();
-    buildMergePanel();
+    // The panels' frames now, in their place among the window's components;
+    // what they hold when a tool is first chosen (ensureBuilt).
+    panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 24, 640, 250));
+    panelTx_ = f_.addPanel(QStringLiteral("PanelTxtKontr"), QRect(95, 4, 470, 210));
+    panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 545, 257));
+    f_.buildWhenAsked([this] { ensureBuilt(); });
     f_.onAction(QStringLiteral("Insortering1"), [this] { Insortering1Click(); });
     f_.onAction(QStringLiteral("Lexomv1"), [this] { Lexomv1Click(); });
     f_.onAction(QStringLiteral("LexList1"), [this] { LexList1Click(); });
@@ -76,6 +80,15 @@ LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
     f_.onAction(QStringLiteral("Rknaord1"), [this] { Rknaord1Click(); });
     f_.onAction(QStringLiteral("Textkontroll1"), [this] { Textkontroll1Click(); });
     f_.onAction(QStringLiteral("SamList1"), [this] { SamList1Click(); });
+}
+
+void LexToolsUi::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    buildSamPanel();
+    buildCheckPanel();
+    buildMergePanel();
+    for (QWidget* p : {panelSam_, panelTx_, panelList_}) placeChildrenAtScale(f_, p);
 }
 
 void LexToolsUi::buildStatus() {
@@ -91,7 +104,7 @@ void LexToolsUi::buildStatus() {
     edit5_->setReadOnly(true);
     edit5_->hide();
     f_.SynEdit2()->addChangeHook([this] { edit5_->hide(); });
-    bar_ = f_.component<QProgressBar>(QStringLiteral("ProgressBar1"));
+    bar_ = f_.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     if (!bar_) {
         bar_ = new QProgressBar(f_.client());
         bar_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -102,8 +115,6 @@ void LexToolsUi::buildStatus() {
 }
 
 void LexToolsUi::buildSamPanel() {
-    panelSam_ = f_.component<QFrame>(QStringLiteral("PanelSam1"));
-    if (!panelSam_) panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 24, 640, 250));
     panelSam_->setFrameShape(QFrame::Panel);
     panelSam_->setAutoFillBackground(true);
     QWidget* p = panelSam_;
@@ -155,8 +166,6 @@ void LexToolsUi::buildSamPanel() {
 }
 
 void LexToolsUi::buildCheckPanel() {
-    panelTx_ = f_.component<QFrame>(QStringLiteral("PanelTxtKontr"));
-    if (!panelTx_) panelTx_ = f_.addPanel(QStringLiteral("PanelTxtKontr"), QRect(95, 4, 470, 210));
     panelTx_->setFrameShape(QFrame::Panel);
     panelTx_->setAutoFillBackground(true);
     QWidget* p = panelTx_;
@@ -178,9 +187,6 @@ void LexToolsUi::buildCheckPanel() {
 }
 
 void LexToolsUi::buildMergePanel() {
-    panelList_ = f_.component<QFrame>(QStringLiteral("PanelSamList"));
-    if (!panelList_)
-        panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 545, 257));
     panelList_->setFrameShape(QFrame::Panel);
     panelList_->setAutoFillBackground(true);
     QWidget* p = panelList_;

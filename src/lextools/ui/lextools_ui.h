@@ -62,6 +62,7 @@ public:
     void ButtonPSamList4Click();
 
 private:
+    void ensureBuilt(); // the panels' contents, once
     void buildSamPanel();
     void buildCheckPanel();
     void buildMergePanel();
@@ -85,6 +86,7 @@ private:
 
     TForm1& f_;
     LexiconUi& lexicon_; // the result boxes and the Lexicon 2 switch
+    bool built_ = false;
     QFrame *panelSam_ = nullptr, *panelTx_ = nullptr, *panelList_ = nullptr;
     QLineEdit *edit3_ = nullptr, *edit5_ = nullptr;
     QProgressBar* bar_ = nullptr;
