@@ -49,6 +49,16 @@ for b in text_check spelling translation byte_tools; do
     echo "run_all: $b failed (see $log)" >&2
 done
 
+# The start: the first start's fill, and, under Xvfb, the window and start.sh.
+echo "== first_start" >> "$log"
+bench/first_start.sh "$runs" >> "$log" 2>&1 || echo "run_all: first_start failed (see $log)" >&2
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  echo "== startup" >> "$log"
+  bench/startup.sh "$runs" >> "$log" 2>&1 || echo "run_all: startup failed (see $log)" >&2
+else
+  echo "run_all: no Xvfb or xdotool; the window's start is not measured (VOKABO_WITH_XVFB=1 scripts/deps.sh)" >&2
+fi
+
 {
   echo "| Measure | Vokabo / yardstick | Vokabo (ms, median) | Yardstick | Yardstick (ms, median) |"
   echo "|---|---:|---:|---|---:|"

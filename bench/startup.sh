@@ -73,14 +73,14 @@ shown_ms() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $((e - s))
 }
-row() { # name, vokabo ms list, yardstick label, its list, aim
+row() { # name, ms list, yardstick label, its list, aim, label of the first
   local name=$1 label=$3 ma mb ratio
   local -a a=($2) b=($4)
   ma=$(stats "${a[@]}" | cut -d' ' -f1)
   mb=$(stats "${b[@]}" | cut -d' ' -f1)
   ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
   echo "$name"
-  printf '  %-24s %s\n' "vokabo:" "$(stats "${a[@]}")" "$label:" "$(stats "${b[@]}")" \
+  printf '  %-24s %s\n' "$6:" "$(stats "${a[@]}")" "$label:" "$(stats "${b[@]}")" \
     "ratio of medians:" "$ratio ($5)"
   [ -z "${VOKABO_BENCH_TABLE:-}" ] ||
     printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$ratio" "$ma" "$label" "$mb" >> "$VOKABO_BENCH_TABLE"
@@ -96,9 +96,9 @@ for _ in $(seq "$runs"); do
   rss+=("$(<"$work/rss")")
   script+=("$(shown_ms "$src/scripts/start.sh")")
 done
-row "window, CPU to an idle window" "${cpu[*]}" "Qt main window" "${cpu_floor[*]}" "aim <= 1.3"
+row "window, CPU to an idle window" "${cpu[*]}" "Qt main window" "${cpu_floor[*]}" "aim <= 1.3" vokabo
 row "start.sh of an up-to-date build, to a shown window" "${script[*]}" "build/vokabo" "${bare[*]}" \
-  "aim: within 100 ms"
+  "aim: within 100 ms" start.sh
 m1=$(stats "${script[@]}" | cut -d' ' -f1) m2=$(stats "${bare[@]}" | cut -d' ' -f1)
 echo "  start.sh's own time:      $((m1 - m2)) ms (median against median)"
 echo "resident memory idle:  ${rss[*]} MB (median $(stats "${rss[@]}" | cut -d' ' -f1) MB; aim < 80)"

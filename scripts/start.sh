@@ -4,8 +4,9 @@
 # the default lexicon folders it lacks, with their lines in the lexicon list,
 # and replace the ones the user never changed by a newer build.
 set -euo pipefail
-src="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$src"
+here=${0%/*}; [ "$here" = "$0" ] && here=.
+cd "$here/.."
+src=$PWD
 ./scripts/build.sh
 [ -x scripts/build-data.sh ] && ./scripts/build-data.sh
 [ -x scripts/build-media.sh ] && ./scripts/build-media.sh
