@@ -58,15 +58,21 @@ constexpr Ending kEndings[] = {
     {U"its", U"a"},   {U"t", U""},      {U"r", U""},     {U"n", U""},    {U"s", U""},
 };
 
-// The vowel of a strong verb's past or supine, or of an umlaut plural or
-// comparative, and the vowels of its base form.
+// The vowel of a strong verb's past or supine and the vowels of its
+// infinitive ("sprang", "sprungit" → "springa"; "bar" → "bära"), and the
+// umlaut of a plural or comparative and its base form's vowel ("böcker" →
+// "bok", "större" → "stor", "yngre" → "ung").
 struct VowelChange {
     char32_t from;
     std::u32string_view to;
 };
-constexpr std::array<VowelChange, 7> kVowels = {{
+using VowelChanges = std::array<VowelChange, 7>;
+constexpr VowelChanges kStrongVerbs = {{
     {U'a', U"iäe"}, {U'e', U"i"}, {U'ö', U"uyoå"}, {U'o', U"aå"},
     {U'u', U"iyuå"}, {U'ä', U"aå"}, {U'y', U"u"},
+}};
+constexpr VowelChanges kUmlauts = {{
+    {U'ö', U"o"}, {U'ä', U"aå"}, {U'y', U"u"},
 }};
 
 // A double consonant before an ending may be single in the base form
@@ -78,13 +84,14 @@ std::u32string singled(std::u32string s) {
 }
 
 // The forms with the last vowel of stem turned back, each ending in end.
-void vowelForms(std::vector<std::string>& out, const std::u32string& stem, std::u32string_view end,
-                std::u32string_view word) {
+void vowelForms(std::vector<std::string>& out, const VowelChanges& changes,
+                const std::u32string& stem, std::u32string_view end, std::u32string_view word) {
     size_t v = stem.size();
     while (v > 0 && !isVowel(stem[v - 1])) --v;
     if (v == 0) return;
     const char32_t vowel = stem[v - 1];
-    for (const VowelChange& c : kVowels) {
+    for (const VowelChange& c : changes) {
+        if (c.from == 0) break;
         if (c.from != vowel) continue;
         for (char32_t to : c.to) {
             std::u32string f = stem;
@@ -120,13 +127,13 @@ std::vector<std::string> swedishFormGuesses(std::string_view utf8) {
     // Strong verbs: "sprang", "drack", "slet" → the infinitive with the vowel
     // of the present; "sprungit", "suttit" likewise.
     std::u32string verb = endsWith(w, U"it") ? w.substr(0, w.size() - 2) : w;
-    if (!verb.empty() && !isVowel(verb.back())) vowelForms(out, verb, U"a", w);
+    if (!verb.empty() && !isVowel(verb.back())) vowelForms(out, kStrongVerbs, verb, U"a", w);
     // Umlaut plurals and comparatives: "böcker" → "bok", "större" → "stor".
     for (std::u32string_view end : {U"er", U"re", U"st"}) {
         if (!endsWith(w, end) || w.size() < end.size() + 2) continue;
         const std::u32string stem = w.substr(0, w.size() - end.size());
-        vowelForms(out, singled(stem), U"", w);
-        vowelForms(out, stem, U"", w);
+        vowelForms(out, kUmlauts, singled(stem), U"", w);
+        vowelForms(out, kUmlauts, stem, U"", w);
     }
     return out;
 }
