@@ -249,7 +249,7 @@ void writeTables(const std::filesystem::path& dir) {
                                                         ",192 xx一 一丁\n"
                                                         ",193 xx不 不也\n"
                                                         ".192001 一  yī one\n"
-                                                        ".192002 丁  dīng man\n"
+                                                        ".192002 丁  dīng a man\n"
                                                         ".193001 不  bù not\n";
     std::ofstream(dir / "Tillb" / "musteck2200.tab") << "Tangentbordsnamn: Koreanska\n"
                                                         ",192 ko가 ga\n"
@@ -275,6 +275,16 @@ QStringList boardFaults(FormFixture& f) {
     }
     QTest::mouseClick(f.get("EditTBTangT002"), Qt::LeftButton);
     gather("Chinese page list");
+    // Up to 24 pt the page list is wide enough for its lines.
+    auto* list = f.get<QPlainTextEdit>("SynEditKinteck");
+    if (QFontInfo(list->font()).pointSize() <= 24) {
+        const QFontMetrics fm(list->font());
+        const int room = list->viewport()->width() - 2 * qCeil(list->document()->documentMargin());
+        for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(line) > room)
+                faults << QStringLiteral("the page list breaks \"%1\" (%2 px in %3 px)")
+                              .arg(line).arg(fm.horizontalAdvance(line)).arg(room);
+    }
     f.click("ButtonTBTang3");
     gather("Wubi");
     f.click("ButtonTBTang3");

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
+#include <QtMath>
 
 #include "app/components.h"
 #include "app/qt_text.h"
@@ -205,11 +207,11 @@ void KeyboardUi::stepBias(int direction) {
 }
 
 void KeyboardUi::FillBlockList() {
-    const int w = f_.scale.x(150);
-    placeSideList(f_.client()->width() - w, w);
     QStringList lines;
     for (const char* b : kBlocks) lines << QString::fromUtf8(b);
     kinteck_->setPlainText(lines.join('\n'));
+    const int w = sideListWidth();
+    placeSideList(f_.client()->width() - w, w);
     kinteckBlocks_ = true;
     kinteck_->show();
     f_.layoutOutputBox();
@@ -218,7 +220,7 @@ void KeyboardUi::FillBlockList() {
 void KeyboardUi::blockListClick(int line) {
     if (kinteck_->width() <= 3) {
         // The folded strip: a click opens the list again and picks nothing.
-        const int w = f_.scale.x(150);
+        const int w = sideListWidth();
         placeSideList(f_.client()->width() - w, w);
         f_.layoutOutputBox();
         return;
@@ -244,16 +246,40 @@ void KeyboardUi::blockListDblClick() {
 
 int KeyboardUi::reservedWidth() const { return kinteck_->isHidden() ? 0 : kinteck_->width(); }
 
+// As wide as the list's longest line at its font needs (a large font would
+// break its lines), from its design width up to a third of the window.
+int KeyboardUi::sideListWidth() const {
+    const QFontMetrics fm(kinteck_->font());
+    int longest = 0;
+    for (QTextBlock b = kinteck_->document()->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, fm.horizontalAdvance(b.text()));
+    const int need = longest + 2 * qCeil(kinteck_->document()->documentMargin()) + 2 * kinteck_->frameWidth() +
+                     kinteck_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, kinteck_) + 2;
+    const int least = f_.scale.x(150);
+    int most = std::max(least, f_.client()->width() / 3);
+    // Where the list at its design width stands beside the board, it stays
+    // there, from the window's top, rather than below the board.
+    const int room = f_.client()->width() - panel_->geometry().right() - 2;
+    if (!panel_->isHidden() && room >= least) most = std::min(most, room);
+    return std::clamp(need, least, most);
+}
+
 // The list stands at the window's right edge from the top. Where the board,
-// the comment box or the file name reach under that edge (at a large font),
-// the list starts below them.
+// or a box or caption above the Output box, reaches under that edge (at a
+// large font), the list starts below it.
 void KeyboardUi::placeSideList(int x, int width) {
     int top = 1;
     const QRect board = panel_->geometry();
     if (!panel_->isHidden() && board.height() > 1 && board.right() >= x) top = board.bottom() + 2;
-    for (const char* name : {"SynEdit3", "Label15"})
-        if (auto* w = f_.component<QWidget>(QString::fromLatin1(name)); w && !w->isHidden() && w->geometry().right() >= x)
-            top = std::max(top, w->geometry().bottom() + 2);
+    const int boxTop = f_.SynEdit2()->y();
+    for (QObject* o : f_.client()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        // Panels come and go (the board is taken above).
+        if (!w || w->isWindow() || w->isHidden() || w == kinteck_ || w->metaObject() == &QFrame::staticMetaObject)
+            continue;
+        const QRect g = w->geometry();
+        if (g.right() >= x && g.bottom() < boxTop) top = std::max(top, g.bottom() + 2);
+    }
     const int height = f_.client()->height() - 30 - (top - 1);
     kinteck_->setGeometry(x, top, width, std::max(height, f_.scale.y(40)));
 }

@@ -154,8 +154,6 @@ void KeyboardUi::typingBoxBackspace() {
 }
 
 void KeyboardUi::ListTwoBytePage() {
-    const int w = f_.scale.x(150);
-    placeSideList(f_.client()->width() - w, w);
     const int nr = in_.st.TangbordNr;
     kinteck_->setVisible(nr >= 2000 && nr <= 2899);
     kinteckBlocks_ = false;
@@ -165,6 +163,8 @@ void KeyboardUi::ListTwoBytePage() {
     QStringList text;
     for (const std::string& l : lines) text << utf8(l);
     kinteck_->setPlainText(text.join('\n'));
+    const int w = sideListWidth();
+    placeSideList(f_.client()->width() - w, w);
     f_.layoutOutputBox();
 }
 

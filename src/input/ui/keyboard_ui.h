@@ -93,6 +93,7 @@ class KeyboardUi : public QObject, public Feature {
     void layoutForBoard();
     void focusTypingBox();
     void placeSideList(int x, int width);
+    int sideListWidth() const;
     void fitNameFont();
     void applyKeyFont();
     void setLevelKeyColour();
