@@ -141,8 +141,7 @@ void Lookup::SokLex() {
     opt.bias = lex_.Lex1Bias;
     const std::string& w = st_.SokOrd;
     const bool oneLetter = lex_.UtfLex ? utf8CharLength(w, 0) == w.size() : w.size() == 1;
-    if (oneLetter && !w.empty() && w[0] != '.')
-        opt.oneLetter = foldFirstLetter(w, lex_.UtfLex, lex_.Lex1Bias);
+    if (oneLetter && !w.empty()) opt.oneLetter = foldFirstLetter(w, lex_.UtfLex, lex_.Lex1Bias);
     bool hadEntry = false;
     bool have = scanAt(st_.SokFil, key, countLines, hadEntry, opt);
     if (!have) {

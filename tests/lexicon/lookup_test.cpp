@@ -146,6 +146,23 @@ TEST(Lookup, AWordAfterTheLastEntryShowsNothing) {
     EXPECT_EQ(r.slots(), (std::vector<std::string>{".hz", "zed"}));
 }
 
+// One-character headwords of signs compare alike (the first character
+// counts as any other first letter): each typed sign finds its own entry,
+// the full stop too, whichever stands first.
+TEST(Lookup, EachOneCharacterSignFindsItsOwnEntry) {
+    for (const std::string body : {"..\npunkt\n.,\nkomma\n.;\nsemikolon\n",
+                                   ".;\nsemikolon\n.,\nkomma\n..\npunkt\n"}) {
+        test::TempDir dir;
+        dir.write("sv/{alt.lex", letterFile("{", body));
+        Rig r(dir / "sv", true);
+        for (const auto& [typed, alt] : std::vector<std::pair<std::string, std::string>>{
+                 {".", "punkt"}, {",", "komma"}, {";", "semikolon"}}) {
+            r.lk.setEdit1(typed);
+            EXPECT_EQ(r.slots(), (std::vector<std::string>{"." + typed, alt})) << typed << body;
+        }
+    }
+}
+
 TEST(Lookup, PhraseAfterTheEntryTurnsThePanelYellow) {
     test::TempDir dir;
     dir.write("sv/galt.lex", letterFile("g", ".god\ngood\n.god morgon\ngood morning\n.gul\nyellow\n"));
