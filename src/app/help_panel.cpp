@@ -74,8 +74,8 @@ int HelpPanel::textWidth() {
     return textWidth_;
 }
 
-// As wide as the longest line needs and the window allows, never narrower
-// than its design; as high as its design, down to the window's bottom.
+// As wide as the longest line needs, never narrower than its design, and
+// within the window; as high as its design, down to the window's bottom.
 void HelpPanel::fitToWindow() {
     const WindowScale& s = f_.scale;
     QRect panel = s.rect(kPanelDesign);
@@ -85,7 +85,7 @@ void HelpPanel::fitToWindow() {
                      memo_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo_) +
                      memo_->cursorWidth() + 1;
     const int room = f_.client()->width() - panel.x() - 2 - chrome;
-    memo.setWidth(std::max(memo.width(), std::min(need, room)));
+    memo.setWidth(std::max(std::min(std::max(memo.width(), need), room), memo.width() / 3));
     panel.setWidth(memo.width() + chrome);
     const int over = panel.bottom() + 2 - f_.client()->height();
     if (over > 0 && panel.height() - over > panel.height() / 3) {

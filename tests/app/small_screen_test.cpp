@@ -1,6 +1,7 @@
 // On a screen smaller than the window's design size (the offscreen screen is
 // 800 x 800, as a desktop that scales its pixels may leave), the window fits
-// on the screen at start and at a large font, and its Output box ends inside it.
+// on the screen at start and at a large font, and its Output box and its
+// tall panels end inside it.
 #include <QScreen>
 #include <QTest>
 
@@ -30,6 +31,16 @@ class SmallScreenTest : public QObject {
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.form->x()).arg(f.form->y())
                                 .arg(f.form->width()).arg(f.form->height())));
         QVERIFY(f.box()->geometry().bottom() < f.form->client()->height());
+        // The help and the hacker picture end inside the window, their text
+        // boxes with them (the picture's hex box; its character box stands
+        // right of it and can lie past a narrow window's edge at a large font).
+        f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("prov.txt").string()));
+        for (const char* item : {"Bruks1", "Hack1"}) f.trigger(QString::fromLatin1(item));
+        for (const char* name : {"PanelBruks", "MemoBruks1", "PanelHack", "MemoPH1"}) {
+            QWidget* w = f.get(QString::fromLatin1(name));
+            const QRect g(w->mapTo(f.form->client(), QPoint(0, 0)), w->size());
+            QVERIFY2(f.form->client()->rect().contains(g), name);
+        }
     }
 };
 
