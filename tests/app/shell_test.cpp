@@ -15,6 +15,7 @@ class ShellTest : public QObject {
     Q_OBJECT
   private slots:
     void idleWindowAfterStartUp();
+    void hiddenPartsComeAtTheirFirstUse();
     void menusCarryTheirNamesAndStates();
     void separatorFollowsTheTillbFolder();
     void activationRunsTheLexiconHooks();
@@ -23,6 +24,32 @@ class ShellTest : public QObject {
     void outputBoxHooksChangeOrSwallowKeys();
     void errorsInHandlersReachTheErrorBox();
 };
+
+// The start makes no dear hidden part: a start that made them would be as
+// slow as before. A look-up by name, a font change or the feature's own use
+// makes them, in their place.
+void ShellTest::hiddenPartsComeAtTheirFirstUse() {
+    const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
+                               QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
+                               QStringLiteral("EditPSamList1")};
+    {
+        FormFixture f;
+        f.activate();
+        for (const QString& name : parts) QVERIFY2(!f.form->findChild<QWidget*>(name), qPrintable(name));
+        QLineEdit* cell = f.get<QLineEdit>(QStringLiteral("EditMusT001"));
+        for (const QString& name : parts) QVERIFY2(f.form->findChild<QWidget*>(name), qPrintable(name));
+        QCOMPARE(cell->parentWidget(), f.get(QStringLiteral("PanelMus")));
+        QVERIFY(!cell->isVisible());
+        f.trigger("Musskrift");
+        QVERIFY(cell->isVisible());
+    }
+    {
+        FormFixture f;
+        f.trigger("Insortering1");
+        QVERIFY(f.shown("LabelPSam1"));
+        QVERIFY(f.shown("EditPSam1"));
+    }
+}
 
 void ShellTest::idleWindowAfterStartUp() {
     FormFixture f;
