@@ -41,6 +41,14 @@ QString styleText(const QFont& f) {
 
 FontPanel::FontPanel(TForm1& form) : f_(form) {
     panel_ = form.addPanel(QStringLiteral("PanelFont"), QRect(576, -1, 345, 304));
+    // What the panel holds comes when it is first opened.
+    form.buildWhenAsked([this] { ensureBuilt(); });
+    form.onAction(QStringLiteral("Font1"), [this] { Font1Click(); });
+}
+
+void FontPanel::ensureBuilt() {
+    if (edits_[0]) return;
+    TForm1& form = f_;
     struct L {
         const char* name;
         int x, y;
@@ -96,10 +104,16 @@ FontPanel::FontPanel(TForm1& form) : f_(form) {
         QObject::connect(w, &QPushButton::clicked, panel_,
                          form.guard([this, handler] { (this->*handler)(); }));
     }
-    form.onAction(QStringLiteral("Font1"), [this] { Font1Click(); });
+    placeChildrenAtScale(f_, panel_);
+}
+
+QLineEdit* FontPanel::EditPF(int i) {
+    ensureBuilt();
+    return edits_[i - 1];
 }
 
 void FontPanel::Font1Click() {
+    ensureBuilt();
     panel_->show();
     panel_->raise();
 }
@@ -113,6 +127,7 @@ int FontPanel::charsetNumber(const QString& text) {
 }
 
 void FontPanel::ButtonPF1Click() {
+    ensureBuilt();
     ValdFont = f_.TextFont;
     if (auto chosen = f_.dialogs().chooseFont(&f_, ValdFont)) ValdFont = *chosen;
     edits_[0]->setText(ValdFont.family());
@@ -122,6 +137,7 @@ void FontPanel::ButtonPF1Click() {
 }
 
 void FontPanel::ButtonPF2Click() {
+    ensureBuilt();
     // The size is checked first, so a bad number changes no font at all.
     const int size = strToInt(edits_[1]->text());
     FontCharset = charsetNumber(edits_[2]->text());
@@ -146,14 +162,13 @@ void FontPanel::ButtonPF2Click() {
     };
     // The window's captions and one-line boxes grow up to the size at which
     // the window can still be laid out; the text boxes take any size.
-    // Parts not built yet are built at the design font first, so that the
-    // layout below places them from their design sizes like the rest.
-    f_.buildPending();
+    // Parts not built yet are left so: they are placed at the window's scale
+    // when they are made (placeAtScale).
     apply(&f_, true, kMaxWindowPointSize);
     for (const char* n : {"SynEdit2", "SynEdit3", "SynEdit6", "SynEditKinteck", "MemoWW"})
-        apply(f_.component(QString::fromLatin1(n)), true, kMaxTextPointSize);
+        apply(f_.findChild<QWidget*>(QString::fromLatin1(n)), true, kMaxTextPointSize);
     for (const char* n : {"Edit1", "Edit2", "EditPAlt1", "EditPAlt2", "EditPAlt3"})
-        apply(f_.component(QString::fromLatin1(n)), false, kMaxWindowPointSize);
+        apply(f_.findChild<QWidget*>(QString::fromLatin1(n)), false, kMaxWindowPointSize);
     fitToFont(f_);
     panel_->hide();
     f_.SynEdit2()->setFocus();

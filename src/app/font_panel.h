@@ -23,7 +23,7 @@ class FontPanel : public Feature {
     void ButtonPF3Click(); // "Avbryt"
 
     QFrame* PanelFont() const { return panel_; }
-    QLineEdit* EditPF(int i) const { return edits_[i - 1]; } // 1..4
+    QLineEdit* EditPF(int i); // 1..4, made first
     QFont ValdFont;
     int FontCharset = 0; // character set chosen in the panel
 
@@ -34,7 +34,8 @@ class FontPanel : public Feature {
   private:
     TForm1& f_;
     QFrame* panel_;
-    QLineEdit* edits_[4];
+    QLineEdit* edits_[4] = {};
+    void ensureBuilt(); // the panel's labels, boxes and buttons, once
 };
 
 } // namespace vokabo

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/arabic_memo.h"
@@ -36,17 +37,8 @@ constexpr long kBiasMax = 63488; // F800: the step buttons stay below it
 } // namespace
 
 void KeyboardUi::buildChoicePanels() {
-    choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, 283));
-    choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, 264));
-    const auto& numbers = keyboardNumbers();
-    for (QFrame* p : {choice1_, choice2_}) {
-        makeComponent<QLabel>(p, p == choice1_ ? QStringLiteral("LabelTB11") : QStringLiteral("LabelTB21"),
-                              QRect(8, 4, 190, 18), QStringLiteral("Klicka på ett alternativ"));
-        auto* close = makeComponent<QPushButton>(
-            p, p == choice1_ ? QStringLiteral("ButtonTB11") : QStringLiteral("ButtonTB21"),
-            QRect(8, p->height() - 30, 75, 25), QStringLiteral("Stäng"));
-        connect(close, &QPushButton::clicked, p, f_.guard([p] { p->hide(); }));
-    }
+    choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, kChoice1Height));
+    choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, kChoice2Height));
     // The labels through which a character table opens its keyboard; the
     // panel itself is never shown.
     QFrame* tang1 = f_.addPanel(QStringLiteral("PanelTang1"), QRect(800, 300, 200, 100));
@@ -54,13 +46,29 @@ void KeyboardUi::buildChoicePanels() {
                           QStringLiteral("Enbytesbord"));
     makeComponent<QLabel>(tang1, QStringLiteral("LabelPTang121"), QRect(8, 40, 180, 18),
                           QStringLiteral("Tvåbytesbord"));
+    // What the panels hold comes when one is first opened (buildChoices).
+    f_.buildWhenAsked([this] { buildChoices(); });
+}
+
+void KeyboardUi::buildChoices() {
+    if (choices_[0]) return;
+    const auto& numbers = keyboardNumbers();
+    for (QFrame* p : {choice1_, choice2_}) {
+        const int height = p == choice1_ ? kChoice1Height : kChoice2Height;
+        makeComponent<QLabel>(p, p == choice1_ ? QStringLiteral("LabelTB11") : QStringLiteral("LabelTB21"),
+                              QRect(8, 4, 190, 18), QStringLiteral("Klicka på ett alternativ"));
+        auto* close = makeComponent<QPushButton>(
+            p, p == choice1_ ? QStringLiteral("ButtonTB11") : QStringLiteral("ButtonTB21"),
+            QRect(8, height - 30, 75, 25), QStringLiteral("Stäng"));
+        connect(close, &QPushButton::clicked, p, f_.guard([p] { p->hide(); }));
+    }
     for (size_t i = 0; i < numbers.size(); ++i) {
         const bool two = numbers[i] >= 2000;
         const int row = two ? int(i) - 9 : int(i);
         // Nine boxes between the label and the "Stäng" button: the two-byte
         // panel is lower, so its boxes sit closer together.
         QFrame* p = two ? choice2_ : choice1_;
-        const int pitch = std::min(25, (p->height() - 30 - 26 - 2) / 9);
+        const int pitch = std::min(25, ((two ? kChoice2Height : kChoice1Height) - 30 - 26 - 2) / 9);
         auto* box = makeComponent<QLineEdit>(p, QStringLiteral("EditTB%1").arg(numbers[i]),
                                              QRect(8, 26 + pitch * row, 190, pitch - 2),
                                              QString::number(numbers[i]));
@@ -71,15 +79,33 @@ void KeyboardUi::buildChoicePanels() {
         box->installEventFilter(this);
         choices_[i] = box;
     }
+    for (QFrame* p : {choice1_, choice2_}) {
+        placeChildrenAtScale(f_, p);
+        for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
+    }
+    showChoiceLabels();
+}
+
+// The names read at start (LabelKeyboardChoices) on the boxes, once they are made.
+void KeyboardUi::showChoiceLabels() {
+    if (!choices_[0]) return;
+    for (size_t i = 0; i < choices_.size(); ++i) {
+        const ChoiceLabel& c = choiceLabels_[i];
+        if (!c.read) continue;
+        if (!c.name.isNull()) choices_[i]->setText(c.name);
+        colours::setBackground(choices_[i], c.grey ? QColor(128, 128, 128) : colours::window());
+    }
 }
 
 void KeyboardUi::Enbytesbord1Click() {
+    buildChoices();
     choice1_->move(f_.scale.x(300), f_.scale.y(20));
     choice1_->show();
     choice1_->raise();
 }
 
 void KeyboardUi::Tvabytesbord1Click() {
+    buildChoices();
     choice2_->move(f_.scale.x(300), f_.scale.y(20));
     choice2_->show();
     choice2_->raise();
@@ -89,24 +115,23 @@ void KeyboardUi::LabelKeyboardChoices() {
     const auto& numbers = keyboardNumbers();
     bool failed = false;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        QLineEdit* box = choices_[i];
+        ChoiceLabel& c = choiceLabels_[i];
+        c.read = true;
+        c.grey = true;
         const std::string path = keyboardFile(numbers[i], f_.app.TillbDir, f_.app.Sep);
-        if (!fileExists(path)) {
-            colours::setBackground(box, QColor(128, 128, 128));
-            continue;
-        }
+        if (!fileExists(path)) continue;
         // A broken table greys its own choice only: the window still comes up,
         // and the first such file is named in the error box.
         try {
             SmallFileStream in(bytePath(path), kCharacterTableMax);
-            if (const auto name = keyboardChoiceName(in)) box->setText(utf8(*name));
-            colours::setBackground(box, colours::window());
+            if (const auto name = keyboardChoiceName(in)) c.name = utf8(*name);
+            c.grey = false;
         } catch (const FileError& e) {
-            colours::setBackground(box, QColor(128, 128, 128));
             if (!failed) f_.showError(e);
             failed = true;
         }
     }
+    showChoiceLabels();
 }
 
 void KeyboardUi::PrepareKeyboard() {
@@ -124,7 +149,7 @@ void KeyboardUi::applyKeyFont() {
     else if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * f_.scale.sy));
     keyFontScale_ = f_.scale.sy;
     for (int key = 2; key <= 42; ++key)
-        if (key != 35) keys_[key - 1]->setFont(font);
+        if (key != 35) keys()[key - 1]->setFont(font);
     t000_->setFont(font);
     t0000_->setFont(font);
     str2_->setFont(font);
@@ -133,7 +158,7 @@ void KeyboardUi::applyKeyFont() {
 void KeyboardUi::LabelPTang221Click() {
     PrepareKeyboard();
     in_.LoadCharTables();
-    colours::setBackground(keys_[35], colours::window());
+    colours::setBackground(keys()[35], colours::window());
     f_.code.TvaByteMod = false;
     ShowOneByteBoard();
     focusTypingBox();
@@ -143,7 +168,7 @@ void KeyboardUi::LabelPTang121Click() {
     PrepareKeyboard();
     in_.LoadCharTables();
     in_.LookupTwoByteCode();
-    colours::setBackground(keys_[35], colours::inactiveCaption());
+    colours::setBackground(keys()[35], colours::inactiveCaption());
     f_.code.TvaByteMod = true;
     ShowTwoByteBoard();
     focusTypingBox();
@@ -165,7 +190,7 @@ void KeyboardUi::chooseKeyboard(int nr) {
 }
 
 void KeyboardUi::onTablesLoaded() {
-    for (int key = 1; key <= 8; ++key) colours::setBackground(keys_[key - 1], colours::window());
+    for (int key = 1; key <= 8; ++key) colours::setBackground(keys()[key - 1], colours::window());
     next_->hide();
     prev_->hide();
     const std::string& namn = in_.tables().TangbordNamn;
@@ -189,7 +214,7 @@ void KeyboardUi::EditTBTangBiasDblClick() {
     PrepareKeyboard();
     in_.LoadCharTables();
     if (nr >= 2000) in_.LookupTwoByteCode();
-    colours::setBackground(keys_[35], colours::window());
+    colours::setBackground(keys()[35], colours::window());
     if (nr < 2000) {
         f_.code.TvaByteMod = false;
         ShowOneByteBoard();

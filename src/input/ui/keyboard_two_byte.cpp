@@ -55,7 +55,7 @@ void KeyboardUi::ShowTwoByteBoard() {
     const CharTables& t = in_.tables();
     for (int k = 1; k <= 32; ++k) {
         const int idx = st.TangBas + st.TangSidBas + k;
-        QLineEdit* key = keys_[familyKey(k) - 1];
+        QLineEdit* key = keys()[familyKey(k) - 1];
         if (idx > 255) { // past the table: an empty key
             setKeyText(familyKey(k), {});
             continue;
@@ -70,7 +70,7 @@ void KeyboardUi::ShowTwoByteBoard() {
         // The bottom row is the page keys Z X C and nothing else: no text of
         // the board shown before may stay on it.
         const auto isLevel = [this](int key) {
-            const QString t = keys_[key - 1]->text();
+            const QString t = keys()[key - 1]->text();
             return t.isEmpty() || (t.size() == 1 && t[0].isDigit());
         };
         if (!isLevel(36) || !isLevel(37) || !isLevel(38))
@@ -94,7 +94,7 @@ void KeyboardUi::keyMouseMove(int key) {
     const int k = key - 1;
     if (k == 6) UpdateKeyPaging(st, in_.st.TangbordNr);
     TwoByteState& two = in_.two;
-    const std::string t = keys_[key - 1]->text().toStdString();
+    const std::string t = keys()[key - 1]->text().toStdString();
     const int s = st.TangShiftOffs;
     if (st.TangNiva == 0) {
         two.MusValTecken = t;
@@ -109,9 +109,9 @@ void KeyboardUi::keyMouseMove(int key) {
 }
 
 void KeyboardUi::pageKeyClick(int key) {
-    QLineEdit* z = keys_[35];
-    QLineEdit* x = keys_[36];
-    QLineEdit* c = keys_[37];
+    QLineEdit* z = keys()[35];
+    QLineEdit* x = keys()[36];
+    QLineEdit* c = keys()[37];
     const QColor red(255, 0, 0);
     if (key == 36) {
         st.TangNiva = 0;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/arabic_memo.h"
@@ -53,23 +54,8 @@ KeyboardUi::KeyboardUi(TForm1& form, CharInput& input, MouseGridUi& grid)
 
 void KeyboardUi::buildPanel() {
     panel_ = f_.addPanel(QStringLiteral("PanelTBTang1"), QRect(1, 140, 788, 116));
-    for (int k = 1; k <= kBoardKeys; ++k) {
-        const KeyPlace p = keyPlace(k);
-        auto* e = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')),
-                                           QRect(p.x, p.y, 33, 29));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignCenter);
-        e->setMouseTracking(true);
-        e->setProperty(kKey, k);
-        e->installEventFilter(this);
-        keys_[k - 1] = e;
-        if (k >= 2 && k <= 42) {
-            auto* l = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang%1").arg(k - 1),
-                                            QRect(p.x - 12, p.y + 8, 11, 15), utf8(std::string(keyLegend(k))));
-            legends_[k - 2] = l;
-        }
-    }
+    // The keys and their legends come when a board is first used (buildKeys).
+    f_.buildWhenAsked([this] { buildKeys(); });
     name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang45"), QRect(621, 45, 160, 20));
     fitNameFont();
     panel_->installEventFilter(this); // the window's font changes reach the name
@@ -133,6 +119,38 @@ void KeyboardUi::buildPanel() {
     kinteck_->hide();
     kinteckView_ = kinteck_->viewport();
     kinteckView_->installEventFilter(this);
+}
+
+void KeyboardUi::buildKeys() {
+    if (keys_[0]) return;
+    for (int k = 1; k <= kBoardKeys; ++k) {
+        const KeyPlace p = keyPlace(k);
+        auto* e = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')),
+                                           QRect(p.x, p.y, 33, 29));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignCenter);
+        e->setMouseTracking(true);
+        e->setProperty(kKey, k);
+        e->installEventFilter(this);
+        e->stackUnder(name_); // under the panel's other components, as if made first
+        placeAtScale(f_, e);
+        e->show();
+        keys_[k - 1] = e;
+        if (k >= 2 && k <= 42) {
+            auto* l = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang%1").arg(k - 1),
+                                            QRect(p.x - 12, p.y + 8, 11, 15), utf8(std::string(keyLegend(k))));
+            l->stackUnder(name_);
+            placeAtScale(f_, l);
+            l->show();
+            legends_[k - 2] = l;
+        }
+    }
+}
+
+KeyboardUi::Keys& KeyboardUi::keys() {
+    buildKeys();
+    return keys_;
 }
 
 void KeyboardUi::startUp() {
@@ -218,7 +236,7 @@ void KeyboardUi::focusTypingBox() {
 
 void KeyboardUi::setKeyText(int key, const std::string& text) {
     const QString t = utf8(text);
-    if (keys_[key - 1]->text() != t) keys_[key - 1]->setText(t);
+    if (keys()[key - 1]->text() != t) keys()[key - 1]->setText(t);
 }
 
 void KeyboardUi::layoutForBoard() {
@@ -230,7 +248,7 @@ void KeyboardUi::layoutForBoard() {
 
 void KeyboardUi::setLevelKeyColour() {
     setKeyText(35, std::to_string(st.TangNiva));
-    colours::setBackground(keys_[34], levelColour(st.TangNiva));
+    colours::setBackground(keys()[34], levelColour(st.TangNiva));
 }
 
 void KeyboardUi::ShowOneByteBoard() {
@@ -273,7 +291,7 @@ void KeyboardUi::ShowOneByteBoard() {
         memoArab_->hide(); // its toggle is gone with it
     }
     for (int key = 2; key <= 33; ++key)
-        colours::setBackground(keys_[key - 1], keys_[key - 1]->text().toUtf8().size() > 3
+        colours::setBackground(keys()[key - 1], keys()[key - 1]->text().toUtf8().size() > 3
                                                    ? QColor(255, 255, 0)
                                                    : colours::window());
 }
@@ -298,7 +316,7 @@ void KeyboardUi::keyClick(int key) {
 
 void KeyboardUi::familyClick(int k) {
     TwoByteState& two = in_.two;
-    const std::string t = keys_[familyKey(k) - 1]->text().toStdString();
+    const std::string t = keys()[familyKey(k) - 1]->text().toStdString();
     const int s = st.TangShiftOffs;
     two.MusValTecken = t;
     const QColor red(255, 0, 0);
@@ -341,7 +359,7 @@ void KeyboardUi::familyClick(int k) {
 void KeyboardUi::bottomClick(int j) {
     if (in_.st.TangbordNr < 2000 || st.WubiPa) {
         TwoByteState& two = in_.two;
-        two.MusValTecken = keys_[j + 17]->text().toStdString();
+        two.MusValTecken = keys()[j + 17]->text().toStdString();
         two.MusValKod = static_cast<unsigned char>(st.TangShiftOffs + j);
         grid_.setPreview(two.MusValTecken);
         grid_.WriteMouseChar();

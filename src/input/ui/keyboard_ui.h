@@ -81,15 +81,20 @@ class KeyboardUi : public QObject, public Feature {
     void LabelKeyboardChoices();
 
     QFrame* PanelTBTang1() const { return panel_; }
-    QLineEdit* key(int k) const { return keys_[k - 1]; }
+    QLineEdit* key(int k) { return keys()[k - 1]; }
     QLineEdit* EditTBTang() const { return typing_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    using Keys = std::array<QLineEdit*, kBoardKeys>;
     void buildPanel();
+    void buildKeys();
+    Keys& keys(); // built first
     void buildChoicePanels();
+    void buildChoices();
+    void showChoiceLabels();
     void layoutForBoard();
     void focusTypingBox();
     void placeSideList(int x, int width);
@@ -112,7 +117,7 @@ class KeyboardUi : public QObject, public Feature {
     CharInput& in_;
     MouseGridUi& grid_;
     QFrame* panel_ = nullptr;
-    std::array<QLineEdit*, kBoardKeys> keys_{};
+    Keys keys_{};
     std::array<QLabel*, 41> legends_{};
     QLabel* name_ = nullptr;        // LabelTBTang45
     QLineEdit* typing_ = nullptr;   // EditTBTang
@@ -134,6 +139,13 @@ class KeyboardUi : public QObject, public Feature {
     QFrame* choice1_ = nullptr;     // PanelTB1Val
     QFrame* choice2_ = nullptr;     // PanelTB2Val
     std::array<QLineEdit*, 18> choices_{}; // EditTB110 .. EditTB2900
+    // What the start read for each choice: its name, and grey when its table is missing or broken.
+    struct ChoiceLabel {
+        bool read = false, grey = false;
+        QString name;
+    };
+    std::array<ChoiceLabel, 18> choiceLabels_{};
+    static constexpr int kChoice1Height = 283, kChoice2Height = 264;
     QFont TangFont;
     bool keysPrepared_ = false; // the keys carry the key font
     double keyFontScale_ = 1;  // the window scale it was grown for
