@@ -484,6 +484,15 @@ void KeyboardTest::biasStepsAndTheBlockList() {
     featureOf<KeyboardUi>(*f.form).blockListClick(0);
     QCOMPARE(list->width(), open);
     QCOMPARE(featureOf<CharInput>(*f.form).st.TangbordBias, 0x600);
+    // The list belongs to the Unicode board: another board, or closing the
+    // board, takes it away, and the Output box takes its width back.
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
+    QVERIFY(!f.shown("SynEditKinteck"));
+    QCOMPARE(f.box()->width(), f.form->width() - 5);
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(190);
+    QVERIFY(f.shown("SynEditKinteck"));
+    f.click("ButtonTBTang2");
+    QVERIFY(!f.shown("SynEditKinteck"));
 }
 
 void KeyboardTest::keysGrowWithTheWindowsFont() {

@@ -137,6 +137,9 @@ void KeyboardUi::LabelKeyboardChoices() {
 void KeyboardUi::PrepareKeyboard() {
     bias_->hide();
     biasLabel_->hide();
+    // The block list and the page list belong to the board they were made
+    // for; the Unicode board fills its list again as it loads.
+    kinteck_->hide();
     keysPrepared_ = true;
     applyKeyFont();
 }

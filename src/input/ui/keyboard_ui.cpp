@@ -479,6 +479,7 @@ void KeyboardUi::ButtonTBTang2Click() {
     in_.st.TangbordNr = 0;
     panel_->hide();
     memoArab_->hide();
+    kinteck_->hide();
     f_.layoutOutputBox();
     f_.SynEdit2()->setFocus();
 }
