@@ -226,6 +226,15 @@ const Scene kScenes[] = {
      }},
     {"translation", [](FormFixture& f) { f.trigger("Translate1"); }},
     {"search and its note", [](FormFixture& f) { f.trigger("Find2"); }},
+    {"ByToHex", [](FormFixture& f) { f.trigger("ByToHex2"); }},
+    {"HexToBy", [](FormFixture& f) { f.trigger("HexToBy2"); }},
+    {"block copy", [](FormFixture& f) { f.trigger("Klippblock1"); }},
+    {"block paste", [](FormFixture& f) { f.trigger("Klistrablock1"); }},
+    {"FilMix", [](FormFixture& f) { f.trigger("FilMix"); }},
+    {"word wrap view", [](FormFixture& f) { f.trigger("WordWrap1"); }},
+    {"command line", [](FormFixture& f) { f.trigger("CmdLinje1"); }},
+    {"spelled speech", [](FormFixture& f) { f.trigger("Spsp1"); }},
+    {"prediction", [](FormFixture& f) { f.trigger("Pre1"); }},
     {"spelling strip", [](FormFixture& f) { f.trigger("Stavning1"); }},
     {"lexicon view", [](FormFixture& f) {
          f.typeText(",,hus");
@@ -241,10 +250,11 @@ const Scene kScenes[] = {
      }},
 };
 
-// A spelling list, and small tables of the two-byte boards: a group of
+// Spelling and prediction lists, and small tables of the two-byte boards: a group of
 // Chinese characters with its page list, and one of Hangul.
 void writeTables(const std::filesystem::path& dir) {
     std::ofstream(dir / "lex" / "stavlista.txt") << "hus\nbok\n";
+    std::ofstream(dir / "lex" / "prelista.txt") << "hus\nbok\n";
     std::ofstream(dir / "Tillb" / "musteck2100.tab") << "Tangentbordsnamn: Kinesiska\n"
                                                         ",192 xx一 一丁\n"
                                                         ",193 xx不 不也\n"
