@@ -107,8 +107,21 @@ bool TForm1::buildPending() const {
 }
 
 QAction* TForm1::action(const QString& name) const {
+    // The features connect some hundred items at start: one walk over the
+    // window's objects indexes the actions there are, a name not in it
+    // (an action made since) is looked for again.
+    if (!actionsIndexed_) {
+        actionsIndexed_ = true;
+        for (QAction* a : findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !actionIndex_.contains(a->objectName()))
+                actionIndex_.insert(a->objectName(), a);
+    }
+    if (const auto it = actionIndex_.constFind(name); it != actionIndex_.constEnd() && *it) return *it;
     for (QAction* a : findChildren<QAction*>(name))
-        if (a->objectName() == name) return a;
+        if (a->objectName() == name) {
+            actionIndex_.insert(name, a);
+            return a;
+        }
     return nullptr;
 }
 

@@ -6,7 +6,10 @@
 // names no feature's widgets.
 #pragma once
 
+#include <QAction>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -163,6 +166,8 @@ class TForm1 : public QMainWindow {
     bool halted_ = false;
     bool inActivate_ = false;
     mutable std::vector<std::function<void()>> pending_;
+    mutable bool actionsIndexed_ = false;
+    mutable QHash<QString, QPointer<QAction>> actionIndex_; // the first action of each name
 };
 
 } // namespace vokabo
