@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "app/default_files.h"
 #include "app/folder_copy.h"
 #include "app/lexicon_folders.h"
 #include "textcode/files.h"
@@ -57,25 +58,6 @@ void fillNew(const fs::path& folder, const std::vector<fs::path>& data) {
     for (const fs::path& e : entries)
         if (!fs::exists(fs::symlink_status(folder / e, ec))) moveInto(staging / e, folder / e);
     removeTree(staging);
-}
-
-// The lists and other files beside the lexicon folders (the spelling and
-// prediction lists) that the program folder lacks; a list that is there is
-// the user's own. The lexicon list has its own rule.
-void addLexFiles(const fs::path& folder, const std::vector<fs::path>& data) {
-    for (const fs::path& d : data) {
-        std::error_code ec;
-        for (fs::directory_iterator it(d / "lex", ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            std::error_code st;
-            if (name.starts_with('.') || name.starts_with("lexlista") || !it->is_regular_file(st) ||
-                fs::exists(fs::symlink_status(folder / "lex" / name, st)))
-                continue;
-            const fs::path tmp = folder / "lex" / ("." + name + ".new");
-            copyPlainFile(it->path(), tmp);
-            moveInto(tmp, folder / "lex" / name);
-        }
-    }
 }
 
 // The help texts describe the program that is installed: a missing one is
@@ -143,12 +125,12 @@ FillResult fillProgramFolder(const fs::path& folder, const std::vector<fs::path>
         r.filled = true;
     }
     r.notes = updateLexiconFolders(folder, data);
-    addLexFiles(folder, data);
     addLexiconListLines(folder, data);
     if (!r.filled) {
         updateHelpTexts(folder, data);
         replaceEmptyPauses(folder, data);
     }
+    for (std::string& note : updateDefaultFiles(folder, data)) r.notes.push_back(std::move(note));
     return r;
 }
 

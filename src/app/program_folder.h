@@ -24,13 +24,13 @@ struct FillResult {
 
 // Fills the folder when it has no "Tillb" yet: every data folder of the list
 // that exists adds the files the earlier ones lack. At every start the
-// default lexicon folders follow their rule (lexicon_folders.h), missing
-// lists beside them and lexicon-list lines are added, and the help texts of
-// the first data folder with a "Bruks" are added where missing and replace
-// older copies, and a pause recording of spelled speech that an older build
-// made empty is replaced by the installed one; nothing else present is
-// overwritten. Throws FileError with
-// the reason.
+// default lexicon folders follow their rule (lexicon_folders.h) and the
+// lexicon-list lines are added; the help texts of the first data folder with
+// a "Bruks" replace older copies, and a pause recording of spelled speech
+// that an older build made empty is replaced by the installed one; every
+// other default file follows its rule (default_files.h): a missing one is
+// added, one the user never changed follows a newer build, one the user
+// changed is kept with a note. Throws FileError with the reason.
 FillResult fillProgramFolder(const std::filesystem::path& folder,
                              const std::vector<std::filesystem::path>& dataFolders);
 

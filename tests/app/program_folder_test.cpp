@@ -56,10 +56,11 @@ TEST(ProgramFolder, FirstStartFillsItAndLaterStartsKeepTheUsersFiles) {
     fs::last_write_time(home / "Bruks" / "bruks.txt", now - std::chrono::hours(1));
     EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}).filled);
     EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
+    t.write("home/Bruks/bruks.txt", "min hjälp");
     t.write("data/Bruks/bruks.txt", "hjälp 1");
     fs::last_write_time(t.dir / "data/Bruks/bruks.txt", now - std::chrono::hours(2));
     EXPECT_FALSE(fillProgramFolder(home, {t.dir / "data"}).filled);
-    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "hjälp 2");
+    EXPECT_EQ(readFile(home / "Bruks" / "bruks.txt"), "min hjälp");
 }
 
 TEST(ProgramFolder, APackagesNewerHelpTextsReplaceThoseOfAnOlderPackage) {
