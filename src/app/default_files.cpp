@@ -189,7 +189,9 @@ std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::v
                 if (sum != dataSum) install(from, to);
                 next[rel] = {d.size, d.mtime, dataSum, false};
             } else {
-                kept.push_back(rel);
+                // The user is told unless the data's file is one an earlier version
+                // shipped too: then the user's own file is simply kept, as before.
+                if (!shippedBefore(rel, dataSum)) kept.push_back(rel);
                 next[rel] = {d.size, d.mtime, dataSum, true};
             }
         } catch (const FileError&) {

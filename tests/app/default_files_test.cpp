@@ -102,12 +102,15 @@ TEST(DefaultFiles, AFolderOfAnEarlierVersionIsToldByTheSumsItShipped) {
     const std::string oldHelp = "hjälp e46", olderHelp = "hjälp c30";
     const std::string earlier = sha256Hex(kOldList) + "  lex/prelista.txt\n" + sha256Hex(olderHelp) +
                                 "  Bruks/stav.txt\n" + sha256Hex(oldHelp) + "  Bruks/stav.txt\n" +
-                                sha256Hex("kod e46") + "  Tillb/KodOmv.tab\n";
+                                sha256Hex("kod e46") + "  Tillb/KodOmv.tab\n" + sha256Hex("tabell e46") +
+                                "  Tillb/musteck110.tab\n";
     t.write("home/lex/prelista.txt", kOldList);   // the earlier build's list
     t.write("home/Bruks/stav.txt", oldHelp);       // an earlier help text
     t.write("home/Tillb/KodOmv.tab", "min kod");  // the user's own table
     t.write("home/Tillb/OrdFras.tab", "kod e46"); // a sum of another file's path is no proof
     t.write("home/lex/stavlista.txt", " hus \n"); // as the newer build has it
+    t.write("home/Tillb/musteck110.tab", "min tabell"); // the user's, and the build's is as before
+    t.build("Tillb/musteck110.tab", "tabell e46", 1);
     t.build("lex/prelista.txt", kNewList, 1);
     t.build("Bruks/stav.txt", "hjälp ny", 1);
     t.build("Tillb/KodOmv.tab", "kod ny", 1);
@@ -118,6 +121,7 @@ TEST(DefaultFiles, AFolderOfAnEarlierVersionIsToldByTheSumsItShipped) {
     EXPECT_EQ(t.read("home/Bruks/stav.txt"), "hjälp ny");
     EXPECT_EQ(t.read("home/Tillb/KodOmv.tab"), "min kod");
     EXPECT_EQ(t.read("home/Tillb/OrdFras.tab"), "kod e46");
+    EXPECT_EQ(t.read("home/Tillb/musteck110.tab"), "min tabell");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("av 2 filer som du har ändrat: Tillb/KodOmv.tab, Tillb/OrdFras.tab."), std::string::npos)
         << notes[0];
