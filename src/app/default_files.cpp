@@ -107,10 +107,11 @@ void install(const fs::path& from, const fs::path& to) {
 }
 
 // A copy's sum is recorded at once when the file is small (help texts,
-// tables, recordings): a copy of the folder that loses the files' times then
-// still tells them from the user's own. A large list's sum is computed only
-// when a newer build comes.
-constexpr std::uintmax_t kSumAtCopyMax = 256 * 1024;
+// tables, settings: the files a user may open and save unchanged), so that
+// such a file, or a copy of the folder that lost the files' times, is still
+// told from the user's own. A larger file's sum (a list, a recording) is
+// computed only when a newer build comes, which keeps the first start fast.
+constexpr std::uintmax_t kSumAtCopyMax = 16 * 1024;
 
 std::string sumIfSmall(const fs::path& p, const Stat& s) {
     return s.size <= kSumAtCopyMax ? sha256File(p) : std::string();
