@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -88,6 +89,12 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
 
 int main(int argc, char** argv) {
     VokaboApplication app(argc, argv);
+    // Qt's painting shares a fill of 96 or more rows (a gradient, a picture)
+    // between the painting thread and the global pool, which starts a thread
+    // per core for the first such fill: for the window's small widgets the
+    // threads cost more than the fills (seven threads, some 3 ms of the
+    // start). One helper keeps such fills two-way.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     vokabo::installSwedishTranslations(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/vokabo.svg")));
     app.setDesktopFileName(QStringLiteral("vokabo"));
