@@ -3,7 +3,8 @@
 // default lexicon folder is taken whole from the first tree that has it), so
 // that the installed data is one tree that fills a user's folder as the build
 // tree would. Over a folder that is there, the fill's update rules apply:
-// new lexicon pairs and newer help texts come, the files a user changed stay.
+// new lexicon pairs and newer help texts come, default lexicons and files
+// nobody changed follow the newer build, the files a user changed stay.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
