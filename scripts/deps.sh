@@ -80,10 +80,12 @@ if [ "${VOKABO_WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(hunspell hunspell-sv); fi
 # The list that was last found installed, in build/.deps-stamp: while it is the
 # same list and dpkg's status file has not changed since, nothing is asked of
 # dpkg (one stat, no process).
+# (VOKABO_BUILD_DIR and VOKABO_DPKG_STATUS name other places, for tests.)
 here=${0%/*}; [ "$here" = "$0" ] && here=.
-stamp=$here/../build/.deps-stamp
+stamp=${VOKABO_BUILD_DIR:-$here/../build}/.deps-stamp
+status_file=${VOKABO_DPKG_STATUS:-/var/lib/dpkg/status}
 want="${PACKAGES[*]}"
-if [ -f "$stamp" ] && ! [ /var/lib/dpkg/status -nt "$stamp" ] &&
+if [ -f "$stamp" ] && ! [ "$status_file" -nt "$stamp" ] &&
    IFS= read -r have < "$stamp" && [ "$have" = "$want" ]; then
   exit 0
 fi
