@@ -25,6 +25,8 @@ run() { # expected number of calls so far
 }
 run 1 "första körningen"
 run 1 "oförändrat"
+# A status written after the stamp (a minute, well past the file system's clock steps).
+touch -d '-1 min' "$work/build/.deps-stamp"
 touch "$work/status"
 run 2 "dpkg:s status ändrad"
 run 2 "oförändrat igen"
