@@ -179,12 +179,13 @@ std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::v
                 continue;
             }
             // Never changed: still the copy the program put there (its size and
-            // time), or the bytes of a default this or an earlier build shipped.
+            // time), or the bytes of a default this or an earlier build shipped
+            // (a file the user was told of and then copied back from the data too).
             bool untouched = seen && !seen->own && t.size == seen->size && t.mtime == seen->mtime;
             std::string sum;
             if (!untouched) {
                 sum = sha256File(to);
-                untouched = sum == dataSum || (seen && !seen->own && sum == seen->sum) || shippedBefore(rel, sum);
+                untouched = sum == dataSum || (seen && sum == seen->sum) || shippedBefore(rel, sum);
             }
             if (untouched) {
                 if (sum != dataSum) install(from, to);

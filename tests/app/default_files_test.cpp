@@ -93,6 +93,11 @@ TEST(DefaultFiles, ANewerBuildReachesTheFilesTheUserNeverChanged) {
     t.build("Tillb/OrdFras.tab", "fras 3", 12);
     EXPECT_EQ(fillProgramFolder(home, {t.dir / "data"}).notes.size(), 1u);
     EXPECT_EQ(t.read("home/Tillb/OrdFras.tab"), "min fras 2");
+    // Copied back from the data, it is a default again and follows the next build.
+    t.write("home/Tillb/OrdFras.tab", "fras 3");
+    t.build("Tillb/OrdFras.tab", "fras 4", 6);
+    EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty());
+    EXPECT_EQ(t.read("home/Tillb/OrdFras.tab"), "fras 4");
 }
 
 // A folder that an earlier version filled has no record and the times of
