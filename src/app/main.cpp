@@ -16,7 +16,6 @@
 #include "app/swedish_qt.h"
 #include "app/install_layout.h"
 #include "app/program_folder.h"
-#include "mousegrid/char_names.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 #include "textcode/files.h"
@@ -67,10 +66,6 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
     try {
         notes = vokabo::fillProgramFolder(folder, vokabo::fillSources(layout, folder)).notes;
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser", layout.companions);
-        // The characters' names belong to the program, like the help texts: a newer one replaces the copy.
-        std::vector<fs::path> names;
-        for (const fs::path& d : layout.data) names.push_back(d / "Tillb" / vokabo::kCharNamesFile);
-        vokabo::updateCompanion(folder / "Tillb" / vokabo::kCharNamesFile, names);
         if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
         // The installed program's menu entry came with it.
         QFile icon(QStringLiteral(":/vokabo.svg"));

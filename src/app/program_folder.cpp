@@ -88,28 +88,6 @@ void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data) 
     }
 }
 
-// Older builds recorded the pauses of spelled speech as a few milliseconds
-// of nothing. Such a recording, which no user makes, gives way to the
-// installed one; any other recording in the folder is the user's.
-void replaceEmptyPauses(const fs::path& folder, const std::vector<fs::path>& data) {
-    constexpr std::uintmax_t kEmptyBelow = 1024; // a WAV header and under 12 ms of sound
-    for (const char* name : {"paus1.wav", "paus3.wav"}) {
-        const fs::path target = folder / "Tillb" / "spsp" / name;
-        std::error_code ec;
-        if (!fs::is_regular_file(fs::symlink_status(target, ec)) || fs::file_size(target, ec) >= kEmptyBelow) continue;
-        for (const fs::path& d : data) {
-            const fs::path from = d / "Tillb" / "spsp" / name;
-            if (!fs::is_regular_file(from, ec) || fs::file_size(from, ec) < kEmptyBelow) continue;
-            try {
-                writeFileAtomic(target, readFile(from));
-            } catch (const std::exception&) {
-                // An unreadable installed recording leaves the old one.
-            }
-            break;
-        }
-    }
-}
-
 } // namespace
 
 FillResult fillProgramFolder(const fs::path& folder, const std::vector<fs::path>& dataFolders) {
@@ -126,10 +104,7 @@ FillResult fillProgramFolder(const fs::path& folder, const std::vector<fs::path>
     }
     r.notes = updateLexiconFolders(folder, data);
     addLexiconListLines(folder, data);
-    if (!r.filled) {
-        updateHelpTexts(folder, data);
-        replaceEmptyPauses(folder, data);
-    }
+    if (!r.filled) updateHelpTexts(folder, data);
     for (std::string& note : updateDefaultFiles(folder, data)) r.notes.push_back(std::move(note));
     return r;
 }

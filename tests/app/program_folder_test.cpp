@@ -292,16 +292,16 @@ TEST(LexiconStamp, IsWhatSha256sumWrites) {
     EXPECT_TRUE(matchesStamp(t.dir / "lex", stampOf(t.dir / "lex")));
 }
 
-// The empty pauses of older builds give way to the new recordings; a pause
-// the user recorded stays.
+// The empty pauses of older builds give way to the new recordings, as every
+// default file nobody changed does; a pause the user recorded stays.
 TEST(ProgramFolder, EmptyPauseRecordingsOfAnOlderBuildAreReplaced) {
     Tmp t;
     const std::string empty(44 + 396, '\0'), sound(11068, 's'), mine(5000, 'm');
     t.write("data/Tillb/vokabo.ini", "ini");
-    t.write("data/Tillb/spsp/paus1.wav", empty);
-    t.write("data/Tillb/spsp/paus3.wav", empty);
+    t.write("media/Tillb/spsp/paus1.wav", empty);
+    t.write("media/Tillb/spsp/paus3.wav", empty);
     const fs::path home = t.dir / "home";
-    fillProgramFolder(home, {t.dir / "data"});
+    fillProgramFolder(home, {t.dir / "data", t.dir / "media"});
     t.write("home/Tillb/spsp/paus3.wav", mine);
     t.write("media/Tillb/spsp/paus1.wav", sound);
     t.write("media/Tillb/spsp/paus3.wav", sound);
