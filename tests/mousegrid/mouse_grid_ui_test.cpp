@@ -58,7 +58,26 @@ class MouseGridTest : public QObject {
     void shiftOnlyByAMoveOntoSh();
     void glyphsGrowWithTheWindowsFont();
     void aPictureStandsBelowTheGrid();
+    void anotherTableRefillsTheOpenGrid();
 };
+
+// A board chosen while the grid is open, and closed again: the cells show,
+// each time, the characters a click writes.
+void MouseGridTest::anotherTableRefillsTheOpenGrid() {
+    FormFixture f({.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck110.tab") << "065 \xd1\x8f\n";
+    }});
+    f.trigger("Musskrift");
+    QCOMPARE(f.get<QLineEdit>(cellName(2))->text(), QStringLiteral("A"));
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
+    QCOMPARE(f.get<QLineEdit>(cellName(2))->text(), QStringLiteral("я"));
+    QTest::mouseClick(f.get(cellName(2)), Qt::LeftButton);
+    QCOMPARE(f.text(), QStringLiteral("я"));
+    featureOf<KeyboardUi>(*f.form).chooseKeyboard(0);
+    QCOMPARE(f.get<QLineEdit>(cellName(2))->text(), QStringLiteral("A"));
+    QTest::mouseClick(f.get(cellName(2)), Qt::LeftButton);
+    QCOMPARE(f.text(), QStringLiteral("яA"));
+}
 
 void MouseGridTest::opensWithTheTableAndClearsTheWelcome() {
     FormFixture f({.prepare = [](const std::filesystem::path& d) {
@@ -68,7 +87,10 @@ void MouseGridTest::opensWithTheTableAndClearsTheWelcome() {
     f.trigger("Musskrift");
     QVERIFY(f.shown("PanelMus"));
     QCOMPARE(f.text(), QString());
-    // The grid was filled before the load; reopening shows the table.
+    // The first opening shows the table it writes from.
+    QCOMPARE(f.get<QLineEdit>(cellName(2))->text(), QStringLiteral("sch"));
+    QTest::mouseClick(f.get(cellName(2)), Qt::LeftButton);
+    QCOMPARE(f.text(), QStringLiteral("sch"));
     f.trigger("MenuItem8");
     QCOMPARE(f.get<QLineEdit>(cellName(2))->text(), QStringLiteral("sch"));
     QCOMPARE(f.get<QLineEdit>(cellName(1))->text(), QStringLiteral("@"));

@@ -77,6 +77,10 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     connect(preview_, &QLineEdit::textChanged, this, f_.guard([this] { EditMusT000aChange(); }));
     f_.onAction(QStringLiteral("Musskrift"), [this] { MusskriftClick(); });
     f_.onAction(QStringLiteral("MenuItem8"), [this] { MusskriftClick(); });
+    // A board or a lexicon that loads other tables while the grid is open.
+    in_.onLoaded([this] {
+        if (cells_[0] && !panel_->isHidden()) FillMouseGrid();
+    });
     in_.onPage([this](const std::vector<std::string>& page) {
         if (!cells_[0]) {
             page_ = page; // the cells show it when they are made
@@ -233,8 +237,9 @@ void MouseGridUi::MusskriftClick() {
     f_.clearWelcome();
     SetGridFont();
     ClearGridColours();
-    FillMouseGrid();
+    // Loaded first, so that every cell shows what a click on it writes.
     in_.LoadCharTables();
+    FillMouseGrid();
     panel_->show();
     panel_->raise();
     fitNameLine();
