@@ -60,6 +60,7 @@ class BrowserUiTest : public QObject {
     void aBrowserThatCannotStartIsReported();
     void countQuestionAtStart();
     void linkAlternativesAndTheWebList();
+    void theWebListStaysInFront();
     void companionHandsWebAddressesToTheDesktop();
     void companionCountsItsWindowAndCloses();
 };
@@ -188,6 +189,41 @@ void BrowserUiTest::linkAlternativesAndTheWebList() {
     lex.Edit1()->setText(QStringLiteral("hus"));
     QVERIFY(f.form->web().state().web.records.empty());
     QCOMPARE(started.size(), 3);
+}
+
+// The open list stays in front of the remark line and of the result panel,
+// which widens under the pointer, so that every line of it can be read and clicked.
+void BrowserUiTest::theWebListStaysInFront() {
+    FormFixture f({.prepare = [](const std::filesystem::path& dir) { // lexicons whose hus has a remark
+        std::filesystem::remove_all(dir / "lex");
+        std::filesystem::copy(std::filesystem::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lex", dir / "lex",
+                              std::filesystem::copy_options::recursive);
+    }});
+    QStringList started;
+    f.form->setProcessRunner(std::make_unique<RecordingRunner>(started));
+    f.writeFile("lex/sven/web/web.txt", kWebTxt);
+    f.writeFile("lex/sven/web/weblista.txt", kWebLista);
+    LexiconUi& lex = f.form->lexicon();
+    lex.Edit1()->setText(QStringLiteral("hus"));
+    QVERIFY(f.shown("EditCom1")); // "ett hus, huset, hus, husen"
+    pageToTheEnd(f);
+    QCOMPARE(lex.EditPAlt(3)->text(), QStringLiteral(">&  Fler sidor"));
+    auto* list = f.get<QListWidget>("ListBoxWebLista");
+    const auto inFront = [&] {
+        for (const QPoint at : {list->geometry().center(), list->geometry().topRight() + QPoint(-4, 4),
+                                f.get("EditCom1")->geometry().center()}) {
+            if (!list->geometry().contains(at)) continue;
+            QWidget* top = f.form->client()->childAt(at);
+            if (top != list && !list->isAncestorOf(top)) return false;
+        }
+        return true;
+    };
+    QTest::mouseMove(lex.EditPAlt(3));
+    QTest::mouseClick(lex.EditPAlt(3), Qt::LeftButton);
+    QVERIFY(f.shown("ListBoxWebLista"));
+    QVERIFY(inFront());
+    QTest::mouseMove(lex.EditPAlt(1), QPoint(lex.EditPAlt(1)->width() - 5, 5));
+    QVERIFY(inFront());
 }
 
 void BrowserUiTest::companionHandsWebAddressesToTheDesktop() {

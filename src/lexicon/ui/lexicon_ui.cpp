@@ -326,6 +326,7 @@ void LexiconUi::syncView() {
     }
     // The mouse grid stays in front of a look-up's remark while the user writes with it.
     if (auto* grid = f_.component<QWidget>(QStringLiteral("PanelMus")); grid && !grid->isHidden()) grid->raise();
+    keepWebListInFront();
     if (!view.Label22.empty()) {
         TForm1::setLabelCaption(Label22(), QString::fromStdString(view.Label22));
         Label22()->raise();
@@ -364,6 +365,14 @@ void LexiconUi::boxMouseMove(int k) {
     p->resize(f_.scale.x(680), p->height());
     p->raise();
     for (int i = 1; i <= 3; ++i) EditPAlt(i)->resize(f_.scale.x(650), EditPAlt(i)->height());
+    keepWebListInFront();
+}
+
+// The web list, open over the result boxes, stays in front of the widened
+// result panel and the remark line until a choice, Escape or a click closes it.
+void LexiconUi::keepWebListInFront() {
+    if (auto* list = f_.findChild<QWidget*>(QStringLiteral("ListBoxWebLista")); list && !list->isHidden())
+        list->raise();
 }
 
 void LexiconUi::panelMouseMove() {

@@ -139,6 +139,7 @@ public:
     void SetCaptions();
     void boxMouseMove(int k);
     void panelMouseMove();
+    void keepWebListInFront();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
