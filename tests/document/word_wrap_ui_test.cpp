@@ -139,7 +139,12 @@ void WordWrapUiTest::searchFindsFromTheCaretAndEndsSearchMode() {
     f.box()->setLines({QStringLiteral("hus")});
     f.box()->setCaretXY(1, 1);
     f.trigger("Find2");
-    dlg->findChild<QLineEdit*>("FindText")->setText("hus");
+    // Opened again, the dialog has its field's keys, with the last word
+    // selected so that a new one replaces it.
+    auto* field = dlg->findChild<QLineEdit*>("FindText");
+    QCOMPARE(dlg->focusWidget(), field);
+    QCOMPARE(field->selectedText(), QStringLiteral("Hus"));
+    field->setText("hus");
     next();
     QCOMPARE(f.box()->SelText(), QStringLiteral("hus"));
 }

@@ -235,8 +235,17 @@ void WordWrapUi::Find2Click() {
     panelSInfo_->show();
     panelSInfo_->raise();
     findStatus_[0]->clear();
-    find_[0]->show();
-    find_[0]->raise();
+    showFindDialog(0);
+}
+
+// The dialog asks for the keys itself: a desktop without a window manager,
+// or one that keeps the focus, would leave them in the Output box.
+void WordWrapUi::showFindDialog(int index) {
+    find_[index]->show();
+    find_[index]->raise();
+    find_[index]->activateWindow();
+    findText_[index]->setFocus();
+    findText_[index]->selectAll();
 }
 
 void WordWrapUi::FindDialog2Close() {
@@ -247,8 +256,7 @@ void WordWrapUi::FindDialog2Close() {
 
 void WordWrapUi::ButtonFindListClick() {
     findStatus_[1]->clear();
-    find_[1]->show();
-    find_[1]->raise();
+    showFindDialog(1);
 }
 
 void WordWrapUi::findNext(int dialog, bool backward) {

@@ -45,6 +45,7 @@ class WordWrapUi : public QObject, public Feature {
 
   private:
     QDialog* buildFindDialog(const char* name, const QString& title, int index);
+    void showFindDialog(int index);
     void mirror(QTextDocument* from, QTextDocument* to, int pos, int removed, int added);
     void replaceWhole(QPlainTextEdit* box, const QString& text);
     void applyToView(const QString& text);
