@@ -32,15 +32,18 @@ class SmallScreenTest : public QObject {
                                 .arg(f.form->width()).arg(f.form->height())));
         QVERIFY(f.box()->geometry().bottom() < f.form->client()->height());
         // The help and the hacker picture end inside the window, their text
-        // boxes with them (the picture's hex box; its character box stands
-        // right of it and can lie past a narrow window's edge at a large font).
+        // boxes and the picture's "Stäng" with them, the picture's two boxes
+        // side by side under its buttons.
         f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("prov.txt").string()));
         for (const char* item : {"Bruks1", "Hack1"}) f.trigger(QString::fromLatin1(item));
-        for (const char* name : {"PanelBruks", "MemoBruks1", "PanelHack", "MemoPH1"}) {
+        for (const char* name : {"PanelBruks", "MemoBruks1", "PanelHack", "MemoPH1", "MemoPH2", "ButtonPH1"}) {
             QWidget* w = f.get(QString::fromLatin1(name));
             const QRect g(w->mapTo(f.form->client(), QPoint(0, 0)), w->size());
             QVERIFY2(f.form->client()->rect().contains(g), name);
         }
+        QVERIFY(f.get("MemoPH1")->geometry().right() < f.get("MemoPH2")->x());
+        for (const char* button : {"ButtonPH5", "ButtonPH1"})
+            QVERIFY(f.get(QString::fromLatin1(button))->geometry().bottom() < f.get("MemoPH2")->y());
     }
 };
 
