@@ -26,7 +26,9 @@ class Feature {
     // shows above it (a board, the spelling strip); 0 for nothing.
     virtual int reservedTop() const { return 0; }
     // Height taken from the Output box by the feature's panels below it (a
-    // viewer, the translation), and width taken at its right edge.
+    // viewer, the translation), and width taken at its right edge. The bands
+    // below the box follow in the reverse order of registration: the last
+    // feature's lies next to the box.
     virtual int reservedHeight() const { return 0; }
     virtual int reservedWidth() const { return 0; }
     // The Output box has its new geometry; panels that follow it move.

@@ -99,6 +99,23 @@ int TForm1::outputRoom() const {
     return bottom - synEdit2_->y() - 2;
 }
 
+int TForm1::reservedByOthers(const Feature& self) const {
+    int h = 0;
+    for (const Feature* f : features_)
+        if (f != &self) h += f->reservedHeight();
+    return h;
+}
+
+int TForm1::reservedAbove(const Feature& self) const {
+    int h = 0;
+    bool after = false;
+    for (const Feature* f : features_) {
+        if (after) h += f->reservedHeight();
+        if (f == &self) after = true;
+    }
+    return h;
+}
+
 void TForm1::layoutOutputBox() {
     // The box starts at its design top (129), or below what a feature shows
     // above it; the panels below it take their room first.

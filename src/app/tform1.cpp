@@ -199,6 +199,13 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     if (isVisible() && !halted_) layoutOutputBox();
 }
 
+// The box fills its room from the first paint on: a resize before the window
+// was shown did not lay it out.
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!halted_) layoutOutputBox();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     if (halted_ || !doc.UtfilChanged) {
         e->accept();

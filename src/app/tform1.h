@@ -126,12 +126,17 @@ class TForm1 : public QMainWindow {
     void layoutOutputBox();
     // The room from the Output box's top to the window's bottom.
     int outputRoom() const;
+    // The height the other features take below the box, and the part of it
+    // that lies between the box and this feature's band.
+    int reservedByOthers(const Feature& self) const;
+    int reservedAbove(const Feature& self) const;
     // Hides every feature's transient panels.
     void hideTransient();
 
   protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtMath>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +44,24 @@ void checkContainer(QWidget* parent, QStringList& faults) {
             shown << w;
     const QRect inside = parent->contentsRect();
     for (QWidget* w : shown) {
+        // A cell of the mouse grid holds its glyph (a line edit keeps 2 px
+        // either side of its text).
+        if (w->property("gridCell").toInt() > 0) {
+            auto* c = static_cast<QLineEdit*>(w);
+            const QFontMetrics fm(c->font());
+            const QRect ink = fm.boundingRect(c->text().trimmed());
+            if (ink.width() > c->width() - 4 || fm.height() > c->height())
+                faults << QStringLiteral("%1: glyph %2 (%3x%4 px) in a cell of %5x%6 px")
+                              .arg(nameOf(c), c->text()).arg(ink.width()).arg(fm.height())
+                              .arg(c->width()).arg(c->height());
+            continue;
+        }
+        // A button shows its whole caption.
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty()) {
+            const int need = b->fontMetrics().horizontalAdvance(b->text()) + 4;
+            if (need > b->width())
+                faults << QStringLiteral("%1: caption %2 px wide in %3 px").arg(nameOf(b)).arg(need).arg(b->width());
+        }
         // A status line shows its whole message.
         if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly()) {
             const int need = e->fontMetrics().horizontalAdvance(e->text()) + 8;
@@ -109,7 +128,8 @@ QStringList faultsOf(FormFixture& f) {
         {"EditStav", "Edit1"},        {"EditStav", "SynEdit2"},      {"Edit1", "SynEdit2"},
         {"VisaLex1", "SynEdit3"},     {"VisaLex1", "EditCom1"},      {"ButtonFindList", "SynEdit3"},
         {"PanelTBTang1", "SynEdit2"}, {"PanelTrans1", "SynEdit2"},   {"SynEditKinteck", "SynEdit2"},
-        {"PanelBruks", "SynEdit3"},
+        {"PanelBruks", "SynEdit3"},   {"PanelTrans1", "IpHtmlPanel1"}, {"PanelTrans1", "EditUppdat"},
+        {"PanelMus", "SynEdit2"},     {"PanelMus", "PanelTBTang1"},
     };
     for (const auto& [a, b] : apart) {
         QWidget* wa = f.form->component(QString::fromLatin1(a));
@@ -225,6 +245,19 @@ const Scene kScenes[] = {
          f.trigger("Hack1");
      }},
     {"translation", [](FormFixture& f) { f.trigger("Translate1"); }},
+    {"HTML reader with translation", [](FormFixture& f) {
+         if (f.get("IpHtmlPanel1")->isHidden()) f.trigger("HTML1");
+         f.trigger("Translate1");
+     }},
+    {"mouse grid", [](FormFixture& f) {
+         f.trigger("Musskrift");
+         QTest::mouseMove(f.get("EditMusT001")); // a name under the cells
+     }},
+    {"mouse grid in move mode", [](FormFixture& f) {
+         f.trigger("Musskrift");
+         f.click("ButtonMus4");
+         f.click("ButtonMus3"); // and hex display: the widest captions
+     }},
     {"search and its note", [](FormFixture& f) { f.trigger("Find2"); }},
     {"ByToHex", [](FormFixture& f) { f.trigger("ByToHex2"); }},
     {"HexToBy", [](FormFixture& f) { f.trigger("HexToBy2"); }},
@@ -243,6 +276,10 @@ const Scene kScenes[] = {
     {"keyboard choices", [](FormFixture& f) {
          f.trigger("Enbytesbord1");
          f.trigger("Tvabytesbord1");
+     }},
+    {"mouse grid over a board", [](FormFixture& f) {
+         featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
+         f.trigger("Musskrift");
      }},
     // Last: the block list at the window's edge is no panel and stays open.
     {"Unicode board with its block list", [](FormFixture& f) {
@@ -310,6 +347,7 @@ class LayoutTest : public QObject {
     void nothingClipsOrOverlaps_data();
     void nothingClipsOrOverlaps();
     void reversalMessageGoesWithTheNextChange();
+    void theOutputBoxFillsItsRoom();
 };
 
 void LayoutTest::nothingClipsOrOverlaps_data() {
@@ -351,6 +389,18 @@ void LayoutTest::reversalMessageGoesWithTheNextChange() {
              qPrintable(said));
     f.typeText("x");
     QVERIFY(!f.shown("Edit5"));
+}
+
+// From the first paint on, and after the window's size changes, the Output
+// box reaches down to the window's bottom edge.
+void LayoutTest::theOutputBoxFillsItsRoom() {
+    FormFixture f;
+    auto gap = [&f] { return f.form->client()->height() - f.box()->geometry().bottom() - 1; };
+    QCOMPARE(gap(), 2);
+    for (const QSize& size : {QSize(1000, 700), QSize(800, 500), QSize(950, 600)}) {
+        f.form->resize(size);
+        QCOMPARE(gap(), size.width() < 775 ? 2 + f.form->scale.y(30) : 2);
+    }
 }
 
 QTEST_MAIN(LayoutTest)

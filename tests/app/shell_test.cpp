@@ -56,7 +56,9 @@ void ShellTest::idleWindowAfterStartUp() {
     QCOMPARE(f.form->size(), QSize(950, 600));
     QCOMPARE(f.form->pos(), QPoint(50, 20));
     QCOMPARE(f.box()->geometry().topLeft(), QPoint(0, 129));
-    QCOMPARE(f.box()->width(), 950);
+    // Laid out at once: the window's width less 5 px, down to the bottom.
+    QCOMPARE(f.box()->width(), 945);
+    QCOMPARE(f.box()->geometry().bottom(), f.form->client()->height() - 3);
     QCOMPARE(f.form->app.UtfilHojd, 320);
 
     const QStringList lines = f.box()->Lines();

@@ -79,9 +79,9 @@ void KeyboardUi::buildPanel() {
     avvakt_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangAvvakt"), QRect(740, 66, 40, 21),
                                        QStringLiteral("Avv"));
     avvakt_->setReadOnly(true);
-    specTeck_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang1"), QRect(621, 0, 120, 22),
+    specTeck_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang1"), QRect(621, 0, 124, 22),
                                            QStringLiteral("Stäng spec-teck"));
-    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang2"), QRect(621, 22, 120, 22),
+    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang2"), QRect(621, 22, 124, 22),
                                         QStringLiteral("Stäng tangentb."));
     wubi_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang3"), QRect(621, 66, 110, 22),
                                        QStringLiteral("Öppna wubi"));

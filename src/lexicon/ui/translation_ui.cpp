@@ -28,17 +28,18 @@ TranslationUi::TranslationUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexic
 }
 
 // The panel's design height while the Output box keeps its design height
-// too; where the room is short the two share it.
+// too; where the room is short the two share what other panels below the box
+// (the HTML viewer) leave.
 int TranslationUi::reservedHeight() const {
     if (panel_->isHidden()) return 0;
-    const int room = f_.outputRoom();
+    const int room = f_.outputRoom() - f_.reservedByOthers(*this);
     return std::min(f_.scale.y(260), std::max(room / 2, room - f_.scale.y(188)));
 }
 
 void TranslationUi::outputLaidOut(const QRect& box) {
     if (panel_->isHidden()) return;
     const int h = reservedHeight() - 4;
-    panel_->setGeometry(2, box.y() + box.height() + 2, f_.client()->width() - 4, h);
+    panel_->setGeometry(2, box.y() + box.height() + f_.reservedAbove(*this) + 2, f_.client()->width() - 4, h);
     const int top = f_.scale.y(26);
     synEditTrans_->setGeometry(0, top, panel_->width(), h - top);
 }

@@ -24,13 +24,15 @@ namespace vokabo {
 namespace {
 
 constexpr const char* kCell = "gridCell";
-// The grid's design height: the cells, and one line for the character's name below.
-constexpr int kPanelHeight = 156, kCellsHeight = 140;
+// The grid's design size: the cells and the mode buttons at their right, and
+// one line for the character's name below.
+constexpr int kPanelWidth = 446, kPanelHeight = 156, kCellsHeight = 140;
+constexpr int kButtonX = 374, kButtonWidth = 68;
 
 } // namespace
 
 MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) {
-    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, 430, kPanelHeight));
+    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, kPanelWidth, kPanelHeight));
     in_.setGridPanel(panel_);
     // Made first, so that the cells lie over it until a two-byte write hides it.
     info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
@@ -52,16 +54,16 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     for (QLabel* l : {sh_, sh2_}) colours::setBackground(l, colours::activeCaptionGradient());
     for (QLabel* l : {barLeft_, barRight_}) colours::setBackground(l, QColor(0xC0, 0xC0, 0xC0));
     for (QLabel* l : {sh_, sh2_, barLeft_, barRight_}) l->installEventFilter(this);
-    mode_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus4"), QRect(372, 2, 59, 25), QStringLiteral("MoveMod"));
-    hex_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus3"), QRect(372, 26, 59, 25), QStringLiteral("Hex"));
-    tb2_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus5"), QRect(372, 52, 59, 25), QStringLiteral("TB2"));
-    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus1"), QRect(372, 112, 59, 25), QStringLiteral("Stäng"));
+    mode_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus4"), QRect(kButtonX, 2, kButtonWidth, 25), QStringLiteral("MoveMod"));
+    hex_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus3"), QRect(kButtonX, 27, kButtonWidth, 25), QStringLiteral("Hex"));
+    tb2_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus5"), QRect(kButtonX, 52, kButtonWidth, 25), QStringLiteral("TB2"));
+    close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonMus1"), QRect(kButtonX, 112, kButtonWidth, 25), QStringLiteral("Stäng"));
     for (QPushButton* b : {hex_, close_}) {
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
     for (QPushButton* b : {mode_, hex_, tb2_, close_}) b->setFocusPolicy(Qt::NoFocus);
-    name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusNamn"), QRect(4, 139, 422, 15));
+    name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusNamn"), QRect(4, 139, kPanelWidth - 8, 15));
     name_->setProperty("fixedWidth", true);
     name_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Where the pointer was before it reached Sh: moves over the panel's gaps count too.
@@ -172,12 +174,40 @@ void MouseGridUi::SetGridFont() {
                       QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
     fontScale_ = std::min(f_.scale.sx, f_.scale.sy);
     font.setPixelSize(qRound(11 * fontScale_));
-    for (QLineEdit* c : cells()) c->setFont(font);
+    gridFont_ = font;
+    setCellFont();
     preview_->setFont(font);
     info_->setFont(font);
     // The name is a caption: never smaller than the window's own.
     font.setPixelSize(std::max(font.pixelSize(), QFontInfo(f_.font()).pixelSize()));
     name_->setFont(font);
+}
+
+void MouseGridUi::setCellFont() {
+    QFont font = gridFont_;
+    if (st.HexMod) {
+        // Two hex digits side by side in the room a line edit leaves for its text.
+        const int room = cells()[0]->width() - 4;
+        // Measured as shown: what the grid's font leaves open (the weight) is the window's.
+        auto widest = [this](const QFont& f) {
+            const QFontMetrics fm(f.resolve(panel_->font()));
+            int w = 0;
+            for (const char* pair : {"AA", "BB", "CC", "DD", "EE", "FF", "00", "88"}) {
+                const QString t = QString::fromLatin1(pair);
+                w = std::max({w, fm.horizontalAdvance(t), fm.boundingRect(t).width()});
+            }
+            return w;
+        };
+        while (font.pixelSize() > 6 && widest(font) > room) font.setPixelSize(font.pixelSize() - 1);
+    }
+    for (QLineEdit* c : cells())
+        if (c->font() != font) c->setFont(font);
+}
+
+int MouseGridUi::reservedTop() const {
+    if (panel_->isHidden()) return 0;
+    const int h = f_.scale.y(nameLineCovered() ? kCellsHeight : kPanelHeight);
+    return panel_->y() + h + 2;
 }
 
 void MouseGridUi::outputLaidOut(const QRect&) {
@@ -187,13 +217,17 @@ void MouseGridUi::outputLaidOut(const QRect&) {
 
 // The name line lies below the cells. A board open below the grid keeps its
 // top row in sight: the grid then ends at its cells, without the line.
-void MouseGridUi::fitNameLine() {
+bool MouseGridUi::nameLineCovered() const {
     const QWidget* board = f_.component(QStringLiteral("PanelTBTang1"));
     const int full = f_.scale.y(kPanelHeight);
     const QRect line(panel_->x(), panel_->y() + f_.scale.y(kCellsHeight), panel_->width(), full - f_.scale.y(kCellsHeight));
-    const bool covered = board && !board->isHidden() && board->geometry().intersects(line);
+    return board && !board->isHidden() && board->geometry().intersects(line);
+}
+
+void MouseGridUi::fitNameLine() {
+    const bool covered = nameLineCovered();
     name_->setVisible(!covered);
-    const int h = covered ? f_.scale.y(kCellsHeight) : full;
+    const int h = f_.scale.y(covered ? kCellsHeight : kPanelHeight);
     if (panel_->height() != h) panel_->resize(panel_->width(), h);
 }
 
@@ -243,23 +277,29 @@ void MouseGridUi::MusskriftClick() {
     panel_->show();
     panel_->raise();
     fitNameLine();
+    f_.layoutOutputBox();
 }
 
 void MouseGridUi::resetForCharacterTable() {
     st.HexMod = false;
     st.KlickMod = true;
     st.MusKlickad = false;
+    if (cells_[0] && gridFont_.pixelSize() > 0) setCellFont();
     hex_->setText(QStringLiteral("Hex"));
     tb2_->setText(QStringLiteral("TB2"));
     mode_->setText(QStringLiteral("MoveMod"));
     preview_->raise();
 }
 
-void MouseGridUi::ButtonMus1Click() { panel_->hide(); }
+void MouseGridUi::ButtonMus1Click() {
+    panel_->hide();
+    f_.layoutOutputBox();
+}
 
 void MouseGridUi::ButtonMus3Click() {
     st.HexMod = !st.HexMod;
     hex_->setText(st.HexMod ? QStringLiteral("Tecken") : QStringLiteral("Hex"));
+    if (gridFont_.pixelSize() > 0) setCellFont();
     FillMouseGrid();
 }
 

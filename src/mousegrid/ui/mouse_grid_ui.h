@@ -4,6 +4,7 @@
 // that the on-screen boards use too.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointF>
 #include <array>
@@ -30,6 +31,8 @@ class MouseGridUi : public QObject, public Feature {
 
     void startUp() override;
     void outputLaidOut(const QRect& box) override;
+    // The Output box starts below the grid while it is shown.
+    int reservedTop() const override;
 
     MouseGridState st;
     const MouseGridState& state() const { return st; }
@@ -87,6 +90,10 @@ class MouseGridUi : public QObject, public Feature {
     bool twoByteKind() const;
     void showName(int k);
     void fitNameLine();
+    // Whether a board below the grid covers the name line's place.
+    bool nameLineCovered() const;
+    // The font of the cells: the grid's own, or in hex display one that fits two digits.
+    void setCellFont();
     // The names file, read at the first name shown; null when it is missing
     // or cannot be read (the grid then shows only the code point).
     const CharNames* names();
@@ -116,6 +123,7 @@ class MouseGridUi : public QObject, public Feature {
     std::unique_ptr<CharNames> names_;
     bool namesRead_ = false;
     double fontScale_ = 0;          // the scale the grid's font was made for
+    QFont gridFont_;                // the cells' font for characters
     std::optional<QPointF> lastPointer_; // global, at the last pointer event over the panel
 };
 

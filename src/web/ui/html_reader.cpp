@@ -212,14 +212,17 @@ void HtmlReader::hideTransient() {
 
 int HtmlReader::reservedHeight() const {
     if (!st_.HtmlVisas) return editUppdat_->isHidden() ? 0 : editUppdat_->height() + 2;
-    // The box and the viewer share the room below the box's top.
-    const int room = f_.height() - 152 - (f_.SynEdit2()->y() - 129);
-    return std::max(room / 2, f_.scale.y(60));
+    // The box and the viewer share the room below the box's top; with the
+    // translation open, the three share it.
+    const QWidget* translation = f_.component(QStringLiteral("PanelTrans1"));
+    const int room = f_.outputRoom();
+    const int share = translation && !translation->isHidden() ? room / 3 : room / 2;
+    return std::max(share, f_.scale.y(60));
 }
 
-void HtmlReader::outputLaidOut(const QRect& box) {
+void HtmlReader::outputLaidOut(const QRect& box, int between) {
     const int lineHeight = f_.scale.y(10);
-    editUppdat_->setGeometry(box.x(), box.y() + box.height() + 1, box.width(), lineHeight);
+    editUppdat_->setGeometry(box.x(), box.y() + box.height() + between + 1, box.width(), lineHeight);
     if (!st_.HtmlVisas) return;
     const int top = editUppdat_->y() + f_.scale.y(12);
     const int bottom =

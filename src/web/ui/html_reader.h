@@ -35,7 +35,9 @@ class HtmlReader : public QObject {
     void outputChanged();
     void hideTransient();
     int reservedHeight() const;
-    void outputLaidOut(const QRect& box);
+    // The red line and the viewer follow the box, below the bands of
+    // `between` px that other features show under it.
+    void outputLaidOut(const QRect& box, int between);
 
     HtmlView* IpHtmlPanel1() const { return view_; }
 

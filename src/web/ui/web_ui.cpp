@@ -45,7 +45,7 @@ int WebUi::reservedHeight() const {
 }
 
 void WebUi::outputLaidOut(const QRect& box) {
-    reader_->outputLaidOut(box);
+    reader_->outputLaidOut(box, f_.reservedAbove(*this));
 }
 
 } // namespace vokabo
