@@ -110,6 +110,7 @@ void MouseGridUi::buildCells() {
         c->setMouseTracking(true);
         c->setProperty(kCell, k);
         c->installEventFilter(this);
+        connect(c, &QLineEdit::textChanged, this, [this, c] { fitCell(c); });
         // Over the second info box and under the centre, as if made between them.
         c->stackUnder(centre_);
         placeAtScale(f_, c);
@@ -183,25 +184,45 @@ void MouseGridUi::SetGridFont() {
     name_->setFont(font);
 }
 
+namespace {
+
+// The width of the widest text's ink and advance, measured as shown: what the
+// grid's font leaves open (the weight) is the window's.
+int widest(const QFont& font, const QWidget* parent, std::initializer_list<QString> texts) {
+    const QFontMetrics fm(font.resolve(parent->font()));
+    int w = 0;
+    for (const QString& t : texts) w = std::max({w, fm.horizontalAdvance(t), fm.boundingRect(t).width()});
+    return w;
+}
+
+// The room a cell leaves for its text: a line edit keeps 2 px either side.
+int textRoom(const QLineEdit* c) { return c->width() - 4; }
+
+} // namespace
+
 void MouseGridUi::setCellFont() {
-    QFont font = gridFont_;
+    cellFont_ = gridFont_;
     if (st.HexMod) {
-        // Two hex digits side by side in the room a line edit leaves for its text.
-        const int room = cells()[0]->width() - 4;
-        // Measured as shown: what the grid's font leaves open (the weight) is the window's.
-        auto widest = [this](const QFont& f) {
-            const QFontMetrics fm(f.resolve(panel_->font()));
-            int w = 0;
-            for (const char* pair : {"AA", "BB", "CC", "DD", "EE", "FF", "00", "88"}) {
-                const QString t = QString::fromLatin1(pair);
-                w = std::max({w, fm.horizontalAdvance(t), fm.boundingRect(t).width()});
-            }
-            return w;
-        };
-        while (font.pixelSize() > 6 && widest(font) > room) font.setPixelSize(font.pixelSize() - 1);
+        // Every cell's two hex digits at one size.
+        const int room = textRoom(cells()[0]);
+        auto pairs = {QStringLiteral("AA"), QStringLiteral("BB"), QStringLiteral("CC"), QStringLiteral("DD"),
+                      QStringLiteral("EE"), QStringLiteral("FF"), QStringLiteral("00"), QStringLiteral("88")};
+        while (cellFont_.pixelSize() > 6 && widest(cellFont_, panel_, pairs) > room)
+            cellFont_.setPixelSize(cellFont_.pixelSize() - 1);
     }
-    for (QLineEdit* c : cells())
-        if (c->font() != font) c->setFont(font);
+    for (QLineEdit* c : cells()) fitCell(c);
+}
+
+// A glyph wider or taller than its cell (‰, a ligature) is drawn smaller there.
+void MouseGridUi::fitCell(QLineEdit* c) {
+    if (cellFont_.pixelSize() <= 0) return; // the grid's font comes when it is first shown
+    QFont font = cellFont_;
+    const QString text = c->text().trimmed();
+    while (font.pixelSize() > 6 && !text.isEmpty() &&
+           (widest(font, panel_, {text}) > textRoom(c) ||
+            QFontMetrics(font.resolve(panel_->font())).height() > c->height()))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (c->font() != font) c->setFont(font);
 }
 
 int MouseGridUi::reservedTop() const {

@@ -94,6 +94,7 @@ class MouseGridUi : public QObject, public Feature {
     bool nameLineCovered() const;
     // The font of the cells: the grid's own, or in hex display one that fits two digits.
     void setCellFont();
+    void fitCell(QLineEdit* cell);
     // The names file, read at the first name shown; null when it is missing
     // or cannot be read (the grid then shows only the code point).
     const CharNames* names();
@@ -124,6 +125,7 @@ class MouseGridUi : public QObject, public Feature {
     bool namesRead_ = false;
     double fontScale_ = 0;          // the scale the grid's font was made for
     QFont gridFont_;                // the cells' font for characters
+    QFont cellFont_;                // the cells' font in the current display (hex digits or characters)
     std::optional<QPointF> lastPointer_; // global, at the last pointer event over the panel
 };
 
