@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -215,7 +216,13 @@ void fitToFont(TForm1& form) {
         if (isContainer(w)) {
             if (!w->isHidden()) fitPanelInside(w, s); // a hidden one when it shows
         } else if (w->geometry().right() >= room && w->x() > 0) {
-            w->move(std::max(0, room - w->width()), w->y());
+            // A text box ends at the edge while it keeps a third of its
+            // width, so that it does not move over its neighbours at the left.
+            const bool box = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+            if (box && room - w->x() >= w->width() / 3)
+                w->resize(room - w->x(), w->height());
+            else
+                w->move(std::max(0, room - w->width()), w->y());
             w->setProperty(kPlaced, w->geometry());
         }
     }

@@ -31,6 +31,10 @@ class SmallScreenTest : public QObject {
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.form->x()).arg(f.form->y())
                                 .arg(f.form->width()).arg(f.form->height())));
         QVERIFY(f.box()->geometry().bottom() < f.form->client()->height());
+        // The comment box ends at the window's edge beside the result boxes, not over them.
+        const QRect comments = f.get("SynEdit3")->geometry();
+        QVERIFY(f.form->client()->rect().contains(comments));
+        QVERIFY(!comments.intersects(f.get("PanelAlt1")->geometry()));
         // The help and the hacker picture end inside the window, their text
         // boxes and the picture's "Stäng" with them, the picture's two boxes
         // side by side under its buttons.
