@@ -416,6 +416,11 @@ void KeyboardTest::wubiCandidatesOnTheDigitKeys() {
     QCOMPARE(f.get<QLineEdit>(keyName(3))->text(), QStringLiteral("工工"));
     // A longer code's candidate shows the rest of its code and writes itself only.
     QCOMPARE(f.get<QLineEdit>(keyName(4))->text(), QStringLiteral("工 aa"));
+    // The key shows it whole, from the character on.
+    QLineEdit* longer = f.get<QLineEdit>(keyName(4));
+    QCOMPARE(longer->cursorPosition(), 0);
+    QVERIFY(QFontMetrics(longer->font()).horizontalAdvance(longer->text()) <= KeyboardUi::keyTextRoom(longer));
+    QCOMPARE(f.get<QLineEdit>(keyName(2))->font(), f.get<QLineEdit>(keyName(13))->font()); // one character keeps the keys' font
     typeInto(typing, QStringLiteral("3"));
     QCOMPARE(f.text(), QStringLiteral("工"));
     f.box()->clear();

@@ -151,8 +151,12 @@ void KeyboardUi::applyKeyFont() {
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * f_.scale.sy);
     else if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * f_.scale.sy));
     keyFontScale_ = f_.scale.sy;
+    keyFont_ = font;
     for (int key = 2; key <= 42; ++key)
-        if (key != 35) keys()[key - 1]->setFont(font);
+        if (key != 35) {
+            keys()[key - 1]->setFont(font);
+            fitKeyText(key);
+        }
     t000_->setFont(font);
     t0000_->setFont(font);
     str2_->setFont(font);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTextCursor>
 #include <utility>
 
@@ -236,7 +238,30 @@ void KeyboardUi::focusTypingBox() {
 
 void KeyboardUi::setKeyText(int key, const std::string& text) {
     const QString t = utf8(text);
-    if (keys()[key - 1]->text() != t) keys()[key - 1]->setText(t);
+    if (keys()[key - 1]->text() == t) return;
+    keys()[key - 1]->setText(t);
+    fitKeyText(key);
+}
+
+// A Wubi candidate with the rest of its code is wider than its key: the
+// key's font shrinks until the whole text shows, from its first character.
+void KeyboardUi::fitKeyText(int key) {
+    QLineEdit* k = keys()[key - 1];
+    k->setCursorPosition(0);
+    if (key == 35 || keyFont_.family().isEmpty()) return;
+    QFont font = keyFont_;
+    const int room = keyTextRoom(k);
+    int px = QFontInfo(font).pixelSize();
+    const int least = std::max(6, px / 2);
+    while (px > least && QFontMetrics(font).horizontalAdvance(k->text()) > room) font.setPixelSize(--px);
+    if (k->font() != font) k->setFont(font);
+}
+
+int KeyboardUi::keyTextRoom(const QLineEdit* key) {
+    // Qt keeps two pixels on either side of a line edit's text, within its frame.
+    const int frame = key->hasFrame() ? key->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, key) : 0;
+    const QMargins m = key->textMargins();
+    return key->width() - 2 * frame - 4 - m.left() - m.right();
 }
 
 void KeyboardUi::layoutForBoard() {

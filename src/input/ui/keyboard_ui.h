@@ -34,6 +34,8 @@ class KeyboardUi : public QObject, public Feature {
     Q_OBJECT
   public:
     KeyboardUi(TForm1& form, CharInput& input, MouseGridUi& grid);
+    // The width a key leaves for its text.
+    static int keyTextRoom(const QLineEdit* key);
 
     void startUp() override;
     void activate(bool first) override;
@@ -101,6 +103,8 @@ class KeyboardUi : public QObject, public Feature {
     int sideListWidth() const;
     void fitNameFont();
     void applyKeyFont();
+    void fitKeyText(int key);
+    QFont keyFont_; // the keys' font as applyKeyFont made it
     void setLevelKeyColour();
     void familyClick(int k);
     void bottomClick(int j);
