@@ -129,7 +129,7 @@ QStringList faultsOf(FormFixture& f) {
         {"VisaLex1", "SynEdit3"},     {"VisaLex1", "EditCom1"},      {"ButtonFindList", "SynEdit3"},
         {"PanelTBTang1", "SynEdit2"}, {"PanelTrans1", "SynEdit2"},   {"SynEditKinteck", "SynEdit2"},
         {"PanelBruks", "SynEdit3"},   {"PanelTrans1", "IpHtmlPanel1"}, {"PanelTrans1", "EditUppdat"},
-        {"PanelMus", "SynEdit2"},     {"PanelMus", "PanelTBTang1"},
+        {"PanelMus", "SynEdit2"},     {"PanelMus", "PanelTBTang1"},  {"PanelMus", "VisaLex1"},
     };
     for (const auto& [a, b] : apart) {
         QWidget* wa = f.form->component(QString::fromLatin1(a));
@@ -252,6 +252,10 @@ const Scene kScenes[] = {
     {"mouse grid", [](FormFixture& f) {
          f.trigger("Musskrift");
          QTest::mouseMove(f.get("EditMusT001")); // a name under the cells
+     }},
+    {"mouse grid during a look-up", [](FormFixture& f) {
+         f.trigger("Musskrift");
+         f.typeText(",,hus");
      }},
     {"mouse grid in move mode", [](FormFixture& f) {
          f.trigger("Musskrift");

@@ -26,13 +26,14 @@ namespace {
 constexpr const char* kCell = "gridCell";
 // The grid's design size: the cells and the mode buttons at their right, and
 // one line for the character's name below.
-constexpr int kPanelWidth = 446, kPanelHeight = 156, kCellsHeight = 140;
-constexpr int kButtonX = 374, kButtonWidth = 68;
+// It ends where "Visa lexikon" begins.
+constexpr int kPanelX = 334, kPanelWidth = 442, kPanelHeight = 156, kCellsHeight = 140;
+constexpr int kButtonX = 372, kButtonWidth = 68;
 
 } // namespace
 
 MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) {
-    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(350, 0, kPanelWidth, kPanelHeight));
+    panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(kPanelX, 0, kPanelWidth, kPanelHeight));
     in_.setGridPanel(panel_);
     // Made first, so that the cells lie over it until a two-byte write hides it.
     info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
@@ -233,7 +234,7 @@ int MouseGridUi::reservedTop() const {
 
 void MouseGridUi::outputLaidOut(const QRect&) {
     if (fontScale_ != 0 && fontScale_ != std::min(f_.scale.sx, f_.scale.sy)) SetGridFont(); // the window's font changed
-    fitNameLine();
+    fitPlace();
 }
 
 // The name line lies below the cells. A board open below the grid keeps its
@@ -245,11 +246,19 @@ bool MouseGridUi::nameLineCovered() const {
     return board && !board->isHidden() && board->geometry().intersects(line);
 }
 
-void MouseGridUi::fitNameLine() {
+// At a large font on a window that can grow no wider "Visa lexikon" moves
+// left: the grid then moves left too, to end where the button begins, but
+// not over the result boxes.
+void MouseGridUi::fitPlace() {
     const bool covered = nameLineCovered();
     name_->setVisible(!covered);
-    const int h = f_.scale.y(covered ? kCellsHeight : kPanelHeight);
-    if (panel_->height() != h) panel_->resize(panel_->width(), h);
+    QRect g = panel_->geometry();
+    g.setHeight(f_.scale.y(covered ? kCellsHeight : kPanelHeight));
+    int x = f_.scale.x(kPanelX);
+    if (const QWidget* visa = f_.component(QStringLiteral("VisaLex1"))) x = std::min(x, visa->x() - g.width());
+    if (const QWidget* results = f_.component(QStringLiteral("PanelAlt1"))) x = std::max(x, results->geometry().right() + 2);
+    g.moveLeft(x);
+    if (g != panel_->geometry()) placeFitted(panel_, g, f_.scale);
 }
 
 const CharNames* MouseGridUi::names() {
@@ -297,7 +306,7 @@ void MouseGridUi::MusskriftClick() {
     FillMouseGrid();
     panel_->show();
     panel_->raise();
-    fitNameLine();
+    fitPlace();
     f_.layoutOutputBox();
 }
 

@@ -89,7 +89,9 @@ class MouseGridUi : public QObject, public Feature {
     void placeInfo();
     bool twoByteKind() const;
     void showName(int k);
-    void fitNameLine();
+    // The grid's height (with or without the name line) and its place
+    // between the result boxes and "Visa lexikon".
+    void fitPlace();
     // Whether a board below the grid covers the name line's place.
     bool nameLineCovered() const;
     // The font of the cells: the grid's own, or in hex display one that fits two digits.
