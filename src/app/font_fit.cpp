@@ -207,8 +207,15 @@ void fitToFont(TForm1& form) {
     // The menu bar and the client area take the new size now, not later.
     if (form.layout()) form.layout()->activate();
 
+    keepInsideWindow(form);
+    form.layoutOutputBox();
+}
+
+void keepInsideWindow(TForm1& form) {
     // Panels stay inside the window (fitPanelInside, also at every show);
     // other components move left.
+    QWidget* client = form.client();
+    const WindowScale& s = form.scale;
     const int room = client->width() > 0 ? client->width() : form.width();
     for (QObject* o : client->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -219,14 +226,14 @@ void fitToFont(TForm1& form) {
             // A text box ends at the edge while it keeps a third of its
             // width, so that it does not move over its neighbours at the left.
             const bool box = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+            QRect g = w->geometry();
             if (box && room - w->x() >= w->width() / 3)
-                w->resize(room - w->x(), w->height());
+                g.setRight(room - 1);
             else
-                w->move(std::max(0, room - w->width()), w->y());
-            w->setProperty(kPlaced, w->geometry());
+                g.moveLeft(std::max(0, room - w->width()));
+            placeFitted(w, g, s); // the design place stays for the next fit
         }
     }
-    form.layoutOutputBox();
 }
 
 } // namespace vokabo

@@ -40,6 +40,9 @@ void keepInsideParent(QWidget* panel);
 
 // Lays the window out for its current font; form.scale holds the result.
 void fitToFont(TForm1& form);
+// Keeps the components inside a window narrower than they were placed for:
+// panels fit into it, text boxes end at its right edge, others move left.
+void keepInsideWindow(TForm1& form);
 
 // Places a component made after the window was laid out, from its design
 // geometry, at the window's current scale (nothing to do at the design font).

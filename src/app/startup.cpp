@@ -2,10 +2,12 @@
 // step that belongs to a feature is the feature's own, called through the
 // Feature interface.
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <filesystem>
 
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 #include "lexicon/lexicon_state.h"
@@ -57,7 +59,12 @@ void TForm1::fitToScreen() {
     const QRect a = s->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     const QSize fits = size().boundedTo(a.size() - frame);
-    if (fits != size()) resize(fits);
+    if (fits != size()) {
+        resize(fits);
+        if (layout()) layout()->activate(); // the client area takes the new size now
+        keepInsideWindow(*this);
+        layoutOutputBox();
+    }
     const QRect g = frameGeometry();
     const int x = std::clamp(g.x(), a.left(), std::max(a.left(), a.right() + 1 - g.width()));
     const int y = std::clamp(g.y(), a.top(), std::max(a.top(), a.bottom() + 1 - g.height()));

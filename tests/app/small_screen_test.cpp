@@ -35,6 +35,13 @@ class SmallScreenTest : public QObject {
         const QRect comments = f.get("SynEdit3")->geometry();
         QVERIFY(f.form->client()->rect().contains(comments));
         QVERIFY(!comments.intersects(f.get("PanelAlt1")->geometry()));
+        // "Visa lexikon", shown by a look-up, stands inside the window beside the comment box.
+        f.typeText(",,hus");
+        const QRect visa = f.get("VisaLex1")->geometry();
+        QVERIFY(f.shown("VisaLex1"));
+        QVERIFY(f.form->client()->rect().contains(visa));
+        QVERIFY(!visa.intersects(f.get("SynEdit3")->geometry()));
+        f.typeText(" ");
         // The help and the hacker picture end inside the window, their text
         // boxes and the picture's "Stäng" with them, the picture's two boxes
         // side by side under its buttons.
