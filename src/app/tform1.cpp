@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,24 @@
 
 namespace vokabo {
 
+namespace {
+
+// The window's face is Courier New. Where it is not installed, the fonts'
+// configuration maps it to the metric-compatible Liberation Mono, which the
+// program depends on: asking for that one by name gives the same face and
+// spares Qt a sorted fallback list of every installed font for each weight
+// the window uses (some 6 million instructions each at start).
+QString windowFamily() {
+    const QString courier = QStringLiteral("Courier New");
+    return QFontDatabase::hasFamily(courier) ? courier : QStringLiteral("Liberation Mono");
+}
+
+} // namespace
+
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vokabo 2026-12-14"));
-    QFont f(QStringLiteral("Courier New"));
+    QFont f(windowFamily());
     f.setPixelSize(13);
     f.setFixedPitch(true);
     f.setStyleHint(QFont::Monospace);
