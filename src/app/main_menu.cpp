@@ -108,8 +108,12 @@ void TForm1::buildMainMenu() {
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    // Menus keep the desktop's font, not the window's fixed-pitch text font.
-    bar->setFont(QApplication::font());
+    // Menus keep the desktop's font, not the window's fixed-pitch text font:
+    // every property set, so that the window's fixed pitch is not taken
+    // either (the same font as the desktop's, whose face is found once).
+    QFont desktop = QApplication::font();
+    desktop.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(desktop);
     for (const MenuDef& m : menus) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Menu"));
