@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -59,6 +60,13 @@ void fitChildren(QWidget* parent, const WindowScale& old, const WindowScale& s) 
         place(w, designOf(w, old), s);
         if (isContainer(w)) fitChildren(w, old, s);
     }
+}
+
+// The menus that drop from the bar, and the Output box's own, take the bar's font.
+void fitMenus(TForm1& form) {
+    const QFont f = form.menuBar()->font();
+    for (QMenu* m : form.findChildren<QMenu*>())
+        if (m->font() != f) m->setFont(f);
 }
 
 // The menu bar takes the window's size and weight in the desktop's face, as
@@ -204,6 +212,7 @@ void fitToFont(TForm1& form) {
     }
 
     fitMenuBar(form);
+    fitMenus(form);
     // The menu bar and the client area take the new size now, not later.
     if (form.layout()) form.layout()->activate();
 

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -152,6 +153,10 @@ QStringList faultsOf(FormFixture& f) {
     QMenuBar* bar = f.form->menuBar();
     for (auto* b : bar->findChildren<QToolButton*>())
         if (b->isVisible()) faults << QStringLiteral("the menu bar hides menus behind »");
+    // The menus are written as large as the bar.
+    for (auto* m : f.form->findChildren<QMenu*>())
+        if (QFontInfo(m->font()).pixelSize() != QFontInfo(bar->font()).pixelSize())
+            faults << QStringLiteral("the menu %1 keeps another font than the bar's").arg(m->title());
     return faults;
 }
 
