@@ -41,6 +41,10 @@ class SmallScreenTest : public QObject {
         QVERIFY(f.shown("VisaLex1"));
         QVERIFY(f.form->client()->rect().contains(visa));
         QVERIFY(!visa.intersects(f.get("SynEdit3")->geometry()));
+        // The mouse grid stands whole inside the window.
+        f.trigger("Musskrift");
+        QVERIFY(f.form->client()->rect().contains(f.get("PanelMus")->geometry()));
+        f.click("ButtonMus1");
         f.typeText(" ");
         // The help and the hacker picture end inside the window, their text
         // boxes and the picture's "Stäng" with them, the picture's two boxes

@@ -248,7 +248,8 @@ bool MouseGridUi::nameLineCovered() const {
 
 // At a large font on a window that can grow no wider "Visa lexikon" moves
 // left: the grid then moves left too, to end where the button begins, but
-// not over the result boxes.
+// not over the result boxes; and never past the window's right edge, where
+// its buttons would be cut.
 void MouseGridUi::fitPlace() {
     const bool covered = nameLineCovered();
     name_->setVisible(!covered);
@@ -257,7 +258,8 @@ void MouseGridUi::fitPlace() {
     int x = f_.scale.x(kPanelX);
     if (const QWidget* visa = f_.component(QStringLiteral("VisaLex1"))) x = std::min(x, visa->x() - g.width());
     if (const QWidget* results = f_.component(QStringLiteral("PanelAlt1"))) x = std::max(x, results->geometry().right() + 2);
-    g.moveLeft(x);
+    if (const int room = f_.client()->width(); room > 0) x = std::min(x, room - g.width());
+    g.moveLeft(std::max(0, x));
     if (g != panel_->geometry()) placeFitted(panel_, g, f_.scale);
 }
 
