@@ -234,7 +234,7 @@ int MouseGridUi::reservedTop() const {
 
 void MouseGridUi::outputLaidOut(const QRect&) {
     if (fontScale_ != 0 && fontScale_ != std::min(f_.scale.sx, f_.scale.sy)) SetGridFont(); // the window's font changed
-    fitPlace();
+    if (!panel_->isHidden()) fitPlace(); // a hidden grid is placed when it shows
 }
 
 // The name line lies below the cells. A board open below the grid keeps its
