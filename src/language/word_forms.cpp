@@ -103,6 +103,34 @@ void vowelForms(std::vector<std::string>& out, const VowelChanges& changes,
 
 } // namespace
 
+// Greek endings and the headword's ending for each, the longer first; the
+// accent stays where it is, as it does in these forms.
+constexpr Ending kGreekEndings[] = {
+    // present-tense verbs: -ω, -ώ (-άω), -ομαι
+    {U"ουμε", U"ω"}, {U"ουνε", U"ω"}, {U"ετε", U"ω"}, {U"ουν", U"ω"}, {U"εις", U"ω"}, {U"ει", U"ω"},
+    {U"άμε", U"ώ"},  {U"άνε", U"ώ"},  {U"άτε", U"ώ"}, {U"ούν", U"ώ"}, {U"ούμε", U"ώ"}, {U"είτε", U"ώ"},
+    {U"είς", U"ώ"},  {U"εί", U"ώ"},   {U"άς", U"ώ"},  {U"ά", U"ώ"},
+    {U"όμαστε", U"ομαι"}, {U"ονται", U"ομαι"}, {U"εσαι", U"ομαι"}, {U"εται", U"ομαι"}, {U"εστε", U"ομαι"},
+    // nouns and adjectives: plurals and cases
+    {U"ιά", U"ί"},  {U"ια", U"ι"},  {U"ιού", U"ί"}, {U"ιου", U"ι"},
+    {U"οι", U"ος"}, {U"ους", U"ος"}, {U"ου", U"ος"}, {U"ου", U"ο"}, {U"ο", U"ος"},
+    {U"ες", U"α"},  {U"ες", U"η"},  {U"ες", U"ας"}, {U"ες", U"ος"}, {U"ης", U"η"}, {U"ας", U"α"},
+    {U"η", U"ος"},  {U"α", U"ο"},   {U"α", U"ος"},  {U"α", U"ι"},   {U"ε", U"ος"}, {U"ων", U"ος"},
+    {U"ων", U"ο"},  {U"ων", U"α"},  {U"ων", U"η"},
+};
+
+std::vector<std::string> greekFormGuesses(std::string_view utf8) {
+    std::vector<std::string> out;
+    const std::u32string w = decode(utf8);
+    if (w.size() < 3) return out;
+    for (const Ending& e : kGreekEndings) {
+        // A stem of two letters at least is left.
+        if (!endsWith(w, e.end) || w.size() < e.end.size() + 2) continue;
+        add(out, w.substr(0, w.size() - e.end.size()) + std::u32string(e.base), w);
+    }
+    return out;
+}
+
 std::vector<std::string> swedishFormGuesses(std::string_view utf8) {
     std::vector<std::string> out;
     const std::u32string w = decode(utf8);

@@ -20,6 +20,14 @@ namespace vokabo {
 // dictionary accepts and the lexicon holds.
 std::vector<std::string> swedishFormGuesses(std::string_view word);
 
+// Guessed base forms of a Greek word (UTF-8, lower case), most likely first,
+// without the word itself: the regular endings of nouns, adjectives and
+// present-tense verbs turned back to the headword's ("σπίτια" → "σπίτι",
+// "σκυλιά" → "σκυλί", "μεγάλα" → "μεγάλος", "τρέχουν" → "τρέχω"). Greek's
+// Hunspell dictionary lists each form as a word of its own and gives no base
+// forms; as for Swedish, the caller keeps the guesses the lexicon holds.
+std::vector<std::string> greekFormGuesses(std::string_view word);
+
 // The ways to part a word into a first part and a last part, each of at
 // least three letters, the longest last part first. The first part comes
 // with the forms it may stand for without its linking letter ("köks" →

@@ -13,19 +13,23 @@ namespace vokabo {
 namespace {
 
 bool swedish(const std::string& name) { return name.rfind("sv", 0) == 0; }
+bool greek(const std::string& name) { return name.rfind("el", 0) == 0; }
+
+using FormGuesses = std::vector<std::string> (*)(std::string_view);
 
 // The first form of the word that is a headword, the look-up left at it:
-// the dictionary's base forms in its order, then for Swedish the forms the
-// endings and vowel changes lead back to, that the dictionary knows.
+// the dictionary's base forms in its order, then, for a language with
+// guesses (Swedish, Greek), the forms its endings and vowel changes lead
+// back to, that the dictionary knows.
 template <class IsHeadword>
-std::string headwordForm(const std::string& word, const Dictionary& dict, bool sv,
+std::string headwordForm(const std::string& word, const Dictionary& dict, FormGuesses guesses,
                          IsHeadword isHeadword) {
     const std::string base = firstFoundBaseForm(&dict, word, isHeadword);
     // A word the dictionary does not know ("hundt") is no form of another.
-    if (!base.empty() || !sv || !dict.accepts(word)) return base;
+    if (!base.empty() || !guesses || !dict.accepts(word)) return base;
     // The lexicon first: most guesses are no words, which the dictionary
     // is slowest to refuse (it tries them as compounds).
-    for (const std::string& g : swedishFormGuesses(lowerUtf8(word)))
+    for (const std::string& g : guesses(lowerUtf8(word)))
         if (isHeadword(g) && dict.accepts(g)) return g;
     return {};
 }
@@ -70,7 +74,10 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
     const bool sv = swedish(langs.headwords) && !name;
     const auto headword = [this](const std::string& f) { return isHeadword(f); };
     FoundForm found;
-    found.form = headwordForm(word, *dict, sv, headword);
+    const FormGuesses guesses = name ? nullptr
+                                : sv ? &swedishFormGuesses
+                                : greek(langs.headwords) ? &greekFormGuesses : nullptr;
+    found.form = headwordForm(word, *dict, guesses, headword);
     std::string shown = found.form;
     // A compound the dictionary knows: a known first part and a known last
     // part, or a base form of it. The compound's own base forms are parted
@@ -115,7 +122,7 @@ FoundForm Lookup::lookUpBaseForm(const std::string& asked) {
                                    [&] { return endsSwedishCompounds(*dict, split.last); })))
                     continue;
                 std::string last = split.last;
-                if (!isHeadword(last)) last = headwordForm(split.last, *dict, sv, headword);
+                if (!isHeadword(last)) last = headwordForm(split.last, *dict, &swedishFormGuesses, headword);
                 // A guessed last part as short as "de" (of "bön|derna") is no part.
                 if (decodedLength(last) < 3) continue;
                 found = {last, lead};

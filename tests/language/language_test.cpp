@@ -100,6 +100,24 @@ TEST(SwedishForms, EndingsAndVowelChangesLeadBackToTheBaseForm) {
     EXPECT_LT(std::find(g.begin(), g.end(), "bok"), std::find(g.begin(), g.end(), "bock"));
 }
 
+TEST(GreekForms, EndingsLeadBackToTheHeadwordsEnding) {
+    const auto has = [](const char* word, const char* base) {
+        const std::vector<std::string> g = greekFormGuesses(word);
+        return std::find(g.begin(), g.end(), base) != g.end();
+    };
+    const std::pair<const char*, const char*> found[] = {
+        {"σπίτια", "σπίτι"},     {"σκυλιά", "σκυλί"},       {"παιδιά", "παιδί"},
+        {"μεγάλα", "μεγάλος"},  {"μεγάλη", "μεγάλος"},    {"άνθρωποι", "άνθρωπος"},
+        {"φίλους", "φίλος"},    {"βιβλία", "βιβλίο"},      {"γυναίκες", "γυναίκα"},
+        {"τέχνες", "τέχνη"},    {"πατέρες", "πατέρας"},    {"τρέχουν", "τρέχω"},
+        {"τρέχεις", "τρέχω"},   {"τρέχουμε", "τρέχω"},    {"αγαπάς", "αγαπώ"},
+        {"μπορείς", "μπορώ"},   {"έρχεται", "έρχομαι"},
+    };
+    for (const auto& [word, base] : found) EXPECT_TRUE(has(word, base)) << word << " → " << base;
+    for (const char* w : {"", "να"}) EXPECT_TRUE(greekFormGuesses(w).empty()) << w;
+    EXPECT_FALSE(has("σπίτι", "σπίτι")) << "the word itself is no guess";
+}
+
 TEST(SwedishForms, CompoundsPartLongestLastPartFirstWithLinkingLetters) {
     const std::vector<CompoundSplit> s = compoundSplits("köksbordet");
     ASSERT_EQ(s.size(), 5u); // kök|sbordet ... köksbor|det

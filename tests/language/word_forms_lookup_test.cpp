@@ -5,7 +5,10 @@
 #include "lookup_rig.h"
 #include "temp_lexicon.h"
 
+#include "lexicon/letter_files.h"
+
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vokabo {
 namespace {
@@ -50,6 +53,36 @@ TEST(WordFormsLookup, BaseFormsGuessesAndCompoundsButNoNamesOrNonWords) {
             EXPECT_EQ(r.view.Edit1, c.word) << "the word's own look-up is shown again";
             EXPECT_FALSE(r.st.Exakt) << c.word;
         }
+    }
+}
+
+// Greek's dictionary knows each form as a word but gives no base forms: the
+// regular endings lead the look-up to the headword.
+TEST(WordFormsLookup, GreekEndingsLeadToTheHeadword) {
+    test::TempDir dir;
+    const std::pair<const char*, const char*> entries[] = {
+        {"σπίτι", "hus"}, {"σκυλί", "hund"}, {"μεγάλος", "stor"}, {"τρέχω", "springa"}};
+    std::map<std::string, std::map<std::string, std::string>> files;
+    for (const auto& [word, sv] : entries) files[FilBokstav(word, true, 0)][word] = sv;
+    for (const auto& [letter, words] : files) {
+        std::string lines;
+        for (const auto& [word, sv] : words) lines += "." + word + "\n" + sv + "\n";
+        dir.write("el/" + letterName(letter) + "alt.lex", letterFile(letter, lines));
+    }
+    dir.write("el/sprak.txt", "el_GR\nsv_SE\n");
+    test::Rig r(dir / "el", true);
+    HunspellSource dicts({"/usr/share/hunspell"});
+    r.lk.useDictionaries(&dicts);
+    const std::pair<const char*, const char*> cases[] = {
+        {"σπίτια", "σπίτι"}, {"Σπίτια", "σπίτι"}, {"σκυλιά", "σκυλί"},
+        {"μεγάλα", "μεγάλος"}, {"τρέχουν", "τρέχω"},
+        {"σπίτιαα", ""}, // no word: no form of σπίτι
+    };
+    for (const auto& [word, form] : cases) {
+        r.lk.setEdit1(word);
+        const FoundForm f = r.lk.lookUpBaseForm(word);
+        EXPECT_EQ(f.form, form) << word;
+        EXPECT_EQ(r.st.Exakt, *form != 0) << word;
     }
 }
 
