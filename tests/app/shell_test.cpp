@@ -31,7 +31,7 @@ class ShellTest : public QObject {
 void ShellTest::hiddenPartsComeAtTheirFirstUse() {
     const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
-                               QStringLiteral("EditPSamList1")};
+                               QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1")};
     {
         FormFixture f;
         f.activate();
@@ -48,6 +48,13 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
         f.trigger("Insortering1");
         QVERIFY(f.shown("LabelPSam1"));
         QVERIFY(f.shown("EditPSam1"));
+    }
+    {
+        FormFixture f;
+        f.trigger("Find2");
+        QVERIFY(f.shown("LabelSINFO1"));
+        QCOMPARE(f.get("LabelSINFO1")->geometry(), QRect(8, 4, 362, 66));
+        QCOMPARE(f.get("PanelSINFO")->size(), QSize(378, 74));
     }
 }
 

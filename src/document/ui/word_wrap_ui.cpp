@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/line_ends.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -53,24 +54,8 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
     memoWW_->hide();
 
     panelSInfo_ = form.addPanel(QStringLiteral("PanelSINFO"), QRect(368, 1, 378, 74));
-    {
-        // What the search does, in words that fit the panel at any font size.
-        auto* l = makeComponent<QLabel>(panelSInfo_, QStringLiteral("LabelSINFO1"), QRect(8, 4, 362, 66),
-                                        QStringLiteral("Sökningen skiljer på stora och små bokstäver. "
-                                                       "\"Sök nästa\" söker framåt och \"Sök bakåt\" bakåt; "
-                                                       "vid textens slut fortsätter den från andra änden."));
-        l->setWordWrap(true);
-        // Bold of its own; the face and size follow the window's font.
-        QFont bold;
-        bold.setBold(true);
-        l->setFont(bold);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        l->setPalette(p);
-        const int h = std::max(66, l->heightForWidth(362));
-        l->resize(362, h);
-        panelSInfo_->resize(378, h + 8);
-    }
+    // Its note comes when the search first shows it.
+    form.buildWhenAsked([this] { buildSearchNote(); });
     find_[0] = buildFindDialog("FindDialog2", QStringLiteral("Sök i Utfilruta"), 0);
     find_[1] = buildFindDialog("FindDialog3", QStringLiteral("Sök i Ordlista"), 1);
 
@@ -95,6 +80,43 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
     form.onAction(QStringLiteral("SelectAll1"), [box] { box->selectAll(); });
     if (auto* b = form.component<QPushButton>(QStringLiteral("ButtonFindList")))
         connect(b, &QPushButton::clicked, this, form.guard([this] { ButtonFindListClick(); }));
+}
+
+void WordWrapUi::buildSearchNote() {
+    if (searchNote_) return;
+    // What the search does, in words that fit the panel at any font size.
+    auto* l = makeComponent<QLabel>(panelSInfo_, QStringLiteral("LabelSINFO1"), QRect(8, 4, 362, 66),
+                                    QStringLiteral("Sökningen skiljer på stora och små bokstäver. "
+                                                   "\"Sök nästa\" söker framåt och \"Sök bakåt\" bakåt; "
+                                                   "vid textens slut fortsätter den från andra änden."));
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    // Bold of its own; the face and size follow the window's font. Its height
+    // is that of its lines at the design font, as the panel's other places
+    // are: a window with another font places it at its scale.
+    const bool designFont = f_.scale.sx == 1 && f_.scale.sy == 1;
+    QFont bold = designFont ? QFont() : f_.TextFont;
+    bold.setBold(true);
+    l->setFont(bold);
+    const int h = std::max(66, l->heightForWidth(362));
+    if (!designFont) {
+        QFont own;
+        own.setBold(true);
+        l->setFont(own);
+    }
+    l->resize(362, h);
+    if (designFont) {
+        panelSInfo_->resize(378, h + 8);
+    } else {
+        placeAtScale(f_, l);
+        if (h + 8 != 74) {
+            const QRect design = f_.scale.unscaled(panelSInfo_->geometry());
+            placeFitted(panelSInfo_, f_.scale.rect(QRect(design.topLeft(), QSize(378, h + 8))), f_.scale);
+        }
+    }
+    searchNote_ = l;
 }
 
 QDialog* WordWrapUi::buildFindDialog(const char* name, const QString& title, int index) {
@@ -232,6 +254,7 @@ void WordWrapUi::Find2Click() {
     lex2WasOn_ = f_.lex.Lex2Sok;
     if (lex2WasOn_) f_.lexicon().Lex2offClick();
     f_.lexicon().setSearchMode(true);
+    buildSearchNote();
     panelSInfo_->show();
     panelSInfo_->raise();
     findStatus_[0]->clear();

@@ -44,6 +44,7 @@ class WordWrapUi : public QObject, public Feature {
     void FindDialog2Close();
 
   private:
+    void buildSearchNote(); // the note on PanelSINFO, at its first showing
     QDialog* buildFindDialog(const char* name, const QString& title, int index);
     void showFindDialog(int index);
     void mirror(QTextDocument* from, QTextDocument* to, int pos, int removed, int added);
@@ -53,6 +54,7 @@ class WordWrapUi : public QObject, public Feature {
     TForm1& f_;
     QPlainTextEdit* memoWW_ = nullptr;
     QFrame* panelSInfo_ = nullptr;
+    QLabel* searchNote_ = nullptr;
     bool lex2WasOn_ = false; // Lexicon 2 is switched off only while the search runs
     QDialog* find_[2] = {};
     QLineEdit* findText_[2] = {};
