@@ -55,6 +55,10 @@ bench/first_start.sh "$runs" >> "$log" 2>&1 || echo "run_all: first_start failed
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   echo "== startup" >> "$log"
   bench/startup.sh "$runs" >> "$log" 2>&1 || echo "run_all: startup failed (see $log)" >&2
+  if command -v valgrind >/dev/null; then
+    echo "== startup_instructions" >> "$log"
+    bench/startup_instructions.sh >> "$log" 2>&1 || echo "run_all: startup_instructions failed (see $log)" >&2
+  fi
 else
   echo "run_all: no Xvfb or xdotool; the window's start is not measured (VOKABO_WITH_XVFB=1 scripts/deps.sh)" >&2
 fi

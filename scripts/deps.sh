@@ -74,8 +74,9 @@ PACKAGES=(
 )
 # Optional extras for looking at the window without a desktop.
 if [ "${VOKABO_WITH_XVFB:-0}" = 1 ]; then PACKAGES+=(xvfb xauth xdotool x11-apps imagemagick); fi
-# Optional extras for bench/text_check.sh, which measures the text check beside hunspell.
-if [ "${VOKABO_WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(hunspell hunspell-sv); fi
+# Optional extras for bench/text_check.sh, which measures the text check beside hunspell,
+# and for bench/startup_instructions.sh, which counts the start's instructions.
+if [ "${VOKABO_WITH_BENCH:-0}" = 1 ]; then PACKAGES+=(hunspell hunspell-sv valgrind); fi
 
 # The list that was last found installed, in build/.deps-stamp: while it is the
 # same list and dpkg's status file has not changed since, nothing is asked of
