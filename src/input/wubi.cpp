@@ -1,27 +1,74 @@
 #include "input/wubi.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace vokabo {
+
+namespace {
+
+// A candidate line: the candidate, then, after a tab, how common it is.
+// A line without a tab (a file written before frequencies were kept) is
+// as common as any other such line.
+std::string_view candidateOf(std::string_view line, unsigned long long* freq) {
+    const size_t tab = line.find('\t');
+    if (freq) {
+        *freq = 0;
+        if (tab != std::string_view::npos) {
+            const std::string_view f = line.substr(tab + 1);
+            std::from_chars(f.data(), f.data() + f.size(), *freq);
+        }
+    }
+    return line.substr(0, tab);
+}
+
+} // namespace
 
 void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
                     std::array<std::string, 10>& kand, std::array<std::string, 10>& rest) {
     for (auto& k : kand) k.clear();
     for (auto& r : rest) r.clear();
     size_t n = 0;
+    const auto shown = [&](std::string_view c) {
+        return std::find(kand.begin(), kand.begin() + long(n), c) != kand.begin() + long(n);
+    };
     // The code lines are sorted byte-wise: the codes that begin with `kod`
-    // follow it, and the first code past them ends the search.
+    // follow it, and the first code past them ends the search. The code's
+    // own candidates come first, in file order; those of the longer codes
+    // are gathered and offered by how common they are.
+    struct Longer {
+        unsigned long long freq;
+        std::string_view candidate, code;
+    };
+    std::vector<Longer> longer;
     std::string_view code;
-    bool within = false;
+    bool within = false, own = false;
     for (const std::string& l : lines) {
-        if (n == kand.size()) break;
         if (l.empty() || l[0] == '.') {
             code = l;
             within = code.starts_with(kod);
+            own = code == kod;
             if (!within && code > kod) break;
             continue;
         }
         if (!within) continue;
-        kand[n] = l;
-        rest[n++] = std::string(code.substr(kod.size()));
+        unsigned long long freq;
+        const std::string_view c = candidateOf(l, &freq);
+        if (c.empty()) continue;
+        if (!own) {
+            longer.push_back({freq, c, code});
+        } else if (n < kand.size() && !shown(c)) {
+            kand[n] = c;
+            rest[n++].clear();
+        }
+    }
+    std::stable_sort(longer.begin(), longer.end(),
+                     [](const Longer& a, const Longer& b) { return a.freq > b.freq; });
+    for (const Longer& l : longer) {
+        if (n == kand.size()) break;
+        if (shown(l.candidate)) continue; // once, with its most common code
+        kand[n] = l.candidate;
+        rest[n++] = std::string(l.code.substr(kod.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 // Wubi input and the page list of the two-byte board. A Wubi file holds the
 // codes of one initial letter ("." and the code letters) each followed by
-// its candidate characters or words, one per line (docs/formats/wubi.md).
+// its candidate characters or words, one per line, each with how common it
+// is (docs/formats/wubi.md).
 #pragma once
 
 #include <array>
@@ -14,7 +15,8 @@ namespace vokabo {
 
 // The candidates for a typed code `kod` ("." and letters), as input methods
 // offer them: first those of the code itself, then those of the longer codes
-// that begin with it, in file order, at most 10. `rest` holds, for each slot,
+// that begin with it, the most common first, at most 10; a candidate shown
+// once is not shown again for another code. `rest` holds, for each slot,
 // the letters still to type for its code (empty for the code itself).
 void wubiCandidates(const std::vector<std::string>& lines, std::string_view kod,
                     std::array<std::string, 10>& kand, std::array<std::string, 10>& rest);

@@ -81,12 +81,12 @@ TEST(Wubi, CandidatesOfTheTypedCodeAndOfLongerCodesBeginningWithIt) {
     // their code; never a candidate of a code that does not begin with it.
     const std::pair<std::string_view, std::string_view> cases[] = {
         {".aa", "式,工工,工a,"},
-        {".a", "工,戈,式a,工工a,工aa,节b,"},
+        {".a", "工,戈,式a,工工a,节b,"}, // 工 once, as the code's own
         {".aab", ""},  // between .aaa and .ab: no code begins with it
         {".aaab", ""}, // past a shorter code that it begins with
         {".ab", "节,"},
         {".zz", ""},
-        {".", "工a,戈a,式aa,工工aa,工aaa,节ab,了b,"},
+        {".", "工a,戈a,式aa,工工aa,节ab,了b,"},
     };
     for (const auto& [kod, want] : cases) EXPECT_EQ(slots(kod), want) << kod;
     wubiCandidates({".a"}, ".a", k); // ends without candidates
@@ -98,6 +98,41 @@ TEST(Wubi, CandidatesOfTheTypedCodeAndOfLongerCodesBeginningWithIt) {
     wubiCandidates(many, ".a", k, rest);
     EXPECT_EQ(k[9], "9"); // ten slots, the code's own first
     EXPECT_EQ(rest[9], "");
+}
+
+TEST(Wubi, LongerCodesOfferTheMostCommonFirst) {
+    // A file with frequencies after a tab: the code's own candidates stay
+    // first, the longer codes' follow by frequency, ties in file order, each
+    // candidate once at its most common code. Lines without a frequency (a
+    // file written before they were kept) count as 0.
+    const std::vector<std::string> lines = {
+        ".kh", "中\t563", ".khaa", "\xF0\xA7\x9D\xA3\t0", ".khk", "中\t2720",
+        ".khlg", "中国\t1220", ".kht", "路\t755", ".khtk", "路\t755", "踩", ".khu", "足\t216", "蹦\t1220",
+        ".ki", "叶\t9"};
+    std::array<std::string, 10> k, rest;
+    const auto slots = [&](std::string_view kod) {
+        wubiCandidates(lines, kod, k, rest);
+        std::string out;
+        for (size_t i = 0; i < k.size() && !k[i].empty(); ++i) out += k[i] + rest[i] + ",";
+        return out;
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {".kh", "中,中国lg,蹦u,路t,足u,\xF0\xA7\x9D\xA3" "aa,踩tk,"},
+        {".kht", "路,踩k,"},
+        {".k", "中hk,中国hlg,蹦hu,路ht,足hu,叶i,\xF0\xA7\x9D\xA3" "haa,踩htk,"},
+    };
+    for (const auto& [kod, want] : cases) EXPECT_EQ(slots(kod), want) << kod;
+    // Ten slots: the most common of many longer candidates.
+    std::vector<std::string> many = {".a", "工\t1"};
+    for (int i = 0; i < 30; ++i) {
+        many.push_back(".a" + std::string(1, char('a' + i / 26)) + std::string(1, char('a' + i % 26)));
+        many.push_back(std::to_string(i) + "\t" + std::to_string(i));
+    }
+    wubiCandidates(many, ".a", k, rest);
+    EXPECT_EQ(k[0], "工");
+    EXPECT_EQ(k[1], "29");
+    EXPECT_EQ(rest[1], "bd");
+    EXPECT_EQ(k[9], "21");
 }
 
 TEST(Wubi, ShortCodesAndFileNames) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# vokabo-wubi: candidates sorted by frequency and then row, at most 10 per
-# code, codes sorted byte-wise in one file per letter; the Chinese board puts
+# vokabo-wubi: candidates sorted by frequency and then row, each with its
+# frequency after a tab, at most 10 per code, codes sorted byte-wise in one file per letter; the Chinese board puts
 # the most frequent single characters first, as form-C dot entries with a comment.
 set -euo pipefail
 tool=$1
@@ -21,8 +21,8 @@ expect() { # file, expected text
     echo "fel i $1:" >&2; diff <(printf '%b' "$2") "$1" >&2; exit 1
   fi
 }
-expect "$dir/out/wubi/aalt.wub" '.a\n工\n.aa\n式\n戒\n工工\n'
-expect "$dir/out/wubi/balt.wub" '.b\n了\n'
+expect "$dir/out/wubi/aalt.wub" '.a\n工\t9\n.aa\n式\t7\n戒\t5\n工工\t5\n'
+expect "$dir/out/wubi/balt.wub" '.b\n了\t20\n'
 [ "$(grep -c . "$dir/out/wubi/calt.wub")" = 11 ] || { echo "c: fler än 10 kandidater" >&2; exit 1; }
 [ ! -e "$dir/out/wubi/Aalt.wub" ] || { echo "koden A1 borde ha hoppats över" >&2; exit 1; }
 grep -q '^\.192001 了  b$' "$dir/out/musteck2100.tab" || { echo "tvåbytesbordet börjar inte med 了" >&2; exit 1; }

@@ -3,7 +3,8 @@
 // program's data:
 //   OUT/wubi/<letter>alt.wub  the candidates of each code, codes sorted
 //                              byte-wise, at most 10 per code by frequency
-//                              and then row (docs/formats/wubi.md);
+//                              and then row, each with its frequency
+//                              (docs/formats/wubi.md);
 //   OUT/musteck2100.tab        the two-byte board for Chinese: the 4,032 most
 //                              frequent single characters in 64 groups of 63;
 //   OUT/musteck2200.tab        the two-byte board for all 11,172 Hangul syllables.
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
         });
         std::string& f = files[code[0]];
         f += "." + code + "\n";
-        for (size_t i = 0; i < list.size() && i < 10; ++i) f += list[i]->phrase + "\n";
+        for (size_t i = 0; i < list.size() && i < 10; ++i)
+            f += list[i]->phrase + "\t" + std::to_string(std::max(0LL, list[i]->freq)) + "\n";
     }
     for (const auto& [letter, text] : files)
         if (!writeFile(out / "wubi" / (std::string(1, letter) + "alt.wub"), text)) return 1;
