@@ -61,6 +61,21 @@ std::string baseFormRemark(std::string_view word, std::string_view base);
 // The Swedish name of a dictionary's language ("de_DE" → "Tyska"); the
 // name itself when the language is not one of the program's.
 std::string swedishLanguageName(std::string_view dictionaryName);
+// The Swedish name of a dictionary's country ("es_AR" → "Argentina");
+// empty for a name without one ("fr"), the code itself for an unknown one.
+std::string swedishRegionName(std::string_view dictionaryName);
+
+// The dictionaries of one language, as the spelling-language menu offers
+// them: the main variant first (de_DE, en_US, sv_SE), then the others by
+// their country's Swedish name, a name without a country first.
+struct DictionaryGroup {
+    std::string language; // the Swedish name of the language
+    std::vector<std::string> variants;
+};
+// The installed dictionaries, each once, grouped by language and ordered by
+// the languages' Swedish names.
+std::vector<DictionaryGroup> groupDictionaries(const std::vector<std::string>& names);
+
 // The spelling language kept in its file: a dictionary name, else sv_SE.
 std::string readSpellingLanguage(std::istream& in);
 

@@ -60,6 +60,29 @@ public:
     std::vector<std::string> baseForms(std::string_view) const override { return {"hu", "hus", "huse"}; }
 };
 
+TEST(SpellingLanguage, DictionariesGroupedByLanguageMainVariantFirst) {
+    const std::vector<std::string> names = {"de_AT", "de_CH", "de_DE", "en_AU", "en_GB", "en_US",
+                                            "es_AR", "es_ES", "fr",    "fr_BE", "fr_FR", "la_XX",
+                                            "sv_FI", "sv_SE", "el_GR", "tr_TR", "de_DE"};
+    std::string got;
+    for (const DictionaryGroup& g : groupDictionaries(names)) {
+        got += g.language + ":";
+        for (const std::string& v : g.variants) got += " " + v;
+        got += "\n";
+    }
+    EXPECT_EQ(got, "Engelska: en_US en_AU en_GB\n"
+                   "Franska: fr_FR fr fr_BE\n"
+                   "Grekiska: el_GR\n"
+                   "Latin: la_XX\n"
+                   "Spanska: es_ES es_AR\n"
+                   "Svenska: sv_SE sv_FI\n"
+                   "Turkiska: tr_TR\n"
+                   "Tyska: de_DE de_CH de_AT\n");
+    const std::pair<const char*, const char*> regions[] = {
+        {"de_AT", "Österrike"}, {"en_GB", "Storbritannien"}, {"es_AR", "Argentina"}, {"fr", ""}, {"xx_QQ", "QQ"}};
+    for (const auto& [name, region] : regions) EXPECT_EQ(swedishRegionName(name), region) << name;
+}
+
 TEST(BaseForms, TheFirstFoundInTheDictionarysOrderWins) {
     FakeDictionary d;
     auto found = [](const std::string& w) { return w == "hus" || w == "huse"; };

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <set>
 
 #include "app/feature_of.h"
 #include "app/font_panel.h"
@@ -91,6 +92,55 @@ class LanguageUiTest : public QObject {
         f.box()->setPlainText(QStringLiteral("Das Haus und Hauss, Vokabo."));
         f.trigger("Stavning2");
         QCOMPARE(markedWords(f), QStringList{"Hauss"});
+    }
+
+    void eachDictionaryOnceByLanguageAndAVariantCanBeChosen() {
+        FormFixture f(withGermanPair());
+        QMenu* menu = languageMenu(f);
+        emit menu->aboutToShow();
+        std::vector<std::string> installed = featureOf<LexiconUi>(*f.form).dictionaries().installed();
+        QStringList offered;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->objectName().startsWith(QStringLiteral("StavSprak_"))) offered << a->objectName().mid(10);
+        offered.sort();
+        QStringList want;
+        for (const std::string& n : installed) want << QString::fromStdString(n);
+        want.sort();
+        QCOMPARE(offered, want);
+        // One top item per language; a language with variants is a submenu
+        // with its main variant first.
+        QStringList languages;
+        QMenu* variants = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isEnabled()) continue;
+            languages << a->text();
+            if (a->menu() && a->menu()->actions().size() > 1) variants = a->menu();
+        }
+        QCOMPARE(languages.removeDuplicates(), 0);
+        std::set<std::string> codes;
+        for (const std::string& n : installed) codes.insert(n.substr(0, n.find('_')));
+        QCOMPARE(languages.size(), int(codes.size()));
+        if (!variants) QSKIP("no language with several installed dictionaries");
+        QMenu* german = f.form->findChild<QMenu*>(QStringLiteral("StavSprakGrupp_de"));
+        if (german && german->actions().size() > 1) {
+            QCOMPARE(german->actions()[0]->objectName(), QStringLiteral("StavSprak_de_DE"));
+            variants = german;
+        }
+        QAction* other = variants->actions().last();
+        const std::string name = other->objectName().mid(10).toStdString();
+        other->trigger();
+        QCOMPARE(featureOf<SpellingUi>(*f.form).language(), name);
+        std::ifstream in(f.path("stavsprak.txt"));
+        std::string kept;
+        std::getline(in, kept);
+        QCOMPARE(kept, name);
+        QVERIFY(menu->title().endsWith(QString::fromStdString(" (" + name + ")")));
+        emit menu->aboutToShow(); // marked when the menu opens again, and its language too
+        QVERIFY(f.form->findChild<QAction*>(QString::fromStdString("StavSprak_" + name))->isChecked());
+        QMenu* again = f.form->findChild<QMenu*>(QStringLiteral("StavSprakGrupp_") +
+                                                 QString::fromStdString(name.substr(0, name.find('_'))));
+        QVERIFY(again && again->menuAction()->isChecked());
+        QVERIFY(!f.form->findChild<QAction*>(QStringLiteral("StavSprak_sv_SE"))->isChecked());
     }
 
     void aLanguageWithoutDictionarySaysSoAndTheListStillWorks() {

@@ -1,6 +1,6 @@
 // The spelling language: the menu item under "Teck/Stav" that shows it and
-// lists every installed dictionary, its file in the program folder, and the
-// offer to follow a lexicon pair's language.
+// lists every installed dictionary by language, its file in the program
+// folder, and the offer to follow a lexicon pair's language.
 #include "spelling/ui/spelling_ui.h"
 
 #include <QAction>
@@ -37,17 +37,41 @@ void SpellingUi::buildLanguageMenu() {
     languageMenu_ = tecken->addMenu(QString());
     languageMenu_->menuAction()->setObjectName(QStringLiteral("StavSprak1"));
     languageMenu_->setObjectName(QStringLiteral("StavSprak1Menu"));
-    // The installed dictionaries are listed when the menu opens.
+    // The installed dictionaries are listed when the menu opens: one item
+    // per language, a language with several variants as a submenu of them,
+    // its main variant first.
     connect(languageMenu_, &QMenu::aboutToShow, this, f_.guard([this] {
         languageMenu_->clear();
+        // clear() leaves the submenus and the group of the last opening.
+        for (QMenu* m : languageMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete m;
+        for (QActionGroup* g : languageMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)) delete g;
         auto* group = new QActionGroup(languageMenu_);
-        for (const std::string& name : lexicon_.dictionaries().installed()) {
-            QAction* a = languageMenu_->addAction(caption(name));
+        const auto addVariant = [&](QMenu* menu, const std::string& name, const QString& text) {
+            QAction* a = menu->addAction(text);
             a->setObjectName(QStringLiteral("StavSprak_") + QString::fromStdString(name));
             a->setCheckable(true);
             a->setChecked(name == language_);
             group->addAction(a);
             connect(a, &QAction::triggered, this, f_.guard([this, name] { chooseLanguage(name); }));
+        };
+        for (const DictionaryGroup& g : groupDictionaries(lexicon_.dictionaries().installed())) {
+            if (g.variants.size() == 1) {
+                addVariant(languageMenu_, g.variants[0], caption(g.variants[0]));
+                continue;
+            }
+            QMenu* sub = languageMenu_->addMenu(QString::fromStdString(g.language));
+            const std::string lang = g.variants[0].substr(0, g.variants[0].find('_'));
+            sub->setObjectName(QStringLiteral("StavSprakGrupp_") + QString::fromStdString(lang));
+            bool chosen = false;
+            for (const std::string& v : g.variants) {
+                const std::string region = swedishRegionName(v);
+                addVariant(sub, v,
+                           QString::fromStdString((region.empty() ? g.language : region) + " (" + v + ")"));
+                chosen = chosen || v == language_;
+            }
+            // The language of the chosen variant is marked too.
+            sub->menuAction()->setCheckable(true);
+            sub->menuAction()->setChecked(chosen);
         }
         languageMenu_->addSeparator();
         languageMenu_->addAction(QStringLiteral("Finska, japanska och latin saknar ordbok"))
