@@ -46,6 +46,7 @@ void SpellingUi::buildLanguageMenu() {
         for (QMenu* m : languageMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete m;
         for (QActionGroup* g : languageMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)) delete g;
         auto* group = new QActionGroup(languageMenu_);
+        auto* languages = new QActionGroup(languageMenu_); // the submenus' marks
         const auto addVariant = [&](QMenu* menu, const std::string& name, const QString& text) {
             QAction* a = menu->addAction(text);
             a->setObjectName(QStringLiteral("StavSprak_") + QString::fromStdString(name));
@@ -69,9 +70,14 @@ void SpellingUi::buildLanguageMenu() {
                            QString::fromStdString((region.empty() ? g.language : region) + " (" + v + ")"));
                 chosen = chosen || v == language_;
             }
-            // The language of the chosen variant is marked too.
+            // The language of the chosen variant is marked as the chosen
+            // item is, and names the variant.
             sub->menuAction()->setCheckable(true);
-            sub->menuAction()->setChecked(chosen);
+            languages->addAction(sub->menuAction());
+            if (chosen) {
+                sub->menuAction()->setChecked(true);
+                sub->setTitle(caption(language_));
+            }
         }
         languageMenu_->addSeparator();
         languageMenu_->addAction(QStringLiteral("Finska, japanska och latin saknar ordbok"))
