@@ -31,7 +31,8 @@ class ShellTest : public QObject {
 void ShellTest::hiddenPartsComeAtTheirFirstUse() {
     const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
-                               QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1")};
+                               QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
+                               QStringLiteral("MemoPH1")};
     {
         FormFixture f;
         f.activate();

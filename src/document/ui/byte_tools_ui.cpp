@@ -41,7 +41,9 @@ std::string shownName(const std::string& file) {
 ByteToolsUi::ByteToolsUi(TForm1& form) : f_(form) {
     buildByHexPanels();
     buildMixPanel();
-    buildHackPanel();
+    panelHack_ = f_.addPanel(QStringLiteral("PanelHack"), QRect(1, 1, 800, 592));
+    // What the hacker picture's panel holds comes when it is first opened.
+    f_.buildWhenAsked([this] { buildHackPanel(); });
     form.onActions(this, {
         {"ByToHex2", &ByteToolsUi::ByToHex2Click},
         {"HexToBy2", &ByteToolsUi::HexToBy2Click},

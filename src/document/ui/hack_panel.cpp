@@ -72,7 +72,12 @@ void fitToWidth(QFrame* panel, const std::array<QPushButton*, 4>& buttons, QPlai
 } // namespace
 
 void ByteToolsUi::buildHackPanel() {
-    QFrame* p = panelHack_ = f_.addPanel(QStringLiteral("PanelHack"), QRect(1, 1, 800, 592));
+    if (memoPH1_) return;
+    QFrame* p = panelHack_;
+    // Made in the design font, as at the window's start, then placed at the
+    // window's scale: the labels take their design sizes from their texts.
+    const bool scaled = f_.scale.sx != 1 || f_.scale.sy != 1;
+    if (scaled) p->setFont(f_.TextFont);
     auto label = [p](const char* name, const QString& text, int x, int y) {
         auto* l = makeComponent<QLabel>(p, QString::fromLatin1(name), QRect(x, y, 10, 18), text);
         l->adjustSize();
@@ -120,9 +125,15 @@ void ByteToolsUi::buildHackPanel() {
             run_->setEnabled(true);
             saveAs_->setEnabled(false);
         });
+    if (scaled) {
+        p->setFont(QFont());
+        for (QObject* o : p->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) placeAtScale(f_, w);
+    }
 }
 
 void ByteToolsUi::Hack1Click() {
+    buildHackPanel();
     std::string& hackFil = f_.doc.HackFil;
     if (auto name = f_.dialogs().openFile(&f_, {{}, {}, QString::fromStdString(hackFil), {}}))
         hackFil = name->toStdString();
