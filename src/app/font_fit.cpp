@@ -158,6 +158,16 @@ void placeChildrenAtScale(TForm1& form, QWidget* container) {
     }
 }
 
+void buildAtScale(TForm1& form, QWidget* container, const std::function<void()>& build) {
+    const bool scaled = form.scale.sx != 1 || form.scale.sy != 1;
+    if (scaled) container->setFont(form.TextFont);
+    build();
+    if (!scaled) return;
+    container->setFont(QFont()); // the window's font again
+    for (QObject* o : container->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) placeAtScale(form, w);
+}
+
 QRect WindowScale::rect(const QRect& d) const {
     return QRect(x(d.x()), y(d.y()), x(d.x() + d.width()) - x(d.x()),
                  y(d.y() + d.height()) - y(d.y()));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 
 class QFont;
 class QWidget;
@@ -49,6 +50,11 @@ void keepInsideWindow(TForm1& form);
 void placeAtScale(TForm1& form, QWidget* component);
 // The same for every component made inside a container that is in place.
 void placeChildrenAtScale(TForm1& form, QWidget* container);
+
+// Runs `build`, which makes the components inside a container that is in
+// place, in the window's design font, as the window's start would have made
+// them, and then places each of them at the window's current scale.
+void buildAtScale(TForm1& form, QWidget* container, const std::function<void()>& build);
 
 // The largest point size the window's own captions take. Above it only the
 // text boxes grow: the window could not be laid out on a 1280-pixel screen.

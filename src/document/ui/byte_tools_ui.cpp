@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/byte_files.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -40,7 +41,8 @@ std::string shownName(const std::string& file) {
 
 ByteToolsUi::ByteToolsUi(TForm1& form) : f_(form) {
     buildByHexPanels();
-    buildMixPanel();
+    panelMix_ = f_.addPanel(QStringLiteral("PanelMix"), QRect(1, 1, 500, 437));
+    f_.buildWhenAsked([this] { buildMixPanel(); });
     panelHack_ = f_.addPanel(QStringLiteral("PanelHack"), QRect(1, 1, 800, 592));
     // What the hacker picture's panel holds comes when it is first opened.
     f_.buildWhenAsked([this] { buildHackPanel(); });
@@ -83,7 +85,11 @@ void ByteToolsUi::buildByHexPanels() {
 }
 
 void ByteToolsUi::buildMixPanel() {
-    panelMix_ = f_.addPanel(QStringLiteral("PanelMix"), QRect(1, 1, 500, 437));
+    if (mix_[0]) return;
+    buildAtScale(f_, panelMix_, [this] { makeMixPanel(); });
+}
+
+void ByteToolsUi::makeMixPanel() {
     const struct {
         const char* caption;
         const char* text;
@@ -296,6 +302,7 @@ void ByteToolsUi::KopieraBlock() {
 }
 
 void ByteToolsUi::FilMixClick() {
+    buildMixPanel();
     panelMix_->show();
     panelMix_->raise();
 }

@@ -59,8 +59,12 @@ class ByteToolsUi : public Feature {
 
   private:
     void buildByHexPanels();
+    // FilMix's panel and the hacker picture's hold their parts from their
+    // first use on; make* makes those parts.
     void buildMixPanel();
     void buildHackPanel();
+    void makeMixPanel();
+    void makeHackPanel();
     HexOptions options() const;
     void prepareHexOutput();
     void appendToOutput(const std::string& text);

@@ -73,11 +73,12 @@ void fitToWidth(QFrame* panel, const std::array<QPushButton*, 4>& buttons, QPlai
 
 void ByteToolsUi::buildHackPanel() {
     if (memoPH1_) return;
+    // The labels take their design sizes from their texts.
+    buildAtScale(f_, panelHack_, [this] { makeHackPanel(); });
+}
+
+void ByteToolsUi::makeHackPanel() {
     QFrame* p = panelHack_;
-    // Made in the design font, as at the window's start, then placed at the
-    // window's scale: the labels take their design sizes from their texts.
-    const bool scaled = f_.scale.sx != 1 || f_.scale.sy != 1;
-    if (scaled) p->setFont(f_.TextFont);
     auto label = [p](const char* name, const QString& text, int x, int y) {
         auto* l = makeComponent<QLabel>(p, QString::fromLatin1(name), QRect(x, y, 10, 18), text);
         l->adjustSize();
@@ -125,11 +126,6 @@ void ByteToolsUi::buildHackPanel() {
             run_->setEnabled(true);
             saveAs_->setEnabled(false);
         });
-    if (scaled) {
-        p->setFont(QFont());
-        for (QObject* o : p->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) placeAtScale(f_, w);
-    }
 }
 
 void ByteToolsUi::Hack1Click() {
