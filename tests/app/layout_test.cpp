@@ -245,6 +245,11 @@ const Scene kScenes[] = {
          f.typeText("x"); // the last tool's message goes, as at start
          f.get("PanelBrN")->show();
      }},
+    {"browser's mirror notice", [](FormFixture& f) {
+         f.typeText("x");
+         f.get("MemoPB21"); // made at its first use
+         f.get("PanelBrows2")->show();
+     }},
     {"Hackerbild", [](FormFixture& f) {
          f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("prov.txt").string()));
          f.trigger("Hack1");

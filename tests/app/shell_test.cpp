@@ -32,7 +32,8 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
     const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
                                QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
-                               QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1")};
+                               QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1"),
+                               QStringLiteral("MemoPB21")};
     {
         FormFixture f;
         f.activate();

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/output_files.h"
 #include "document/ui/document_ui.h"
@@ -52,17 +53,8 @@ BrowserUi::BrowserUi(TForm1& f, LexiconUi& lexicon, HtmlReader& reader, WebState
     connect(nej, &QPushButton::clicked, this, f.guard([this] { ButtonPBrN2Click(); }));
 
     panelBrows2_ = f.addPanel(QStringLiteral("PanelBrows2"), QRect(1, 2, 940, 112));
-    auto* notice = makeComponent<QPlainTextEdit>(panelBrows2_, QStringLiteral("MemoPB21"),
-                                                 QRect(4, 4, 932, 72));
-    QStringList lines;
-    for (const char* l : kMirrorNotice)
-        lines << QString::fromUtf8(l);
-    notice->setPlainText(lines.join(QLatin1Char('\n')));
-    notice->setReadOnly(true);
-    notice->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* disk = makeComponent<QPushButton>(panelBrows2_, QStringLiteral("ButtonPB21"),
-                                            QRect(4, 80, 90, 28), QStringLiteral("Diskfil"));
-    connect(disk, &QPushButton::clicked, this, f.guard([this] { ButtonPB21Click(); }));
+    // Its notice and button come when it is first shown.
+    f.buildWhenAsked([this] { buildMirrorNotice(); });
 
     webLista_ = makeComponent<QListWidget>(f.client(), QStringLiteral("ListBoxWebLista"),
                                            QRect(0, 0, 500, 97));
@@ -145,6 +137,7 @@ void BrowserUi::Browse1Click() {
                 doc.noteWritten(st_.BrowseFil);
                 st_.mirrorOuppdat = false;
             }
+            buildMirrorNotice();
             panelBrows2_->show();
             panelBrows2_->raise();
             reader_.showRedLine();
@@ -152,6 +145,23 @@ void BrowserUi::Browse1Click() {
     }
     // Cancelled too: the browser shows the last address again.
     if (StartBrowser()) st_.BrowserStartad = true;
+}
+
+void BrowserUi::buildMirrorNotice() {
+    if (panelBrows2_->findChild<QPlainTextEdit*>()) return;
+    buildAtScale(f_, panelBrows2_, [this] {
+        auto* notice = makeComponent<QPlainTextEdit>(panelBrows2_, QStringLiteral("MemoPB21"),
+                                                     QRect(4, 4, 932, 72));
+        QStringList lines;
+        for (const char* l : kMirrorNotice)
+            lines << QString::fromUtf8(l);
+        notice->setPlainText(lines.join(QLatin1Char('\n')));
+        notice->setReadOnly(true);
+        notice->setLineWrapMode(QPlainTextEdit::NoWrap);
+        auto* disk = makeComponent<QPushButton>(panelBrows2_, QStringLiteral("ButtonPB21"),
+                                                QRect(4, 80, 90, 28), QStringLiteral("Diskfil"));
+        connect(disk, &QPushButton::clicked, this, f_.guard([this] { ButtonPB21Click(); }));
+    });
 }
 
 void BrowserUi::ButtonPB21Click() {

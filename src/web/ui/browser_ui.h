@@ -52,6 +52,8 @@ class BrowserUi : public QObject {
     std::string browserProgram() const;
 
   private:
+    // The notice on PanelBrows2 and its button, at the panel's first showing.
+    void buildMirrorNotice();
     void closeWebList();
     // Builds the address of a link for a word and sends it to the browser.
     void openLink(const std::string& link, const WebPairs& pairs, const std::string& word);
