@@ -33,7 +33,7 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
                                QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
                                QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1"),
-                               QStringLiteral("MemoPB21")};
+                               QStringLiteral("MemoPB21"), QStringLiteral("EditPK1")};
     {
         FormFixture f;
         f.activate();

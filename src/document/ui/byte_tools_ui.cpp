@@ -72,6 +72,15 @@ void ByteToolsUi::buildByHexPanels() {
     }
 
     panelKlipp_ = f_.addPanel(QStringLiteral("PanelKlipp"), QRect(1, 1, 360, 96));
+    f_.buildWhenAsked([this] { buildKlippPanel(); });
+}
+
+void ByteToolsUi::buildKlippPanel() {
+    if (editPK1_) return;
+    buildAtScale(f_, panelKlipp_, [this] { makeKlippPanel(); });
+}
+
+void ByteToolsUi::makeKlippPanel() {
     labelPK1_ = label(panelKlipp_, "LabelPK1", {}, 8, 4);
     labelPK2_ = label(panelKlipp_, "LabelPK2", {}, 8, 22);
     editPK1_ = makeComponent<QLineEdit>(panelKlipp_, QStringLiteral("EditPK1"), QRect(8, 42, 70, 24),
@@ -237,6 +246,7 @@ void ByteToolsUi::Klistrablock1Click() {
 }
 
 void ByteToolsUi::LasFillangd() {
+    buildKlippPanel();
     TForm1::setLabelCaption(labelPK1_, QStringLiteral("Inläsning av fillängd"));
     TForm1::setLabelCaption(labelPK2_, {});
     labelPK3_->hide();

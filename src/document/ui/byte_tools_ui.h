@@ -59,8 +59,10 @@ class ByteToolsUi : public Feature {
 
   private:
     void buildByHexPanels();
-    // FilMix's panel and the hacker picture's hold their parts from their
-    // first use on; make* makes those parts.
+    // The block tools' panel, FilMix's and the hacker picture's hold their
+    // parts from their first use on; make* makes those parts.
+    void buildKlippPanel();
+    void makeKlippPanel();
     void buildMixPanel();
     void buildHackPanel();
     void makeMixPanel();
