@@ -21,20 +21,8 @@ for tool in Xvfb xdotool; do
 done
 source "$src/bench/text_lib.sh"
 
-work="$(mktemp -d)"
-# Xvfb picks a free display itself and writes its number to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-read -r number < "$work/display"
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-# A filled program folder with nothing to add, as at every later start.
-export VOKABO_HOME="$work/home"
-"$src/build/bench/bench_fill" "$VOKABO_HOME" "$src/build/data" "$src/build/media" "$src/data"
-cd "$work"
+source "$src/bench/window_lib.sh"
+start_window_bench "$src"
 
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 shown() { # pid: waits until the process shows a window (at most a minute)

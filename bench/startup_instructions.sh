@@ -16,18 +16,8 @@ for tool in valgrind Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-read -r number < "$work/display"
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-export VOKABO_HOME="$work/home"
-"$src/build/bench/bench_fill" "$VOKABO_HOME" "$src/build/data" "$src/build/media" "$src/data"
-cd "$work"
+source "$src/bench/window_lib.sh"
+start_window_bench "$src"
 
 # count COMMAND: the instructions of one run until its window is shown and
 # idle (shown, then three quiet seconds under valgrind).
