@@ -67,16 +67,21 @@ TEST(Keyboard, GroupLabels) {
     EXPECT_EQ(groupLabel("ab"), "ab");
 }
 
+// The slots offered for a code, each candidate followed by the rest of its
+// code, as "中,中国lg,".
+std::string wubiSlots(const std::vector<std::string>& lines, std::string_view kod,
+                      std::array<std::string, 10>& k, std::array<std::string, 10>& rest) {
+    wubiCandidates(lines, kod, k, rest);
+    std::string out;
+    for (size_t i = 0; i < k.size() && !k[i].empty(); ++i) out += k[i] + rest[i] + ",";
+    return out;
+}
+
 TEST(Wubi, CandidatesOfTheTypedCodeAndOfLongerCodesBeginningWithIt) {
     const std::vector<std::string> lines = {".a", "工", "戈", ".aa", "式", "工工", ".aaa", "工",
                                             ".ab", "节", ".b", "了"};
     std::array<std::string, 10> k, rest;
-    const auto slots = [&](std::string_view kod) {
-        wubiCandidates(lines, kod, k, rest);
-        std::string out;
-        for (size_t i = 0; i < k.size() && !k[i].empty(); ++i) out += k[i] + rest[i] + ",";
-        return out;
-    };
+    const auto slots = [&](std::string_view kod) { return wubiSlots(lines, kod, k, rest); };
     // The code's own candidates, then those of longer codes with the rest of
     // their code; never a candidate of a code that does not begin with it.
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -110,12 +115,7 @@ TEST(Wubi, LongerCodesOfferTheMostCommonFirst) {
         ".khlg", "中国\t1220", ".kht", "路\t755", ".khtk", "路\t755", "踩", ".khu", "足\t216", "蹦\t1220",
         ".ki", "叶\t9"};
     std::array<std::string, 10> k, rest;
-    const auto slots = [&](std::string_view kod) {
-        wubiCandidates(lines, kod, k, rest);
-        std::string out;
-        for (size_t i = 0; i < k.size() && !k[i].empty(); ++i) out += k[i] + rest[i] + ",";
-        return out;
-    };
+    const auto slots = [&](std::string_view kod) { return wubiSlots(lines, kod, k, rest); };
     const std::pair<std::string_view, std::string_view> cases[] = {
         {".kh", "中,中国lg,蹦u,路t,足u,\xF0\xA7\x9D\xA3" "aa,踩tk,"},
         {".kht", "路,踩k,"},
