@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core desktop-file-utils
+  # The icon's pictures are drawn from its SVG at build time.
+  librsvg2-bin
   # Japanese letters in the result boxes and the Output box (DejaVu has Greek
   # and Cyrillic).
   fonts-ipafont-gothic

@@ -17,6 +17,7 @@
 #include "app/install_layout.h"
 #include "app/program_folder.h"
 #include "app/tform1.h"
+#include "app/window_icon.h"
 #include "document/ui/document_ui.h"
 #include "textcode/files.h"
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     // start). One helper keeps such fills two-way.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     vokabo::installSwedishTranslations(app);
-    app.setWindowIcon(QIcon(QStringLiteral(":/vokabo.svg")));
+    app.setWindowIcon(vokabo::windowIcon());
     app.setDesktopFileName(QStringLiteral("vokabo"));
     vokabo::QtDialogs dialogs;
     std::vector<std::string> notes;

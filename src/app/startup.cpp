@@ -49,6 +49,7 @@ void TForm1::Uppstart() {
     doc.UtfilAnsi = false;
 
     for (Feature* f : features_) f->startUp();
+    layoutOutputBox();
 }
 
 // A screen smaller than the design size (a desktop that scales its pixels)

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "document/ui/document_ui.h"
+#include "app/window_icon.h"
 #include "form_fixture.h"
 
 using namespace vokabo;
@@ -23,6 +24,7 @@ class ShellTest : public QObject {
     void closing();
     void outputBoxHooksChangeOrSwallowKeys();
     void errorsInHandlersReachTheErrorBox();
+    void windowIconHasEverySize();
 };
 
 // The start makes no dear hidden part: a start that made them would be as
@@ -308,4 +310,16 @@ void ShellTest::errorsInHandlersReachTheErrorBox() {
 }
 
 QTEST_MAIN(ShellTest)
+// The window's icon comes from pictures, which Qt reads without its SVG
+// module: an icon read from the SVG alone was empty.
+void ShellTest::windowIconHasEverySize() {
+    const QIcon icon = windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 24, 32, 48, 64}) {
+        const QPixmap p = icon.pixmap(QSize(size, size));
+        QCOMPARE(p.size(), QSize(size, size));
+        QVERIFY(p.toImage().pixelColor(size / 2, size / 8).alpha() > 0);
+    }
+}
+
 #include "shell_test.moc"
