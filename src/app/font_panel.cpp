@@ -141,29 +141,12 @@ void FontPanel::ButtonPF2Click() {
     // The size is checked first, so a bad number changes no font at all.
     const int size = strToInt(edits_[1]->text());
     FontCharset = charsetNumber(edits_[2]->text());
-    const int charset = platformCharset(FontCharset);
-    const QString name = edits_[0]->text();
-    const QString style = edits_[3]->text();
-
-    auto fontFor = [&](const QFont& base, bool withStyle, int maxSize) {
-        QFont font = base;
-        font.setFamily(name);
-        if (size > 0) font.setPointSize(std::min(size, maxSize));
-        font.setBold(withStyle && (style == QLatin1String("fsBold") ||
-                                   style == QLatin1String("fsBold,fsItalic")));
-        font.setItalic(withStyle && (style == QLatin1String("fsItalic") ||
-                                     style == QLatin1String("fsBold,fsItalic")));
-        return font;
-    };
-    auto apply = [&](QWidget* w, bool withStyle, int maxSize) {
-        if (!w) return;
-        w->setFont(fontFor(w->font(), withStyle, maxSize));
-        w->setProperty("fontCharset", charset);
-    };
+    chosen_ = Chosen{edits_[0]->text(), size, edits_[3]->text(), platformCharset(FontCharset)};
     // The window's captions and one-line boxes grow up to the size at which
     // the window can still be laid out; the text boxes take any size.
     // Parts not built yet are left so: they are placed at the window's scale
-    // when they are made (placeAtScale).
+    // when they are made (placeAtScale), and a text box made then takes the
+    // font here (fitTextBox).
     apply(&f_, true, kMaxWindowPointSize);
     for (const char* n : {"SynEdit2", "SynEdit3", "SynEdit6", "SynEditKinteck", "MemoWW"})
         apply(f_.findChild<QWidget*>(QString::fromLatin1(n)), true, kMaxTextPointSize);
@@ -173,6 +156,22 @@ void FontPanel::ButtonPF2Click() {
     panel_->hide();
     f_.SynEdit2()->setFocus();
 }
+
+void FontPanel::apply(QWidget* w, bool withStyle, int maxSize) const {
+    if (!w || !chosen_) return;
+    const Chosen& c = *chosen_;
+    QFont font = w->font();
+    font.setFamily(c.name);
+    if (c.size > 0) font.setPointSize(std::min(c.size, maxSize));
+    font.setBold(withStyle && (c.style == QLatin1String("fsBold") ||
+                               c.style == QLatin1String("fsBold,fsItalic")));
+    font.setItalic(withStyle && (c.style == QLatin1String("fsItalic") ||
+                                 c.style == QLatin1String("fsBold,fsItalic")));
+    w->setFont(font);
+    w->setProperty("fontCharset", c.charset);
+}
+
+void FontPanel::fitTextBox(QWidget* box) const { apply(box, true, kMaxTextPointSize); }
 
 void FontPanel::ButtonPF3Click() {
     panel_->hide();

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <optional>
 
 class QFrame;
 class QLineEdit;
+class QWidget;
 
 #include "app/feature.h"
 
@@ -31,11 +34,24 @@ class FontPanel : public Feature {
     // "ANSI_CHARSET" 0, a number itself, anything else 0.
     static int charsetNumber(const QString& text);
 
+    // A text box made after a font was chosen (a part made at its first
+    // use) takes the font that the text boxes there were given.
+    void fitTextBox(QWidget* box) const;
+
   private:
     TForm1& f_;
     QFrame* panel_;
     QLineEdit* edits_[4] = {};
+    // What "OK" applied last.
+    struct Chosen {
+        QString name;
+        int size = 0;
+        QString style;
+        int charset = 0; // as the platform takes it
+    };
+    std::optional<Chosen> chosen_;
     void ensureBuilt(); // the panel's labels, boxes and buttons, once
+    void apply(QWidget* w, bool withStyle, int maxSize) const;
 };
 
 } // namespace vokabo

@@ -13,6 +13,7 @@ class FontPanelTest : public QObject {
     void okAppliesNameSizeStyleAndCharset();
     void newFontFillsTheBoxes();
     void badSizeChangesNothing();
+    void aTextBoxMadeLaterTakesTheChosenFont();
 };
 
 void FontPanelTest::okAppliesNameSizeStyleAndCharset() {
@@ -77,6 +78,25 @@ void FontPanelTest::badSizeChangesNothing() {
     QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("\"12.5\" är inget giltigt heltal.")});
     QCOMPARE(f.box()->font(), before);
     QVERIFY(f.shown("PanelFont"));
+}
+
+// The word-wrap view is made at its first use: after a font larger than the
+// window's captions take, it has the text boxes' size all the same.
+void FontPanelTest::aTextBoxMadeLaterTakesTheChosenFont() {
+    FormFixture f;
+    QVERIFY(!f.form->findChild<QWidget*>(QStringLiteral("MemoWW")));
+    FontPanel& p = f.form->fontPanel();
+    p.EditPF(2)->setText(QStringLiteral("22"));
+    p.EditPF(3)->setText(QStringLiteral("UNICODE"));
+    p.EditPF(4)->setText(QStringLiteral("fsBold"));
+    f.click("ButtonPF2");
+    QCOMPARE(f.form->font().pointSize(), kMaxWindowPointSize);
+    f.trigger("WordWrap1");
+    for (QWidget* w : {f.get("MemoWW"), f.get("SynEdit2")}) {
+        QCOMPARE(w->font().pointSize(), 22);
+        QVERIFY(w->font().bold());
+        QCOMPARE(w->property("fontCharset").toInt(), 4);
+    }
 }
 
 QTEST_MAIN(FontPanelTest)

@@ -1,5 +1,6 @@
 // "Översätt", the word lists from look-up mode and the lexicon view, as a
 // user meets them, over the UTF-8 test lexicons.
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,6 +69,12 @@ class TranslationUiTest : public QObject {
         f.typeText("0"); // the whole list, with "Sök i Ordlista"
         QCOMPARE(comments(f), QStringLiteral("husbil"));
         QVERIFY(f.shown("ButtonFindList"));
+        // Its search opens on the word looked up.
+        f.click("ButtonFindList");
+        auto* find = f.form->findChild<QDialog*>(QStringLiteral("FindDialog3"));
+        QVERIFY(find && find->isVisible());
+        QCOMPARE(find->findChild<QLineEdit*>(QStringLiteral("FindText"))->text(), QStringLiteral("hus"));
+        find->reject();
         f.typeText(" x");
         QVERIFY(!f.shown("ButtonFindList"));
     }

@@ -16,6 +16,7 @@
 
 #include "app/components.h"
 #include "app/font_fit.h"
+#include "app/font_panel.h"
 #include "app/tform1.h"
 #include "document/line_ends.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -48,25 +49,19 @@ QString joinLines(const std::vector<std::string>& lines) {
 } // namespace
 
 WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
-    memoWW_ = makeComponent<QPlainTextEdit>(form.client(), QStringLiteral("MemoWW"), QRect(8, 4, 150, 90));
-    memoWW_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memoWW_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memoWW_->hide();
-
     panelSInfo_ = form.addPanel(QStringLiteral("PanelSINFO"), QRect(368, 1, 378, 74));
-    // Its note comes when the search first shows it.
-    form.buildWhenAsked([this] { buildSearchNote(); });
-    find_[0] = buildFindDialog("FindDialog2", QStringLiteral("Sök i Utfilruta"), 0);
-    find_[1] = buildFindDialog("FindDialog3", QStringLiteral("Sök i Ordlista"), 1);
+    // The view, the note and the find dialogs come at their first use.
+    form.buildWhenAsked([this] {
+        ensureView();
+        buildSearchNote();
+        findDialog(0);
+        findDialog(1);
+    });
 
     OutputBox* box = form.SynEdit2();
     connect(box->document(), &QTextDocument::contentsChange, this,
             [this, box](int pos, int removed, int added) {
-                mirror(box->document(), memoWW_->document(), pos, removed, added);
-            });
-    connect(memoWW_->document(), &QTextDocument::contentsChange, this,
-            [this, box](int pos, int removed, int added) {
-                mirror(memoWW_->document(), box->document(), pos, removed, added);
+                if (memoWW_) mirror(box->document(), memoWW_->document(), pos, removed, added);
             });
 
     form.onAction(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
@@ -80,6 +75,33 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
     form.onAction(QStringLiteral("SelectAll1"), [box] { box->selectAll(); });
     if (auto* b = form.component<QPushButton>(QStringLiteral("ButtonFindList")))
         connect(b, &QPushButton::clicked, this, form.guard([this] { ButtonFindListClick(); }));
+}
+
+void WordWrapUi::ensureView() {
+    if (memoWW_) return;
+    memoWW_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoWW"), QRect(8, 4, 150, 90));
+    memoWW_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoWW_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoWW_->hide();
+    placeAtScale(f_, memoWW_);
+    f_.fontPanel().fitTextBox(memoWW_);
+    OutputBox* box = f_.SynEdit2();
+    connect(memoWW_->document(), &QTextDocument::contentsChange, this,
+            [this, box](int pos, int removed, int added) {
+                mirror(memoWW_->document(), box->document(), pos, removed, added);
+            });
+}
+
+QPlainTextEdit* WordWrapUi::MemoWW() {
+    ensureView();
+    return memoWW_;
+}
+
+QDialog* WordWrapUi::findDialog(int index) {
+    if (!find_[index])
+        find_[index] = index == 0 ? buildFindDialog("FindDialog2", QStringLiteral("Sök i Utfilruta"), 0)
+                                  : buildFindDialog("FindDialog3", QStringLiteral("Sök i Ordlista"), 1);
+    return find_[index];
 }
 
 void WordWrapUi::buildSearchNote() {
@@ -142,7 +164,7 @@ QDialog* WordWrapUi::buildFindDialog(const char* name, const QString& title, int
 }
 
 void WordWrapUi::outputLaidOut(const QRect& box) {
-    if (memoWW_->isHidden()) return;
+    if (!memoWW_ || memoWW_->isHidden()) return;
     memoWW_->setGeometry(box.x(), box.y(), box.width() / 2, box.height());
 }
 
@@ -180,6 +202,7 @@ void WordWrapUi::mirror(QTextDocument* from, QTextDocument* to, int pos, int rem
 }
 
 void WordWrapUi::WordWrap1Click() {
+    ensureView();
     const bool open = memoWW_->isHidden();
     f_.action(QStringLiteral("WordWrap1"))
         ->setText(open ? QStringLiteral("Stäng WordWrap") : QStringLiteral("Oppna WordWrap"));
@@ -222,12 +245,12 @@ void WordWrapUi::applyToView(const QString& text) {
 }
 
 void WordWrapUi::abortradslut1Click() {
-    if (memoWW_->isHidden()) return;
+    if (!memoWW_ || memoWW_->isHidden()) return;
     applyToView(joinLines(RadslutBort(splitLines(memoWW_->toPlainText()))));
 }
 
 void WordWrapUi::addradslut1Click() {
-    if (memoWW_->isHidden()) return;
+    if (!memoWW_ || memoWW_->isHidden()) return;
     // The displayed lines of each line of the view, as the view wraps them now.
     std::vector<std::vector<std::string>> view;
     QAbstractTextDocumentLayout* layout = memoWW_->document()->documentLayout();
@@ -257,6 +280,7 @@ void WordWrapUi::Find2Click() {
     buildSearchNote();
     panelSInfo_->show();
     panelSInfo_->raise();
+    findDialog(0);
     findStatus_[0]->clear();
     showFindDialog(0);
 }
@@ -278,6 +302,7 @@ void WordWrapUi::FindDialog2Close() {
 }
 
 void WordWrapUi::ButtonFindListClick() {
+    findDialog(1);
     findStatus_[1]->clear();
     showFindDialog(1);
 }
@@ -286,7 +311,7 @@ void WordWrapUi::findNext(int dialog, bool backward) {
     QPlainTextEdit* target = dialog == 0 ? static_cast<QPlainTextEdit*>(f_.SynEdit2())
                                          : f_.lexicon().SynEdit3();
     if (dialog == 1)
-        if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+        if (auto* stav = f_.findChild<QWidget*>(QStringLiteral("MemoStav"))) stav->hide();
     const QString what = findText_[dialog]->text();
     if (what.isEmpty()) return;
     const QString text = target->toPlainText();

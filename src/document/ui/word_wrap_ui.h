@@ -28,9 +28,10 @@ class WordWrapUi : public QObject, public Feature {
 
     void outputLaidOut(const QRect& box) override;
 
-    QPlainTextEdit* MemoWW() const { return memoWW_; }
-    QDialog* FindDialog2() const { return find_[0]; }
-    QDialog* FindDialog3() const { return find_[1]; }
+    // The view and the find dialogs are made at their first use; these make them.
+    QPlainTextEdit* MemoWW();
+    QDialog* FindDialog2() { return findDialog(0); }
+    QDialog* FindDialog3() { return findDialog(1); }
 
     void WordWrap1Click();
     void abortradslut1Click(); // "Ta bort Radslut"
@@ -44,6 +45,8 @@ class WordWrapUi : public QObject, public Feature {
     void FindDialog2Close();
 
   private:
+    void ensureView();
+    QDialog* findDialog(int index);
     void buildSearchNote(); // the note on PanelSINFO, at its first showing
     QDialog* buildFindDialog(const char* name, const QString& title, int index);
     void showFindDialog(int index);

@@ -8,7 +8,9 @@
 #include <QTextBlock>
 #include <limits>
 
+#include "app/feature_of.h"
 #include "app/tform1.h"
+#include "document/ui/word_wrap_ui.h"
 #include "lexicon/letter_files.h"
 #include "lexicon/sok_lex.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -89,7 +91,8 @@ void WordListsUi::search(char32_t key) {
 }
 
 void WordListsUi::ListVisa() {
-    if (auto* dlg = f_.component<QDialog>(QStringLiteral("FindDialog3")))
+    // The list's search starts from the word looked up.
+    if (QDialog* dlg = featureOf<WordWrapUi>(f_).FindDialog3())
         if (auto* what = dlg->findChild<QLineEdit*>())
             what->setText(QString::fromStdString(lexicon_.view.Edit1));
     if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
