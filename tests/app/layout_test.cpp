@@ -273,7 +273,14 @@ const Scene kScenes[] = {
          f.click("ButtonMus3"); // and hex display: the widest captions
      }},
     {"search and its note", [](FormFixture& f) { f.trigger("Find2"); }},
-    {"ByToHex", [](FormFixture& f) { f.trigger("ByToHex2"); }},
+    {"ByToHex", [](FormFixture& f) {
+         f.dialogs.openAnswers.push_back(QString::fromStdString(f.path("prov.txt").string()));
+         f.trigger("ByToHex2");
+     }},
+    {"save question", [](FormFixture& f) {
+         f.typeText("en längre text");
+         f.trigger("Nytt1");
+     }},
     {"HexToBy", [](FormFixture& f) { f.trigger("HexToBy2"); }},
     {"block copy", [](FormFixture& f) { f.trigger("Klippblock1"); }},
     {"block paste", [](FormFixture& f) { f.trigger("Klistrablock1"); }},

@@ -58,21 +58,36 @@ ByteToolsUi::ByteToolsUi(TForm1& form) : f_(form) {
 
 void ByteToolsUi::buildByHexPanels() {
     panelByHex_ = f_.addPanel(QStringLiteral("PanelByHex"), QRect(8, 5, 234, 98));
-    ascii_ = makeComponent<QCheckBox>(panelByHex_, QStringLiteral("CheckBoxByHex1"),
-                                      QRect(8, 6, 220, 22), QStringLiteral("Med ASCII-tecken"));
-    lowerOnly_ = makeComponent<QCheckBox>(panelByHex_, QStringLiteral("CheckBoxByHex2"),
-                                          QRect(8, 32, 220, 22), QStringLiteral("Bara små bokstäver"));
-    QObject::connect(button(panelByHex_, "ButtonPByHex1", QStringLiteral("OK"), QRect(8, 62, 75, 28)),
-                     &QPushButton::clicked, panelByHex_, f_.guard([this] { ButtonPByHex1Click(); }));
-
     panelAlert_ = f_.addPanel(QStringLiteral("PanelAlert"), QRect(240, 2, 549, 104));
-    for (int i = 0; i < 5; ++i) {
-        alert_[i] = makeComponent<QLabel>(panelAlert_, QStringLiteral("LabelPA%1").arg(i + 1),
-                                          QRect(8, 4 + 19 * i, 535, 18));
-    }
+    f_.buildWhenAsked([this] {
+        buildByHexPanel();
+        buildAlertPanel();
+    });
 
     panelKlipp_ = f_.addPanel(QStringLiteral("PanelKlipp"), QRect(1, 1, 360, 96));
     f_.buildWhenAsked([this] { buildKlippPanel(); });
+}
+
+void ByteToolsUi::buildByHexPanel() {
+    if (ascii_) return;
+    buildAtScale(f_, panelByHex_, [this] {
+        ascii_ = makeComponent<QCheckBox>(panelByHex_, QStringLiteral("CheckBoxByHex1"),
+                                          QRect(8, 6, 220, 22), QStringLiteral("Med ASCII-tecken"));
+        lowerOnly_ = makeComponent<QCheckBox>(panelByHex_, QStringLiteral("CheckBoxByHex2"),
+                                              QRect(8, 32, 220, 22), QStringLiteral("Bara små bokstäver"));
+        QObject::connect(button(panelByHex_, "ButtonPByHex1", QStringLiteral("OK"), QRect(8, 62, 75, 28)),
+                         &QPushButton::clicked, panelByHex_, f_.guard([this] { ButtonPByHex1Click(); }));
+    });
+}
+
+void ByteToolsUi::buildAlertPanel() {
+    if (alert_[0]) return;
+    buildAtScale(f_, panelAlert_, [this] {
+        for (int i = 0; i < 5; ++i) {
+            alert_[i] = makeComponent<QLabel>(panelAlert_, QStringLiteral("LabelPA%1").arg(i + 1),
+                                              QRect(8, 4 + 19 * i, 535, 18));
+        }
+    });
 }
 
 void ByteToolsUi::buildKlippPanel() {
@@ -130,10 +145,13 @@ void ByteToolsUi::hideTransient() {
 }
 
 HexOptions ByteToolsUi::options() const {
+    // Boxes not made yet were never ticked.
+    if (!ascii_) return {};
     return {ascii_->isChecked(), lowerOnly_->isChecked()};
 }
 
 void ByteToolsUi::showAlert(const QString& line3, const QString& line4) {
+    buildAlertPanel();
     for (QLabel* l : alert_) l->clear();
     alert_[0]->setText(QStringLiteral("Åtgärden avbryts! Denna ruta försvinner när du skriver i Utfilrutan."));
     alert_[2]->setText(line3);
@@ -146,6 +164,7 @@ void ByteToolsUi::showAlert(const QString& line3, const QString& line4) {
 }
 
 void ByteToolsUi::showReport(const std::vector<std::string>& lines) {
+    buildAlertPanel();
     for (size_t i = 0; i < std::size(alert_); ++i) {
         alert_[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
         alert_[i]->setPalette(alert_[0]->palette());
@@ -193,6 +212,7 @@ void ByteToolsUi::ByToHex2Click() {
     if (!name) return;
     s_.ByteFil = utf8(*name);
     if (fileExists(s_.ByteFil)) {
+        buildByHexPanel();
         panelByHex_->show();
         panelByHex_->raise();
     }

@@ -59,8 +59,11 @@ class ByteToolsUi : public Feature {
 
   private:
     void buildByHexPanels();
-    // The block tools' panel, FilMix's and the hacker picture's hold their
-    // parts from their first use on; make* makes those parts.
+    // Each panel holds its parts from its first use on: the ByToHex
+    // options, the alert, the block tools', FilMix's and the hacker
+    // picture's. build* makes them once, at the window's scale.
+    void buildByHexPanel();
+    void buildAlertPanel();
     void buildKlippPanel();
     void makeKlippPanel();
     void buildMixPanel();

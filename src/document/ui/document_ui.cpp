@@ -322,6 +322,7 @@ void DocumentUi::SaveOfUtfil1Click() {
 }
 
 void DocumentUi::AskSaveUtfil() {
+    ensureExitPanel();
     panelExit_->show();
     panelExit_->raise();
     const QString joined = f_.SynEdit2()->Lines().join(QString());

@@ -72,10 +72,14 @@ class DocumentUi : public Feature {
     // is in it.
     std::string mirrorForLoad();
     bool askSave(const std::string& caption, std::string& chosen);
+    // The save question's frame; its icon, text and buttons at its first use.
     void buildExitPanel();
+    void ensureExitPanel();
+    void makeExitPanel();
 
     TForm1& f_;
     QFrame* panelExit_ = nullptr;
+    bool exitBuilt_ = false;
     QLabel* label15_ = nullptr;
 };
 

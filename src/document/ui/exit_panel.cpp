@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "app/first_show.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 
@@ -14,6 +15,17 @@ namespace vokabo {
 
 void DocumentUi::buildExitPanel() {
     panelExit_ = f_.addPanel(QStringLiteral("PanelExit"), QRect(295, 180, 380, 120));
+    // What it holds comes when the question is first asked.
+    f_.buildWhenAsked([this] { ensureExitPanel(); });
+}
+
+void DocumentUi::ensureExitPanel() {
+    if (exitBuilt_) return;
+    exitBuilt_ = true;
+    buildAtScale(f_, panelExit_, [this] { makeExitPanel(); });
+}
+
+void DocumentUi::makeExitPanel() {
     auto* icon = new QLabel(panelExit_);
     icon->setObjectName(QStringLiteral("ImagePExit"));
     // The style's icon is looked up in the desktop's icon theme, which is dear:
