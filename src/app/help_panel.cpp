@@ -30,20 +30,34 @@ const QRect kMemoDesign(1, 1, 645, 390);
 
 HelpPanel::HelpPanel(TForm1& form) : f_(form) {
     panel_ = form.addPanel(QStringLiteral("PanelBruks"), kPanelDesign);
-    memo_ = makeComponent<QPlainTextEdit>(panel_, QStringLiteral("MemoBruks1"), kMemoDesign);
-    memo_->setReadOnly(true);
-    // The texts are written with their own line breaks: a line is never
-    // broken again, and the panel is made wide enough for the longest.
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setPlainText(QStringLiteral("MemoBruks1"));
-    memo_->viewport()->installEventFilter(this);
+    // Its view comes with the first help text.
+    form.buildWhenAsked([this] { ensureBuilt(); });
     for (const HelpText& h : kHelpTexts) {
         const QString file = QString::fromLatin1(h.file);
         form.onAction(QString::fromLatin1(h.item), [this, file] { showHelp(file); });
     }
 }
 
+void HelpPanel::ensureBuilt() {
+    if (memo_) return;
+    buildAtScale(f_, panel_, [this] {
+        memo_ = makeComponent<QPlainTextEdit>(panel_, QStringLiteral("MemoBruks1"), kMemoDesign);
+        memo_->setReadOnly(true);
+        // The texts are written with their own line breaks: a line is never
+        // broken again, and the panel is made wide enough for the longest.
+        memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo_->setPlainText(QStringLiteral("MemoBruks1"));
+        memo_->viewport()->installEventFilter(this);
+    });
+}
+
+QPlainTextEdit* HelpPanel::MemoBruks1() {
+    ensureBuilt();
+    return memo_;
+}
+
 void HelpPanel::showHelp(const QString& file) {
+    ensureBuilt();
     panel_->show();
     panel_->raise();
     memo_->clear();
@@ -97,11 +111,11 @@ void HelpPanel::fitToWindow() {
 }
 
 void HelpPanel::outputLaidOut(const QRect&) {
-    if (!panel_->isHidden()) fitToWindow();
+    if (memo_ && !panel_->isHidden()) fitToWindow();
 }
 
 bool HelpPanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == memo_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    if (memo_ && watched == memo_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         panel_->hide();
         return true;
     }

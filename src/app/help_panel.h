@@ -32,7 +32,7 @@ class HelpPanel : public QObject, public Feature {
     explicit HelpPanel(TForm1& form);
 
     QFrame* PanelBruks() const { return panel_; }
-    QPlainTextEdit* MemoBruks1() const { return memo_; }
+    QPlainTextEdit* MemoBruks1(); // made at its first use
     // Shows the help file; a file that cannot be read goes to the error box
     // and leaves no empty panel behind.
     void showHelp(const QString& file);
@@ -43,6 +43,7 @@ class HelpPanel : public QObject, public Feature {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    void ensureBuilt(); // the view, with the first help text
     void fitToWindow();
     int textWidth(); // of the longest line, in the memo's font
 
