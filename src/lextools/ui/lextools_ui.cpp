@@ -66,13 +66,16 @@ private:
 LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
     : QObject(&form), f_(form), lexicon_(lexicon) {
     setObjectName(QStringLiteral("lexToolsUi"));
-    buildStatus();
     // The panels' frames now, in their place among the window's components;
     // what they hold when a tool is first chosen (ensureBuilt).
     panelSam_ = f_.addPanel(QStringLiteral("PanelSam1"), QRect(240, 24, 640, 250));
     panelTx_ = f_.addPanel(QStringLiteral("PanelTxtKontr"), QRect(95, 4, 470, 210));
     panelList_ = f_.addPanel(QStringLiteral("PanelSamList"), QRect(298, 2, 545, 257));
     f_.buildWhenAsked([this] { ensureBuilt(); });
+    // The reversal's message goes at the next change of the Output box.
+    f_.SynEdit2()->addChangeHook([this] {
+        if (edit5_) edit5_->hide();
+    });
     f_.onAction(QStringLiteral("Insortering1"), [this] { Insortering1Click(); });
     f_.onAction(QStringLiteral("Lexomv1"), [this] { Lexomv1Click(); });
     f_.onAction(QStringLiteral("LexList1"), [this] { LexList1Click(); });
@@ -85,12 +88,14 @@ LexToolsUi::LexToolsUi(TForm1& form, LexiconUi& lexicon)
 void LexToolsUi::ensureBuilt() {
     if (built_) return;
     built_ = true;
+    buildStatus();
     buildSamPanel();
     buildCheckPanel();
     buildMergePanel();
     for (QWidget* p : {panelSam_, panelTx_, panelList_}) placeChildrenAtScale(f_, p);
 }
 
+// Made with the panels, placed at the window's scale; shown by the tools only.
 void LexToolsUi::buildStatus() {
     // The status line sits above the maintenance panel, so the panel's title
     // stays readable while both are shown, and grows to its message.
@@ -103,7 +108,6 @@ void LexToolsUi::buildStatus() {
     edit5_ = edit(f_.client(), "Edit5", QString(), QRect(240, 24, 400, 22));
     edit5_->setReadOnly(true);
     edit5_->hide();
-    f_.SynEdit2()->addChangeHook([this] { edit5_->hide(); });
     bar_ = f_.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     if (!bar_) {
         bar_ = new QProgressBar(f_.client());
@@ -112,6 +116,8 @@ void LexToolsUi::buildStatus() {
     bar_->setRange(0, 100);
     bar_->resize(200, 16);
     bar_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(edit3_), static_cast<QWidget*>(edit5_), static_cast<QWidget*>(bar_)})
+        placeAtScale(f_, w);
 }
 
 void LexToolsUi::buildSamPanel() {

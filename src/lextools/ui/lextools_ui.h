@@ -2,7 +2,9 @@
 // PanelSam1 with its dispatcher "Kör" (insertion, reversal, lexicon to list,
 // list reversal), the text check panel, the list merge panel, the word count,
 // the status line Edit3, the merge message box Edit5 and the progress bar.
-// Built once from TForm1's constructor; the work is done by the core tools.
+// The frames are made with the window; what they hold, the status line, the
+// message box and the bar when a tool is first chosen. The work is done by
+// the core tools.
 #pragma once
 
 #include <QObject>
