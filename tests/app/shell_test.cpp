@@ -35,7 +35,11 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
                                QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
                                QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1"),
-                               QStringLiteral("MemoPB21"), QStringLiteral("EditPK1")};
+                               QStringLiteral("MemoPB21"), QStringLiteral("EditPK1"),
+                               QStringLiteral("MemoWW"), QStringLiteral("FindDialog2"),
+                               QStringLiteral("ButtonPExit2"), QStringLiteral("LabelPA1"),
+                               QStringLiteral("CheckBoxByHex1"), QStringLiteral("MemoBruks1"),
+                               QStringLiteral("MemoHProg"), QStringLiteral("ProgressBar1")};
     {
         FormFixture f;
         f.activate();
