@@ -39,7 +39,10 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("MemoWW"), QStringLiteral("FindDialog2"),
                                QStringLiteral("ButtonPExit2"), QStringLiteral("LabelPA1"),
                                QStringLiteral("CheckBoxByHex1"), QStringLiteral("MemoBruks1"),
-                               QStringLiteral("MemoHProg"), QStringLiteral("ProgressBar1")};
+                               QStringLiteral("MemoHProg"), QStringLiteral("ProgressBar1"),
+                               QStringLiteral("EditPLex1"), QStringLiteral("ListBoxP2Lex1"),
+                               QStringLiteral("LabelPTab1"), QStringLiteral("SynEditTrans"),
+                               QStringLiteral("Edit2a"), QStringLiteral("EditPIni4")};
     {
         FormFixture f;
         f.activate();

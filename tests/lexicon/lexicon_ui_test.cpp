@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "app/feature_of.h"
+#include "app/font_panel.h"
 #include "form_fixture.h"
 #include "input/ui/char_input.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -76,6 +77,7 @@ private slots:
     void unreadableLetterFileShowsTheErrorBox();
     void pipesInPlaceOfSettingsAndTableAreErrorsAtOnce();
     void browseOkAndTheCharacterTableQuestion();
+    void panelsMadeAfterAFontChangeMatchThoseMadeBefore();
     void shortcutKeysNeverReachTheLookUp();
     void changesElsewhereMoveOrEndTheTypedRange_data();
     void changesElsewhereMoveOrEndTheTypedRange();
@@ -223,6 +225,8 @@ void LexiconUiTest::settingsFileMovesWindowAndOpensLexicon() {
     QCOMPARE(f.form->pos().y(), 20);
     QCOMPARE(f.form->lex.Lex1Dir, std::string("lex/ensv"));
     QCOMPARE(f.form->lex.Lex2Dir, std::string("lex/ensv"));
+    // The panel made after the settings were read shows the path they set.
+    QCOMPARE(f.get<QLineEdit>("EditPLex1")->text(), QStringLiteral("lex/ensv/aalt.lex"));
     f.form->move(300, 300);
     f.form->FormActivate(); // every activation reads the file again
     QCOMPARE(f.form->pos().x(), 10);
@@ -379,6 +383,56 @@ void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
     QCOMPARE(f.form->lex.Lex1Bias, 848);
     QCOMPARE(f.form->lex.Lex2Bias, 848);
     QVERIFY(f.form->lex.PunktLex);
+}
+
+// The lexicon panels, the character-table question and the translation make
+// their parts at their first use. Made after a font change (22 pt bold),
+// they stand, read and fill as those the start made and the font change laid out.
+void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
+    const char* const panels[] = {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1"};
+    auto picture = [&](bool madeFirst) {
+        FormFixture::Options o = withTestLexicons();
+        o.activate = false;
+        FormFixture f(o);
+        if (madeFirst) f.form->buildPending(); // as the start made them before
+        f.activate();
+        FontPanel& font = f.form->fontPanel();
+        font.EditPF(2)->setText(QStringLiteral("22"));
+        font.EditPF(4)->setText(QStringLiteral("fsBold"));
+        f.click("ButtonPF2");
+        if (!madeFirst)
+            for (const char* name : {"EditPLex1", "EditP2Lex1", "LabelPTab1", "SynEditTrans"})
+                if (f.form->findChild<QWidget*>(QString::fromLatin1(name))) qFatal("%s made too early", name);
+        f.trigger("Lex1Val");
+        f.trigger("Lex2Val");
+        f.trigger("Translate1");
+        f.form->findChild<QWidget*>(QStringLiteral("PanelTab1"))->show(); // as the picture panel shows it
+        QStringList r;
+        for (const char* name : panels) {
+            auto* p = f.form->findChild<QWidget*>(QString::fromLatin1(name));
+            QList<QWidget*> parts{p};
+            parts += p->findChildren<QWidget*>();
+            for (QWidget* w : parts) {
+                const QFontInfo fi(w->font());
+                QString line = QStringLiteral("%1 %2,%3 %4x%5 %6 %7pt%8")
+                                   .arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width())
+                                   .arg(w->height()).arg(w->isVisible()).arg(fi.pointSize())
+                                   .arg(fi.bold() ? " bold" : "");
+                if (auto* l = qobject_cast<QLabel*>(w)) line += " " + l->text();
+                if (auto* e = qobject_cast<QLineEdit*>(w)) line += " " + e->text();
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) line += " " + b->text();
+                if (auto* list = qobject_cast<QListWidget*>(w)) line += QStringLiteral(" %1 rows").arg(list->count());
+                r << line;
+            }
+        }
+        return r;
+    };
+    const QStringList before = picture(true);
+    const QStringList after = picture(false);
+    QVERIFY(before.size() > 40);
+    QVERIFY(before.filter(QStringLiteral("ListBoxPLex1")).first().endsWith(QStringLiteral(" 3 rows")));
+    QVERIFY(before.filter(QStringLiteral("LabelPTab1")).first().contains(QStringLiteral("pt bold")));
+    QCOMPARE(after, before);
 }
 
 void LexiconUiTest::shortcutKeysNeverReachTheLookUp() {

@@ -8,9 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fstream>
+#include <utility>
 
 #include "app/components.h"
 #include "app/feature_of.h"
+#include "app/first_show.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
 #include "lexicon/settings_file.h"
@@ -30,22 +33,57 @@ constexpr int kListRowsShown = 12;
 
 } // namespace
 
-QFrame* LexiconUi::buildLexPanel(bool second) {
+void LexiconUi::buildPanels() {
+    for (bool second : {false, true}) {
+        lexPanel_[second].frame =
+            f_.addPanel(QStringLiteral("Panel") + (second ? "Lex2" : "Lex1"), QRect(240, 0, 560, 129));
+        f_.buildWhenAsked([this, second] { ensureLexPanel(second); });
+    }
+    panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
+    f_.buildWhenAsked([this] { ensureTabPanel(); });
+    // The picture panel brings the question back by its frame's name.
+    onFirstShow(panelTab1_, [this] {
+        ensureTabPanel();
+        for (auto* w : panelTab1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
+    });
+    f_.buildWhenAsked([this] { ensureHiddenEdits(); });
+
+    // Components of the translation and word lists, shown by those features.
+    f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
+    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(776, 30, 120, 24), "Sök i Ordlista")
+        ->hide();
+    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
+    makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
+
+    f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
+    f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });
+    f_.onAction(QStringLiteral("Lex2off"), [this] { Lex2offClick(); });
+}
+
+void LexiconUi::ensureLexPanel(bool second) {
+    if (lexPanel_[second].path) return;
+    buildAtScale(f_, lexPanel_[second].frame, [this, second] { makeLexPanel(second); });
+}
+
+void LexiconUi::makeLexPanel(bool second) {
+    LexPanel& lp = lexPanel_[second];
+    QFrame* p = lp.frame;
     const QString pre = second ? QStringLiteral("P2Lex") : QStringLiteral("PLex");
-    QFrame* p = f_.addPanel(QStringLiteral("Panel") + (second ? "Lex2" : "Lex1"),
-                            QRect(240, 0, 560, 129));
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setAutoFillBackground(true);
-    makeComponent<QLabel>(p, "Label" + pre + "1", QRect(6, 4, 540, 18));
-    auto* filnamn = makeComponent<QLabel>(p, "Label" + pre + "2", QRect(6, 30, 80, 18));
-    makeComponent<QLineEdit>(p, "Edit" + pre + "1", QRect(90, 26, 460, 24));
+    const QString lexikon = second ? QStringLiteral("lexikon2") : QStringLiteral("lexikon1");
+    makeComponent<QLabel>(p, "Label" + pre + "1", QRect(6, 4, 540, 18),
+                          "Öppna filen aalt.lex i den mapp som innehåller " + lexikon);
+    auto* filnamn = makeComponent<QLabel>(p, "Label" + pre + "2", QRect(6, 30, 80, 18), "Filnamn:");
+    lp.path = makeComponent<QLineEdit>(p, "Edit" + pre + "1", QRect(90, 26, 460, 24), lp.pathText);
     auto* browse = makeComponent<QPushButton>(p, "Button" + pre + "1", QRect(90, 58, 90, 26), "Browse");
     auto* ok = makeComponent<QPushButton>(p, "Button" + pre + "2", QRect(190, 58, 90, 26), "OK");
     auto* cancel = makeComponent<QPushButton>(p, "Button" + pre + "3", QRect(290, 58, 90, 26), "Avbryt");
-    makeComponent<QLabel>(p, "Label" + pre + "3", QRect(6, 98, 540, 18));
+    lp.hint = makeComponent<QLabel>(p, "Label" + pre + "3", QRect(6, 98, 540, 18),
+                                    "eller klicka på ett språk i nedanstående lista");
+    for (QLabel* l : p->findChildren<QLabel*>()) TForm1::setLabelCaption(l, l->text());
     auto* list = makeComponent<QListWidget>(p, "ListBox" + pre + "1", QRect(6, kListTop, 540, 5));
-    (second ? list2_ : list1_) = list;
+    lp.list = list;
+    // Made in the design font: the rows grow the list in design pixels.
+    if (lexNames_) fillLexList(list, 20);
 
     connect(browse, &QPushButton::clicked, this, f_.guard([this, second] {
         second ? ButtonP2Lex1Click() : ButtonPLex1Click();
@@ -67,43 +105,62 @@ QFrame* LexiconUi::buildLexPanel(bool second) {
         filnamn->installEventFilter(this);
         filnamn->setProperty("acceptsLex2", true);
     }
-    return p;
 }
 
-void LexiconUi::buildPanels() {
-    panelLex1_ = buildLexPanel(false);
-    panelLex2_ = buildLexPanel(true);
+void LexiconUi::ensureTabPanel() {
+    if (std::exchange(tabMade_, true)) return;
+    buildAtScale(f_, panelTab1_, [this] {
+        makeComponent<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
+                              "Lexikonet innehåller en fil (teck.tab) som ");
+        makeComponent<QLabel>(panelTab1_, "LabelPTab2", QRect(8, 22, 345, 18),
+                              "ställer in font och teckentolkning");
+        makeComponent<QLabel>(panelTab1_, "LabelPTab3", QRect(8, 40, 345, 18), "Vill du köra den?");
+        auto* ja = makeComponent<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
+        auto* nej = makeComponent<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
+        connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab1Click(); }));
+        connect(nej, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab2Click(); }));
+    });
+}
 
-    panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
-    panelTab1_->setFrameShape(QFrame::Panel);
-    panelTab1_->setAutoFillBackground(true);
-    makeComponent<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
-                  "Lexikonet innehåller en fil (teck.tab) som ");
-    makeComponent<QLabel>(panelTab1_, "LabelPTab2", QRect(8, 22, 345, 18),
-                  "ställer in font och teckentolkning");
-    makeComponent<QLabel>(panelTab1_, "LabelPTab3", QRect(8, 40, 345, 18), "Vill du köra den?");
-    auto* ja = makeComponent<QPushButton>(panelTab1_, "ButtonPTab1", QRect(60, 68, 90, 26), "Ja");
-    auto* nej = makeComponent<QPushButton>(panelTab1_, "ButtonPTab2", QRect(200, 68, 90, 26), "Nej");
-    connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab1Click(); }));
-    connect(nej, &QPushButton::clicked, this, f_.guard([this] { ButtonPTab2Click(); }));
-
+// The path pop-ups over the lexicon labels and the boxes that keep the
+// lexicons' captions, none of them shown at start.
+void LexiconUi::ensureHiddenEdits() {
+    if (pathPopup1_) return;
     pathPopup1_ = makeComponent<QLineEdit>(f_.client(), "Edit2a", QRect(280, 88, 400, 22));
-    pathPopup1_->hide();
     pathPopup2_ = makeComponent<QLineEdit>(f_.client(), "Edit14a", QRect(280, 102, 400, 22));
-    pathPopup2_->hide();
-    makeComponent<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22))->hide();
-    makeComponent<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22))->hide();
+    iniEdit_[0] = makeComponent<QLineEdit>(f_.client(), "EditPIni2", QRect(0, 0, 200, 22), iniText_[0]);
+    iniEdit_[1] = makeComponent<QLineEdit>(f_.client(), "EditPIni4", QRect(0, 0, 200, 22), iniText_[1]);
+    for (QLineEdit* e : {pathPopup1_, pathPopup2_, iniEdit_[0], iniEdit_[1]}) {
+        e->hide();
+        placeAtScale(f_, e);
+    }
+}
 
-    // Components of the translation and word lists, shown by those features.
-    f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
-    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(776, 30, 120, 24), "Sök i Ordlista")
-        ->hide();
-    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
-    makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
+QString LexiconUi::lexPath(bool second) const {
+    const LexPanel& lp = lexPanel_[second];
+    return lp.path ? lp.path->text() : lp.pathText;
+}
 
-    f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
-    f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });
-    f_.onAction(QStringLiteral("Lex2off"), [this] { Lex2offClick(); });
+void LexiconUi::setLexPath(bool second, const QString& path) {
+    LexPanel& lp = lexPanel_[second];
+    if (lp.path) lp.path->setText(path);
+    else lp.pathText = path;
+}
+
+void LexiconUi::setIniText(bool second, const QString& text) {
+    if (iniEdit_[second]) iniEdit_[second]->setText(text);
+    else iniText_[second] = text;
+}
+
+// The lexicon list's names; the list grows a row at a time up to
+// kListRowsShown rows.
+void LexiconUi::fillLexList(QListWidget* list, int rowHeight) {
+    list->clear();
+    list->resize(list->width(), 5);
+    for (const auto& name : *lexNames_) {
+        list->addItem(utf8(name));
+        if (list->count() <= kListRowsShown) list->resize(list->width(), list->height() + rowHeight);
+    }
 }
 
 void LexiconUi::setLabel(QLabel* label, const LexLabel& l) {
@@ -113,29 +170,30 @@ void LexiconUi::setLabel(QLabel* label, const LexLabel& l) {
     label->setPalette(p);
 }
 
-void LexiconUi::showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint) {
-    panel->show();
-    panel->raise();
-    const bool empty = list->height() < 11;
-    hint->setVisible(!empty);
-    list->setVisible(!empty);
-    panel->resize(panel->width(), empty ? f_.scale.y(129) : list->y() + list->height() + f_.scale.y(8));
+void LexiconUi::showLexPanel(bool second) {
+    ensureLexPanel(second);
+    const LexPanel& lp = lexPanel_[second];
+    lp.frame->show();
+    lp.frame->raise();
+    const bool empty = lp.list->height() < 11;
+    lp.hint->setVisible(!empty);
+    lp.list->setVisible(!empty);
+    lp.frame->resize(lp.frame->width(),
+                     empty ? f_.scale.y(129) : lp.list->y() + lp.list->height() + f_.scale.y(8));
 }
 
 void LexiconUi::Lex1ValClick() {
-    showLexPanel(panelLex1_, list1_, f_.component<QLabel>(QStringLiteral("LabelPLex3")));
+    showLexPanel(false);
     const std::string& sep = paths().Sep;
-    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
-        ->setText(utf8(KodToUtf8(f_.lex.Lex1Dir + sep + "aalt.lex", 0)));
+    setLexPath(false, utf8(KodToUtf8(f_.lex.Lex1Dir + sep + "aalt.lex", 0)));
     TForm1::setLabelCaption(Label2(), utf8(KodToUtf8(f_.lex.Lex1Dir, 0)));
     focusOutputBox();
 }
 
 void LexiconUi::Lex2ValClick() {
-    showLexPanel(panelLex2_, list2_, f_.component<QLabel>(QStringLiteral("LabelP2Lex3")));
+    showLexPanel(true);
     const std::string& sep = paths().Sep;
-    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
-        ->setText(utf8(KodToUtf8(f_.lex.Lex2Dir + sep + "aalt.lex", 0)));
+    setLexPath(true, utf8(KodToUtf8(f_.lex.Lex2Dir + sep + "aalt.lex", 0)));
     TForm1::setLabelCaption(Label14(), utf8(KodToUtf8(f_.lex.Lex2Dir, 0)));
     if (!f_.lex.Lex2Aktiv) {
         Label14()->setAutoFillBackground(true);
@@ -161,8 +219,8 @@ void LexiconUi::ButtonPLex1Click() {
     const auto picked = browseForLexicon(QStringLiteral("Lexikon1"), f_.lex.Lex1Dir, lastBrowse1_);
     if (picked) lastBrowse1_ = *picked;
     const LexLabel l = browseLexicon1(f_.lex, lastBrowse1_.toStdString(), picked.has_value());
-    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->setText(lastBrowse1_);
-    f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(l.caption));
+    setLexPath(false, lastBrowse1_);
+    setIniText(false, utf8(l.caption));
     setLabel(Label2(), l);
 }
 
@@ -172,23 +230,22 @@ void LexiconUi::ButtonP2Lex1Click() {
         lastBrowse2_ = *picked;
         f_.lex.Lex2Dir = extractFileDir(nameOnDisk(picked->toStdString()));
     }
-    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->setText(lastBrowse2_);
+    setLexPath(true, lastBrowse2_);
     const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
-    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
+    setIniText(true, dir);
     TForm1::setLabelCaption(Label14(), dir);
     Label13()->show();
     Label14()->show();
 }
 
 void LexiconUi::ButtonPLex2Click() {
-    const std::string edit =
-        f_.component<QLineEdit>(QStringLiteral("EditPLex1"))->text().toStdString();
-    const OpenLex1Result r = openLexicon1(f_.lex, edit, paths());
-    f_.component<QLineEdit>(QStringLiteral("EditPIni2"))->setText(utf8(r.label.caption));
+    const OpenLex1Result r = openLexicon1(f_.lex, lexPath(false).toStdString(), paths());
+    setIniText(false, utf8(r.label.caption));
     setLabel(Label2(), r.label);
     if (r.bild && showCoverPicture) showCoverPicture(f_.lex.Lex1Dir + paths().Sep + "bild.jpg");
-    panelLex1_->hide();
+    lexPanel_[0].frame->hide();
     if (r.askTeck) {
+        ensureTabPanel();
         panelTab1_->show();
         panelTab1_->raise();
     } else if (r.runTeckNow) {
@@ -199,27 +256,24 @@ void LexiconUi::ButtonPLex2Click() {
 }
 
 void LexiconUi::ButtonP2Lex2Click() {
-    const QString edit = f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->text();
-    const OpenLex2Result r = openLexicon2(f_.lex, edit.toStdString(), paths());
-    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(utf8(r.label.caption));
+    const OpenLex2Result r = openLexicon2(f_.lex, lexPath(true).toStdString(), paths());
+    setIniText(true, utf8(r.label.caption));
     Label13()->show();
     Label14()->show();
     if (r.toggleSwitch) Lex2offClick();
-    panelLex2_->hide();
+    lexPanel_[1].frame->hide();
     setLabel(Label14(), r.label);
     if (f_.doc.WelcomeCleared) focusOutputBox();
 }
 
 void LexiconUi::LabelP2Lex2Click() {
-    const std::string edit =
-        f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))->text().toStdString();
-    f_.lex.Lex2Dir = extractFileDir(edit);
+    f_.lex.Lex2Dir = extractFileDir(lexPath(true).toStdString());
     const QString dir = utf8(KodToUtf8(f_.lex.Lex2Dir, 0));
-    f_.component<QLineEdit>(QStringLiteral("EditPIni4"))->setText(dir);
+    setIniText(true, dir);
     TForm1::setLabelCaption(Label14(), dir);
     Label13()->show();
     Label14()->show();
-    panelLex2_->hide();
+    lexPanel_[1].frame->hide();
     pickPhraseTables(f_.lex, paths());
 }
 
@@ -259,15 +313,9 @@ void LexiconUi::LasLexlista(int n) {
     if (!fileExists(file)) return;
     const std::vector<std::string> lines = lexlistaLines(file);
     if (n == 0) {
-        for (QListWidget* list : {list1_, list2_}) {
-            list->clear();
-            list->resize(list->width(), 5);
-            for (const auto& name : lexlistaNames(lines)) {
-                list->addItem(utf8(name));
-                if (list->count() <= kListRowsShown)
-                    list->resize(list->width(), list->height() + f_.scale.y(20));
-            }
-        }
+        lexNames_ = lexlistaNames(lines);
+        for (const LexPanel& lp : lexPanel_)
+            if (lp.list) fillLexList(lp.list, f_.scale.y(20));
         return;
     }
     if (n > static_cast<int>(lines.size())) return;
@@ -275,16 +323,14 @@ void LexiconUi::LasLexlista(int n) {
     const std::string& sep = paths().Sep;
     const std::string prog = f_.app.ProgDir;
     if (pair.lex1.size() > 1) {
-        f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
-            ->setText(utf8(KodToUtf8(prog + sep + pair.lex1, 0)));
+        setLexPath(false, utf8(KodToUtf8(prog + sep + pair.lex1, 0)));
         ButtonPLex2Click();
     }
     if (pair.lex2.size() > 1) {
         if (pair.lex2 == "xxx") {
             Lex2offClick();
         } else {
-            f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
-                ->setText(utf8(KodToUtf8(prog + sep + pair.lex2, 0)));
+            setLexPath(true, utf8(KodToUtf8(prog + sep + pair.lex2, 0)));
             ButtonP2Lex2Click();
         }
     }
@@ -313,14 +359,12 @@ void LexiconUi::LasInst() {
         case SettingsAction::Width: f_.resize(v, f_.height()); break;
         case SettingsAction::Lex1:
             f_.lex.Lex1Dir = a.value;
-            f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
-                ->setText(utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
+            setLexPath(false, utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
             ButtonPLex2Click();
             break;
         case SettingsAction::Lex2:
             f_.lex.Lex2Dir = a.value;
-            f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
-                ->setText(utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
+            setLexPath(true, utf8(KodToUtf8(a.value + sep + "aalt.lex", 0)));
             ButtonP2Lex2Click();
             break;
         case SettingsAction::TangbordBias:

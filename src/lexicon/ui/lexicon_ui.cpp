@@ -130,15 +130,6 @@ void LexiconUi::SetCaptions() {
     TForm1::setLabelCaption(label22_, QString());
     TForm1::setLabelCaption(label13_, QStringLiteral("Lex2:"));
     TForm1::setLabelCaption(label14_, QStringLiteral("Klicka här för Lexikonval"));
-    auto set = [this](const char* name, const QString& text) {
-        TForm1::setLabelCaption(f_.component<QLabel>(QString::fromLatin1(name)), text);
-    };
-    set("LabelP2Lex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon2"));
-    set("LabelP2Lex2", QStringLiteral("Filnamn:"));
-    set("LabelPLex1", QStringLiteral("Öppna filen aalt.lex i den mapp som innehåller lexikon1"));
-    set("LabelPLex2", QStringLiteral("Filnamn:"));
-    set("LabelPLex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
-    set("LabelP2Lex3", QStringLiteral("eller klicka på ett språk i nedanstående lista"));
     TForm1::setLabelCaption(labelPAlt1_, QStringLiteral("Återgå"));
     TForm1::setLabelCaption(labelPAlt2_, QStringLiteral("Fler Alternativ"));
 }
@@ -160,10 +151,8 @@ void LexiconUi::startUp() {
         if (fileExists(dir + sep + "OrdFras2.tab")) lex.OrdFras2Fil = dir + sep + "OrdFras2.tab";
     }
     const QString qsep = QString::fromStdString(sep);
-    f_.component<QLineEdit>(QStringLiteral("EditPLex1"))
-        ->setText(QStringLiteral("lex") + qsep + "sven" + qsep + "aalt.lex");
-    f_.component<QLineEdit>(QStringLiteral("EditP2Lex1"))
-        ->setText(QStringLiteral("lex") + qsep + "ensv" + qsep + "aalt.lex");
+    setLexPath(false, QStringLiteral("lex") + qsep + "sven" + qsep + "aalt.lex");
+    setLexPath(true, QStringLiteral("lex") + qsep + "ensv" + qsep + "aalt.lex");
     panelTab1_->hide();
     lex.UtfLex = false;
     lex.PunktLex = false;
@@ -198,6 +187,7 @@ void LexiconUi::activate(bool first) {
 }
 
 void LexiconUi::hideTransient() {
+    if (!pathPopup1_) return;
     pathPopup1_->hide();
     pathPopup2_->hide();
 }
@@ -399,14 +389,16 @@ bool LexiconUi::eventFilter(QObject* w, QEvent* e) {
         else if (w->property("acceptsLex2").toBool()) run([this] { LabelP2Lex2Click(); });
     }
     if (t == QEvent::Enter) {
-        if (w == Label2()) showPathPopup(Label2(), pathPopup1_);
-        else if (w == Label14()) showPathPopup(Label14(), pathPopup2_);
+        if (w == Label2()) showPathPopup(Label2(), false);
+        else if (w == Label14()) showPathPopup(Label14(), true);
     }
     return false;
 }
 
-void LexiconUi::showPathPopup(QLabel* label, QLineEdit* e) {
+void LexiconUi::showPathPopup(QLabel* label, bool second) {
     if (label->text().size() <= 20) return;
+    ensureHiddenEdits();
+    QLineEdit* e = second ? pathPopup2_ : pathPopup1_;
     e->move(label->x(), label->y() - 10);
     e->setText(label->text());
     e->show();

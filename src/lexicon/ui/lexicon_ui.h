@@ -152,11 +152,24 @@ private:
                                             const QString& last);
     void buildLookupWidgets();
     void buildPanels();
-    QFrame* buildLexPanel(bool second);
-    void showLexPanel(QFrame* panel, QListWidget* list, QLabel* hint);
+    // The two lexicon panels, the character-table question and the hidden
+    // boxes are frames (or nothing) until their first use, which a look-up
+    // by name brings about too; then ensure* makes their parts.
+    void ensureLexPanel(bool second);
+    void makeLexPanel(bool second);
+    void ensureTabPanel();
+    void ensureHiddenEdits();
+    void fillLexList(QListWidget* list, int rowHeight);
+    void showLexPanel(bool second);
+    // The path box of a lexicon panel (EditPLex1, EditP2Lex1), also while
+    // the panel is not made.
+    QString lexPath(bool second) const;
+    void setLexPath(bool second, const QString& path);
+    // The hidden boxes EditPIni2 and EditPIni4.
+    void setIniText(bool second, const QString& text);
     void setLabel(QLabel* label, const LexLabel& l);
     void focusOutputBox();
-    void showPathPopup(QLabel* label, QLineEdit* popup);
+    void showPathPopup(QLabel* label, bool second); // Edit2a, Edit14a
     const PathStyle& paths() const; // the window's path style
 
     TForm1& f_;
@@ -166,9 +179,21 @@ private:
     std::unique_ptr<LookupInput> input_;
     std::unique_ptr<LookupKeyStep> keyStep_;
     QString lastBrowse1_, lastBrowse2_; // the dialogs keep their last file name
-    QFrame *panelLex1_ = nullptr, *panelLex2_ = nullptr, *panelTab1_ = nullptr;
-    QListWidget *list1_ = nullptr, *list2_ = nullptr;
+    struct LexPanel {
+        QFrame* frame = nullptr;
+        QLineEdit* path = nullptr; // EditPLex1, EditP2Lex1
+        QLabel* hint = nullptr;    // LabelPLex3, LabelP2Lex3
+        QListWidget* list = nullptr;
+        QString pathText; // the path box's text while the panel is not made
+    };
+    LexPanel lexPanel_[2];
+    // The names of the lexicon list as the first activation read them.
+    std::optional<std::vector<std::string>> lexNames_;
+    QFrame* panelTab1_ = nullptr;
+    bool tabMade_ = false;
     QLineEdit *pathPopup1_ = nullptr, *pathPopup2_ = nullptr; // Edit2a, Edit14a
+    QLineEdit* iniEdit_[2] = {};                              // EditPIni2, EditPIni4
+    QString iniText_[2];
     QFrame* panelAlt1_ = nullptr;
     QLineEdit* editPAlt_[3] = {};
     QLabel *labelPAlt1_ = nullptr, *labelPAlt2_ = nullptr;

@@ -5,26 +5,41 @@
 #include <QPushButton>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "lexicon/ui/lexicon_ui.h"
 
 namespace vokabo {
 
+namespace {
+
+// PanelTrans1's size in design pixels, as the lexicon feature makes its frame.
+constexpr QSize kDesignSize(290, 150);
+
+} // namespace
+
 TranslationUi::TranslationUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
     panel_ = f_.component<QFrame>(QStringLiteral("PanelTrans1"));
-    auto* next = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans2"),
-                                            QRect(4, 2, 140, 22), QStringLiteral("Översätt 5 rader"));
-    auto* close = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans1"),
-                                             QRect(150, 2, 150, 22),
-                                             QStringLiteral("Stäng Översättning"));
-    count_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTransOkand"), QRect(310, 4, 200, 18));
-    synEditTrans_ = new OutputBox(panel_);
-    synEditTrans_->setObjectName(QStringLiteral("SynEditTrans"));
-    synEditTrans_->setGeometry(0, 26, panel_->width(), panel_->height() - 26);
-    synEditTrans_->setGutterVisible(true);
-    connect(next, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans2Click(); }));
-    connect(close, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans1Click(); }));
+    // What the panel holds comes when "Översätt" first opens it.
+    f_.buildWhenAsked([this] { ensureBuilt(); });
     f_.onAction(QStringLiteral("Translate1"), [this] { Translate1Click(); });
+}
+
+void TranslationUi::ensureBuilt() {
+    if (synEditTrans_) return;
+    buildAtScale(f_, panel_, [this] {
+        auto* next = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans2"), QRect(4, 2, 140, 22),
+                                                QStringLiteral("Översätt 5 rader"));
+        auto* close = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans1"),
+                                                 QRect(150, 2, 150, 22), QStringLiteral("Stäng Översättning"));
+        count_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTransOkand"), QRect(310, 4, 200, 18));
+        synEditTrans_ = new OutputBox(panel_);
+        synEditTrans_->setObjectName(QStringLiteral("SynEditTrans"));
+        synEditTrans_->setGeometry(0, 26, kDesignSize.width(), kDesignSize.height() - 26);
+        synEditTrans_->setGutterVisible(true);
+        connect(next, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans2Click(); }));
+        connect(close, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans1Click(); }));
+    });
 }
 
 // The panel's design height while the Output box keeps its design height
@@ -45,6 +60,7 @@ void TranslationUi::outputLaidOut(const QRect& box) {
 }
 
 void TranslationUi::Translate1Click() {
+    ensureBuilt();
     synEditTrans_->setFont(f_.SynEdit2()->font());
     synEditTrans_->clear();
     transPos_ = 0;
@@ -66,6 +82,7 @@ TranslationAnswer TranslationUi::lookUp(const std::string& word, const std::stri
 }
 
 void TranslationUi::ButtonPTrans2Click() {
+    ensureBuilt();
     OutputBox* box = f_.SynEdit2();
     const std::string text = box->toPlainText().toStdString();
     const TranslationStep step =

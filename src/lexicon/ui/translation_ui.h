@@ -29,13 +29,18 @@ class TranslationUi : public QObject, public Feature {
     void outputLaidOut(const QRect& box) override;
 
     int TransOkand() const { return transOkand_; }
-    OutputBox* SynEditTrans() const { return synEditTrans_; }
+    OutputBox* SynEditTrans() {
+        ensureBuilt();
+        return synEditTrans_;
+    }
 
     void Translate1Click();
     void ButtonPTrans2Click(); // "Översätt 5 rader"
     void ButtonPTrans1Click(); // "Stäng Översättning"
 
   private:
+    // The panel's buttons, count and box, made when it is first opened.
+    void ensureBuilt();
     TranslationAnswer lookUp(const std::string& word, const std::string& written);
 
     TForm1& f_;
