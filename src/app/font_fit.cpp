@@ -40,7 +40,9 @@ QRect designOf(QWidget* w, const WindowScale& old) {
     return old.unscaled(w->geometry());
 }
 
-void place(QWidget* w, const QRect& design, const WindowScale& s) {
+// `design` is a copy: a caller may pass the widget's own geometry, which
+// setGeometry changes.
+void place(QWidget* w, const QRect design, const WindowScale& s) {
     QRect r = s.rect(design);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QSize hint = l->sizeHint();

@@ -32,6 +32,8 @@ class ShellTest : public QObject {
 // makes them, in their place.
 void ShellTest::hiddenPartsComeAtTheirFirstUse() {
     const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
+                               QStringLiteral("EditPCmd1"), QStringLiteral("EditPSp1"),
+                               QStringLiteral("PanelBild"), QStringLiteral("ImagePBild21"),
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
                                QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
                                QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1"),

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "app/font_panel.h"
 #include "fifo_release.h"
 #include "form_fixture.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -54,6 +55,7 @@ class MediaUiTest : public QObject {
     void spelledSpeechPlaysLettersAndWords();
     void autoSpeaksToTheEnd();
     void utordSpeaksTheResult();
+    void panelsMadeAfterAFontChangeFollowTheNext();
 };
 
 void MediaUiTest::playerGetsEachFileAsOneArgument() {
@@ -389,6 +391,31 @@ void MediaUiTest::utordSpeaksTheResult() {
     QCOMPARE(shown, (QStringList{QStringLiteral("cat"), QStringLiteral("<Wiki: \"http://ord/\"x\"\""),
                                  QStringLiteral(">&  Fler sidor")}));
     QCOMPARE(f.get<QLineEdit>("EditPSp1")->text(), QStringLiteral("cat"));
+}
+
+// The command line and the speech panel are made at their first use. Made
+// after one font change and followed by another, they stand as they would,
+// had they been made after the second.
+void MediaUiTest::panelsMadeAfterAFontChangeFollowTheNext() {
+    auto setFont = [](FormFixture& f, int size) {
+        f.form->fontPanel().EditPF(2)->setText(QString::number(size));
+        f.click("ButtonPF2");
+    };
+    auto open = [](FormFixture& f) {
+        f.trigger("CmdLinje1");
+        f.trigger("Spsp1");
+    };
+    FormFixture early, late;
+    setFont(early, 12);
+    open(early);
+    for (const char* panel : {"PanelCmd", "PanelSp"}) early.get(panel)->hide();
+    setFont(early, 16);
+    open(early);
+    setFont(late, 16);
+    open(late);
+    QVERIFY(late.form->scale.sx > 1.2);
+    for (const char* name : {"PanelCmd", "LabelPCmd1", "EditPCmd1", "PanelSp", "EditPSp1", "ButtonPSp1"})
+        QCOMPARE(early.get(name)->geometry(), late.get(name)->geometry());
 }
 
 QTEST_MAIN(MediaUiTest)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/ui/document_ui.h"
 #include "lexicon/ui/lexicon_ui.h"
@@ -21,7 +22,9 @@ namespace vokabo {
 MediaUi::MediaUi(TForm1& f, LexiconUi& lexicon)
     : QObject(&f), f_(f), lexicon_(lexicon), player_(f) {
     setObjectName(QStringLiteral("mediaUi"));
-    buildCommandPanel();
+    // The command line's panel comes when it is first asked for.
+    f.buildWhenAsked([this] { buildCommandPanel(); });
+    f.onAction(QStringLiteral("CmdLinje1"), [this] { CmdLinje1Click(); });
     pictures_ = std::make_unique<PicturePanel>(f, lexicon, st);
     speech_ = std::make_unique<SpeechPanel>(f, lexicon, st, player_);
 
@@ -45,22 +48,27 @@ void MediaUi::startUp() {
 void MediaUi::hideTransient() {}
 
 void MediaUi::buildCommandPanel() {
+    if (panelCmd_) return;
     panelCmd_ = f_.addPanel(QStringLiteral("PanelCmd"), QRect(240, 2, 416, 68));
-    makeComponent<QLabel>(panelCmd_, QStringLiteral("LabelPCmd1"), QRect(8, 6, 400, 18),
-                          QStringLiteral("Skriv in kommandolinjen. Avsluta med dubbelklick"));
-    editPCmd1_ = makeComponent<QLineEdit>(panelCmd_, QStringLiteral("EditPCmd1"), QRect(8, 30, 400, 28),
-                                          QStringLiteral("EditPCmd1"));
-    editPCmd1_->installEventFilter(this);
-    f_.onAction(QStringLiteral("CmdLinje1"), [this] { CmdLinje1Click(); });
+    buildAtScale(f_, panelCmd_, [this] {
+        makeComponent<QLabel>(panelCmd_, QStringLiteral("LabelPCmd1"), QRect(8, 6, 400, 18),
+                              QStringLiteral("Skriv in kommandolinjen. Avsluta med dubbelklick"));
+        editPCmd1_ = makeComponent<QLineEdit>(panelCmd_, QStringLiteral("EditPCmd1"),
+                                              QRect(8, 30, 400, 28), QStringLiteral("EditPCmd1"));
+        editPCmd1_->installEventFilter(this);
+    });
+    placeAtScale(f_, panelCmd_);
 }
 
 void MediaUi::CmdLinje1Click() {
+    buildCommandPanel();
     panelCmd_->show();
     panelCmd_->raise();
     editPCmd1_->setFocus();
 }
 
 void MediaUi::EditPCmd1DblClick() {
+    buildCommandPanel();
     player_.RunAndWait(editPCmd1_->text());
     panelCmd_->hide();
 }

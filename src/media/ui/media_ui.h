@@ -57,6 +57,7 @@ class MediaUi : public QObject, public Feature {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The command line's panel, made at its first use.
     void buildCommandPanel();
     // Runs a reader of one media file; a failure is told once per file.
     void readGuarded(const std::string& file, const std::function<void()>& read);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "media/media_state.h"
@@ -25,20 +26,13 @@ constexpr QRect kSmall(576, 0, 180, 120), kLarge(156, 0, 600, 400);
 
 PicturePanel::PicturePanel(TForm1& f, LexiconUi& lexicon, MediaState& st)
     : QObject(&f), f_(f), lexicon_(lexicon), st_(st) {
-    panelBild_ = f.addPanel(QStringLiteral("PanelBild"), kSmall);
-    imagePBild1_ = makeComponent<QLabel>(panelBild_, QStringLiteral("ImagePBild1"),
-                                         QRect(0, 0, kSmall.width(), kSmall.height()));
-    imagePBild1_->setScaledContents(true);
-    imagePBild1_->installEventFilter(this);
-
+    // The cover page's frame is there from the start (a lexicon's character
+    // table hides it); the pictures and the button come at the first showing.
     panelBild2_ = f.addPanel(QStringLiteral("PanelBild2"), QRect(0, 0, 950, 600));
-    imagePBild21_ = makeComponent<QLabel>(panelBild2_, QStringLiteral("ImagePBild21"),
-                                          QRect(0, 0, 950, 560));
-    imagePBild21_->setScaledContents(true);
-    imagePBild21_->installEventFilter(this);
-    buttonPBild21_ = makeComponent<QPushButton>(panelBild2_, QStringLiteral("ButtonPBild21"),
-                                                QRect(430, 566, 90, 28), QStringLiteral("Next"));
-    connect(buttonPBild21_, &QPushButton::clicked, this, f.guard([this] { ButtonPBild21Click(); }));
+    f.buildWhenAsked([this] {
+        buildPicture();
+        buildCover();
+    });
 
     bildbort1_ = f.action(QStringLiteral("Bildbort1"));
     f.onAction(QStringLiteral("Bildbort1"), [this] { Bildbort1Click(); });
@@ -53,8 +47,36 @@ PicturePanel::PicturePanel(TForm1& f, LexiconUi& lexicon, MediaState& st)
     connect(timer6_, &QTimer::timeout, this, f.guard([this] { Timer6Timer(); }));
 }
 
+void PicturePanel::buildPicture() {
+    if (panelBild_) return;
+    panelBild_ = f_.addPanel(QStringLiteral("PanelBild"), kSmall);
+    imagePBild1_ = makeComponent<QLabel>(panelBild_, QStringLiteral("ImagePBild1"),
+                                         QRect(0, 0, kSmall.width(), kSmall.height()));
+    imagePBild1_->setScaledContents(true);
+    imagePBild1_->installEventFilter(this);
+    placeAtScale(f_, panelBild_);
+}
+
+void PicturePanel::buildCover() {
+    if (imagePBild21_) return;
+    buildAtScale(f_, panelBild2_, [this] {
+        imagePBild21_ = makeComponent<QLabel>(panelBild2_, QStringLiteral("ImagePBild21"),
+                                              QRect(0, 0, 950, 560));
+        imagePBild21_->setScaledContents(true);
+        imagePBild21_->installEventFilter(this);
+        buttonPBild21_ = makeComponent<QPushButton>(panelBild2_, QStringLiteral("ButtonPBild21"),
+                                                    QRect(430, 566, 90, 28), QStringLiteral("Next"));
+        connect(buttonPBild21_, &QPushButton::clicked, this, f_.guard([this] { ButtonPBild21Click(); }));
+    });
+}
+
+void PicturePanel::hidePicture() {
+    if (panelBild_) panelBild_->hide();
+}
+
 void PicturePanel::hideSpellingList() {
-    if (QWidget* m = f_.component(QStringLiteral("MemoStav"))) m->hide();
+    // A list not made yet is not shown either.
+    if (QWidget* m = f_.findChild<QWidget*>(QStringLiteral("MemoStav"))) m->hide();
 }
 
 void PicturePanel::load(QLabel* image, const std::string& file) {
@@ -89,13 +111,14 @@ void PicturePanel::dropBrokenPicture() {
     timer5_->stop();
     stopSeries();
     st_.BildAnim = false;
-    panelBild_->hide();
+    hidePicture();
     QPlainTextEdit* com = lexicon_.SynEdit3();
     com->resize(530, com->height());
     lexicon_.setCommentBoxVisible(true);
 }
 
 void PicturePanel::showPanel() {
+    buildPicture();
     keepOffGrid();
     panelBild_->show();
     panelBild_->raise();
@@ -117,7 +140,7 @@ void PicturePanel::ShowEntryPicture() {
         lexicon_.setCommentBoxVisible(false);
         showPanel();
         if (still == &m.BildJpg)
-            if (QWidget* web = f_.component(QStringLiteral("ListBoxWebLista")); web && !web->isHidden())
+            if (QWidget* web = f_.findChild<QWidget*>(QStringLiteral("ListBoxWebLista")); web && !web->isHidden())
                 web->raise();
         if (!tryLoad(imagePBild1_, *still)) {
             dropBrokenPicture();
@@ -153,7 +176,7 @@ void PicturePanel::Timer5Timer() {
     // The picture goes once; the timer waits for the next one.
     timer5_->stop();
     stopSeries();
-    panelBild_->hide();
+    hidePicture();
     st_.BildAnim = false;
     bildbort1_->setText(QStringLiteral("Visa bild"));
     lexicon_.setCommentBoxVisible(true);
@@ -176,13 +199,14 @@ void PicturePanel::Timer6Timer() {
         return;
     }
     stopSeries();
-    panelBild_->hide();
+    hidePicture();
     QPlainTextEdit* com = lexicon_.SynEdit3();
     com->resize(530, com->height());
     lexicon_.setCommentBoxVisible(true);
 }
 
 void PicturePanel::setSmall(bool small) {
+    buildPicture();
     const QRect g = small ? kSmall : kLarge;
     panelBild_->setGeometry(g);
     imagePBild1_->setGeometry(0, 0, g.width(), g.height());
@@ -192,7 +216,7 @@ void PicturePanel::setSmall(bool small) {
 // The picture never covers the mouse grid: while the grid is shown, the
 // picture stands below it.
 void PicturePanel::keepOffGrid() {
-    const QWidget* grid = f_.component(QStringLiteral("PanelMus"));
+    const QWidget* grid = f_.findChild<QWidget*>(QStringLiteral("PanelMus"));
     const QRect g = panelBild_->geometry();
     const bool beside = !grid || grid->isHidden() || g.right() < grid->x() || g.x() > grid->geometry().right();
     const int top = beside ? 0 : grid->geometry().bottom() + 1; // the picture's own top is the window's
@@ -200,6 +224,7 @@ void PicturePanel::keepOffGrid() {
 }
 
 void PicturePanel::ImagePBild1Click() {
+    buildPicture();
     hideSpellingList();
     const std::string& sep = f_.app.Sep;
     if (panelBild_->height() == kSmall.height()) {
@@ -225,6 +250,7 @@ void PicturePanel::ImagePBild1Click() {
 }
 
 void PicturePanel::ImagePBild1DblClick() {
+    buildPicture();
     if (panelBild_->height() != kLarge.height()) return;
     lexicon_.st.BildAuto = true;
     const SeriesFrame fr = seriesFrame(st_.links.OrdBildMapp, st_.MediaNyckel, 0, f_.app.Sep);
@@ -250,10 +276,11 @@ void PicturePanel::Bildbort1Click() {
 }
 
 void PicturePanel::showCover(const std::string& picture) {
+    buildCover();
     if (!tryLoad(imagePBild21_, picture)) return; // the lexicon opens without its cover
     panelBild2_->show();
     panelBild2_->raise();
-    if (QWidget* tab = f_.component(QStringLiteral("PanelTab1"))) tab->hide();
+    if (QWidget* tab = f_.findChild<QWidget*>(QStringLiteral("PanelTab1"))) tab->hide();
 }
 
 void PicturePanel::ButtonPBild21Click() {

@@ -45,6 +45,11 @@ class PicturePanel : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The picture's panel, and the cover page's picture and button, are made
+    // when they are first shown.
+    void buildPicture();
+    void buildCover();
+    void hidePicture();
     void load(QLabel* image, const std::string& file);
     // Loads, or tells why not (once per file) and returns false.
     bool tryLoad(QLabel* image, const std::string& file);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "media/media_state.h"
@@ -36,43 +37,8 @@ std::string utf8(const std::u32string& s) {
 
 SpeechPanel::SpeechPanel(TForm1& f, LexiconUi& lexicon, MediaState& st, MediaPlayer& player)
     : QObject(&f), f_(f), lexicon_(lexicon), st_(st), player_(player) {
-    panelSp_ = f.addPanel(QStringLiteral("PanelSp"), QRect(0, 0, 775, 128));
-    editPSp1_ = makeComponent<QLineEdit>(panelSp_, QStringLiteral("EditPSp1"), QRect(8, 8, 600, 28),
-                                         QStringLiteral("Arbetsrad"));
-    connect(editPSp1_, &QLineEdit::textEdited, this, f.guard([this] {
-        QString t = editPSp1_->text();
-        t.replace(kLineEndMark, QLatin1Char('\r'));
-        st_.SpspRad = t.toStdString();
-        SpeakWorkLine();
-    }));
-    struct B {
-        const char* name;
-        const char* caption;
-        void (SpeechPanel::*handler)();
-    };
-    const B buttons[] = {
-        {"ButtonPSp2", "Nästa", &SpeechPanel::ButtonPSp2Click},
-        {"ButtonPSp3", "Auto", &SpeechPanel::ButtonPSp3Click},
-        {"ButtonPSp6", "Igen", &SpeechPanel::ButtonPSp6Click},
-        {"ButtonPSp5", "Utord", &SpeechPanel::ButtonPSp5Click},
-        {"ButtonPSp4", "Ljud", &SpeechPanel::ButtonPSp4Click},
-        {"ButtonPSp1", "Stäng", &SpeechPanel::ButtonPSp1Click},
-        {"ButtonPSp8", "Spsp", nullptr},
-    };
-    int x = 8;
-    for (const B& b : buttons) {
-        auto* w = makeComponent<QPushButton>(panelSp_, QString::fromLatin1(b.name), QRect(x, 48, 90, 30),
-                                             QString::fromUtf8(b.caption));
-        x += 96;
-        if (b.handler) connect(w, &QPushButton::clicked, this, f.guard([this, h = b.handler] { (this->*h)(); }));
-        else w->setEnabled(false);
-    }
-    auto_ = panelSp_->findChild<QPushButton*>(QStringLiteral("ButtonPSp3"));
-    // Kept hidden whenever the panel shows.
-    makeComponent<QLineEdit>(panelSp_, QStringLiteral("EditPSp2"), QRect(620, 8, 140, 28))->hide();
-    makeComponent<QLabel>(panelSp_, QStringLiteral("LabelPSp1"), QRect(620, 90, 140, 20))->hide();
-    makeComponent<QPushButton>(panelSp_, QStringLiteral("ButtonPSp7"), QRect(680, 48, 80, 30))->hide();
-
+    // The panel and its line and buttons come when speech is first used.
+    f.buildWhenAsked([this] { ensureBuilt(); });
     timer7_ = new QTimer(this);
     timer7_->setObjectName(QStringLiteral("Timer7"));
     timer7_->setInterval(500);
@@ -80,7 +46,51 @@ SpeechPanel::SpeechPanel(TForm1& f, LexiconUi& lexicon, MediaState& st, MediaPla
     f.onAction(QStringLiteral("Spsp1"), [this] { Spsp1Click(); });
 }
 
+void SpeechPanel::ensureBuilt() {
+    if (panelSp_) return;
+    panelSp_ = f_.addPanel(QStringLiteral("PanelSp"), QRect(0, 0, 775, 128));
+    buildAtScale(f_, panelSp_, [this] {
+        editPSp1_ = makeComponent<QLineEdit>(panelSp_, QStringLiteral("EditPSp1"), QRect(8, 8, 600, 28),
+                                             QStringLiteral("Arbetsrad"));
+        connect(editPSp1_, &QLineEdit::textEdited, this, f_.guard([this] {
+            QString t = editPSp1_->text();
+            t.replace(kLineEndMark, QLatin1Char('\r'));
+            st_.SpspRad = t.toStdString();
+            SpeakWorkLine();
+        }));
+        struct B {
+            const char* name;
+            const char* caption;
+            void (SpeechPanel::*handler)();
+        };
+        const B buttons[] = {
+            {"ButtonPSp2", "Nästa", &SpeechPanel::ButtonPSp2Click},
+            {"ButtonPSp3", "Auto", &SpeechPanel::ButtonPSp3Click},
+            {"ButtonPSp6", "Igen", &SpeechPanel::ButtonPSp6Click},
+            {"ButtonPSp5", "Utord", &SpeechPanel::ButtonPSp5Click},
+            {"ButtonPSp4", "Ljud", &SpeechPanel::ButtonPSp4Click},
+            {"ButtonPSp1", "Stäng", &SpeechPanel::ButtonPSp1Click},
+            {"ButtonPSp8", "Spsp", nullptr},
+        };
+        int x = 8;
+        for (const B& b : buttons) {
+            auto* w = makeComponent<QPushButton>(panelSp_, QString::fromLatin1(b.name), QRect(x, 48, 90, 30),
+                                                 QString::fromUtf8(b.caption));
+            x += 96;
+            if (b.handler) connect(w, &QPushButton::clicked, this, f_.guard([this, h = b.handler] { (this->*h)(); }));
+            else w->setEnabled(false);
+        }
+        auto_ = panelSp_->findChild<QPushButton*>(QStringLiteral("ButtonPSp3"));
+        // Kept hidden whenever the panel shows.
+        makeComponent<QLineEdit>(panelSp_, QStringLiteral("EditPSp2"), QRect(620, 8, 140, 28))->hide();
+        makeComponent<QLabel>(panelSp_, QStringLiteral("LabelPSp1"), QRect(620, 90, 140, 20))->hide();
+        makeComponent<QPushButton>(panelSp_, QStringLiteral("ButtonPSp7"), QRect(680, 48, 80, 30))->hide();
+    });
+    placeAtScale(f_, panelSp_);
+}
+
 void SpeechPanel::showWorkLine() {
+    ensureBuilt();
     QString t = QString::fromStdString(st_.SpspRad);
     t.replace(QLatin1Char('\r'), kLineEndMark);
     if (editPSp1_->text() != t) editPSp1_->setText(t);
@@ -94,6 +104,7 @@ void SpeechPanel::setWorkLine(const std::string& text) {
 }
 
 void SpeechPanel::Spsp1Click() {
+    ensureBuilt();
     panelSp_->show();
     panelSp_->raise();
     if (st_.SpspNasta == "\r" || st_.SpspNasta == "<" || st_.SpspNasta == ">") {
@@ -156,6 +167,7 @@ void SpeechPanel::Timer7Timer() {
 }
 
 void SpeechPanel::ButtonPSp2Click() {
+    ensureBuilt();
     st_.SpspAuto = false;
     timer7_->stop();
     setWorkLine("");
@@ -164,6 +176,7 @@ void SpeechPanel::ButtonPSp2Click() {
 }
 
 void SpeechPanel::ButtonPSp3Click() {
+    ensureBuilt();
     st_.SpspAuto = true;
     auto_->setEnabled(false);
     setWorkLine("");
@@ -202,6 +215,7 @@ void SpeechPanel::ButtonPSp4Click() {
 }
 
 void SpeechPanel::ButtonPSp1Click() {
+    ensureBuilt();
     f_.SynEdit2()->setFocus();
     st_.SpspAuto = false;
     auto_->setEnabled(true);

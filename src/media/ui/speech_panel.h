@@ -41,6 +41,8 @@ class SpeechPanel : public QObject {
     QTimer* Timer7() const { return timer7_; }
 
   private:
+    // The panel is made when speech is first used.
+    void ensureBuilt();
     void showWorkLine();
 
     TForm1& f_;
