@@ -35,11 +35,32 @@ constexpr int kButtonX = 372, kButtonWidth = 68;
 MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) {
     panel_ = f_.addPanel(QStringLiteral("PanelMus"), QRect(kPanelX, 0, kPanelWidth, kPanelHeight));
     in_.setGridPanel(panel_);
+    // Where the pointer was before it reached Sh: moves over the panel's gaps count too.
+    panel_->setMouseTracking(true);
+    panel_->installEventFilter(this);
+    // What the panel holds comes when the grid or a board first uses it
+    // (ensureBuilt), the 128 cells when the grid first shows them (buildCells).
+    f_.buildWhenAsked([this] { buildCells(); });
+    f_.onAction(QStringLiteral("Musskrift"), [this] { MusskriftClick(); });
+    f_.onAction(QStringLiteral("MenuItem8"), [this] { MusskriftClick(); });
+    // A board or a lexicon that loads other tables while the grid is open.
+    in_.onLoaded([this] {
+        if (cells_[0] && !panel_->isHidden()) FillMouseGrid();
+    });
+    in_.onPage([this](const std::vector<std::string>& page) {
+        if (!cells_[0]) {
+            page_ = page; // the cells show it when they are made
+            return;
+        }
+        showPage(page);
+    });
+}
+
+void MouseGridUi::ensureBuilt() {
+    if (centre_) return;
     // Made first, so that the cells lie over it until a two-byte write hides it.
     info2_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT000Str2"), QRect(32, 30, 80, 21),
                                       QStringLiteral("EditMusT000Str2"));
-    // The 128 cells come when the grid is first used (buildCells).
-    f_.buildWhenAsked([this] { buildCells(); });
     centre_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT0000"), QRect(175, 25, 42, 80));
     centre_->setReadOnly(true);
     centre_->setFocusPolicy(Qt::NoFocus);
@@ -67,9 +88,7 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelMusNamn"), QRect(4, 139, kPanelWidth - 8, 15));
     name_->setProperty("fixedWidth", true);
     name_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Where the pointer was before it reached Sh: moves over the panel's gaps count too.
-    for (QWidget* w : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(centre_),
-                       static_cast<QWidget*>(preview_)}) {
+    for (QWidget* w : {static_cast<QWidget*>(centre_), static_cast<QWidget*>(preview_)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -78,19 +97,10 @@ MouseGridUi::MouseGridUi(TForm1& form, CharInput& input) : f_(form), in_(input) 
     connect(mode_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus4Click(); }));
     connect(tb2_, &QPushButton::clicked, this, f_.guard([this] { ButtonMus5Click(); }));
     connect(preview_, &QLineEdit::textChanged, this, f_.guard([this] { EditMusT000aChange(); }));
-    f_.onAction(QStringLiteral("Musskrift"), [this] { MusskriftClick(); });
-    f_.onAction(QStringLiteral("MenuItem8"), [this] { MusskriftClick(); });
-    // A board or a lexicon that loads other tables while the grid is open.
-    in_.onLoaded([this] {
-        if (cells_[0] && !panel_->isHidden()) FillMouseGrid();
-    });
-    in_.onPage([this](const std::vector<std::string>& page) {
-        if (!cells_[0]) {
-            page_ = page; // the cells show it when they are made
-            return;
-        }
-        showPage(page);
-    });
+    for (QWidget* w : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        placeAtScale(f_, w);
+        if (w != info_) w->show(); // the panel may be shown already
+    }
 }
 
 void MouseGridUi::showPage(const std::vector<std::string>& page) {
@@ -99,6 +109,7 @@ void MouseGridUi::showPage(const std::vector<std::string>& page) {
 }
 
 void MouseGridUi::buildCells() {
+    ensureBuilt();
     if (cells_[0]) return;
     for (int k = 1; k <= kGridCells; ++k) {
         auto* c = makeComponent<QLineEdit>(panel_, QStringLiteral("EditMusT%1").arg(k, 3, 10, QChar('0')),
@@ -171,6 +182,7 @@ bool MouseGridUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.
 
 // The grid's font: 11 pixels at the window's design font, grown with it.
 void MouseGridUi::SetGridFont() {
+    ensureBuilt();
     QFont font;
     font.setFamilies({QStringLiteral("Arial Unicode MS"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
@@ -251,6 +263,7 @@ bool MouseGridUi::nameLineCovered() const {
 // not over the result boxes; and never past the window's right edge, where
 // its buttons would be cut.
 void MouseGridUi::fitPlace() {
+    ensureBuilt();
     const bool covered = nameLineCovered();
     name_->setVisible(!covered);
     QRect g = panel_->geometry();
@@ -316,6 +329,7 @@ void MouseGridUi::resetForCharacterTable() {
     st.HexMod = false;
     st.KlickMod = true;
     st.MusKlickad = false;
+    if (!centre_) return; // made with the captions of these modes
     if (cells_[0] && gridFont_.pixelSize() > 0) setCellFont();
     hex_->setText(QStringLiteral("Hex"));
     tb2_->setText(QStringLiteral("TB2"));
@@ -419,11 +433,27 @@ void MouseGridUi::cellClick(int k) {
 }
 
 void MouseGridUi::setPreview(const std::string& text) {
+    ensureBuilt();
     const QString t = utf8(text);
     if (preview_->text() != t) preview_->setText(t); // the change handler runs
 }
 
-QString MouseGridUi::previewText() const { return preview_->text(); }
+QString MouseGridUi::previewText() const { return preview_ ? preview_->text() : QString(); }
+
+QLabel* MouseGridUi::LabelMusSh() {
+    ensureBuilt();
+    return sh_;
+}
+
+QLabel* MouseGridUi::LabelMusSh2() {
+    ensureBuilt();
+    return sh2_;
+}
+
+QLabel* MouseGridUi::LabelMusNamn() {
+    ensureBuilt();
+    return name_;
+}
 
 void MouseGridUi::placeInfo() {
     // Over the half opposite the selected code.
@@ -437,6 +467,7 @@ void MouseGridUi::typeIntoOutput(const QString& text) {
 }
 
 void MouseGridUi::WriteMouseChar() {
+    ensureBuilt();
     TwoByteState& two = in_.two;
     CodeSettings& code = f_.code;
     if (two.TvaByteBuf.size() > 1) {
@@ -499,6 +530,7 @@ void MouseGridUi::WriteMouseChar() {
 }
 
 void MouseGridUi::EditMusT000aChange() {
+    ensureBuilt();
     TwoByteState& two = in_.two;
     two.TvaByteKlar = false;
     info_->hide();

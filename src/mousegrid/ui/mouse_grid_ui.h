@@ -68,16 +68,19 @@ class MouseGridUi : public QObject, public Feature {
 
     QFrame* PanelMus() const { return panel_; }
     QLineEdit* cell(int k);
-    QLabel* LabelMusSh() const { return sh_; }
-    QLabel* LabelMusSh2() const { return sh2_; }
+    // The panel's components, made first.
+    QLabel* LabelMusSh();
+    QLabel* LabelMusSh2();
     // The code point and Unicode name of the character under the pointer.
-    QLabel* LabelMusNamn() const { return name_; }
+    QLabel* LabelMusNamn();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     using Cells = std::array<QLineEdit*, kGridCells>;
+    // The panel's boxes, labels and buttons, once; buildCells makes them first.
+    void ensureBuilt();
     void buildCells();
     Cells& cells(); // built first
     void showPage(const std::vector<std::string>& page);
