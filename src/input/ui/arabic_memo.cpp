@@ -8,12 +8,23 @@
 #include <algorithm>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/output_box.h"
+#include "app/tform1.h"
 
 namespace vokabo {
 
-ArabicMemo::ArabicMemo(QWidget* parent, OutputBox& box) : QObject(parent), box_(box) {
-    memo_ = makeComponent<QPlainTextEdit>(parent, QStringLiteral("MemoArab"), QRect(0, 129, 950, 320));
+ArabicMemo::ArabicMemo(TForm1& form) : QObject(form.client()), form_(form), box_(*form.SynEdit2()) {
+    // The view comes when the Arabic board first shows it.
+    form.buildWhenAsked([this] { ensureBuilt(); });
+    connect(box_.document(), &QTextDocument::contentsChange, this,
+            [this](int pos, int removed, int added) { mirror(pos, removed, added); });
+    connect(&box_, &QPlainTextEdit::cursorPositionChanged, this, [this] { followCaret(); });
+}
+
+void ArabicMemo::ensureBuilt() {
+    if (memo_) return;
+    memo_ = makeComponent<QPlainTextEdit>(form_.client(), QStringLiteral("MemoArab"), QRect(0, 129, 950, 320));
     memo_->setLayoutDirection(Qt::RightToLeft);
     memo_->setReadOnly(true);
     memo_->setFocusPolicy(Qt::NoFocus);
@@ -23,12 +34,11 @@ ArabicMemo::ArabicMemo(QWidget* parent, OutputBox& box) : QObject(parent), box_(
     memo_->document()->setDefaultTextOption(rtl);
     memo_->viewport()->installEventFilter(this);
     memo_->hide();
-    connect(box_.document(), &QTextDocument::contentsChange, this,
-            [this](int pos, int removed, int added) { mirror(pos, removed, added); });
-    connect(&box_, &QPlainTextEdit::cursorPositionChanged, this, [this] { followCaret(); });
+    placeAtScale(form_, memo_);
 }
 
 void ArabicMemo::show() {
+    ensureBuilt();
     memo_->setGeometry(box_.geometry());
     memo_->setFont(box_.font()); // the font chosen for the text
     // While shown it follows every change; a board redrawn per key copies nothing.
@@ -38,9 +48,11 @@ void ArabicMemo::show() {
     followCaret();
 }
 
-void ArabicMemo::hide() { memo_->hide(); }
+void ArabicMemo::hide() {
+    if (memo_) memo_->hide();
+}
 
-bool ArabicMemo::isShown() const { return !memo_->isHidden(); }
+bool ArabicMemo::isShown() const { return memo_ && !memo_->isHidden(); }
 
 void ArabicMemo::follow(const QRect& box) {
     if (isShown()) memo_->setGeometry(box);
@@ -82,7 +94,7 @@ void ArabicMemo::followCaret() {
 }
 
 bool ArabicMemo::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != memo_->viewport()) return false;
+    if (!memo_ || watched != memo_->viewport()) return false;
     const QEvent::Type t = e->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
     // The click goes to the box: the caret where the text was clicked.

@@ -9,17 +9,19 @@
 
 class QPlainTextEdit;
 class QRect;
-class QWidget;
 
 namespace vokabo {
 
 class OutputBox;
+class TForm1;
 
 class ArabicMemo : public QObject {
     Q_OBJECT
   public:
-    ArabicMemo(QWidget* parent, OutputBox& box);
+    explicit ArabicMemo(TForm1& form);
 
+    // The view, once; show() makes it first.
+    void ensureBuilt();
     // Lays the view over the box with the box's whole text.
     void show();
     void hide();
@@ -37,6 +39,7 @@ class ArabicMemo : public QObject {
     void copyAll();
     void followCaret();
 
+    TForm1& form_;
     OutputBox& box_;
     QPlainTextEdit* memo_ = nullptr;
 };

@@ -36,9 +36,8 @@ constexpr long kBiasMax = 63488; // F800: the step buttons stay below it
 
 } // namespace
 
-void KeyboardUi::buildChoicePanels() {
-    choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, kChoice1Height));
-    choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, kChoice2Height));
+void KeyboardUi::buildChoices() {
+    if (choice1_) return;
     // The labels through which a character table opens its keyboard; the
     // panel itself is never shown.
     QFrame* tang1 = f_.addPanel(QStringLiteral("PanelTang1"), QRect(800, 300, 200, 100));
@@ -46,12 +45,10 @@ void KeyboardUi::buildChoicePanels() {
                           QStringLiteral("Enbytesbord"));
     makeComponent<QLabel>(tang1, QStringLiteral("LabelPTang121"), QRect(8, 40, 180, 18),
                           QStringLiteral("Tvåbytesbord"));
-    // What the panels hold comes when one is first opened (buildChoices).
-    f_.buildWhenAsked([this] { buildChoices(); });
-}
-
-void KeyboardUi::buildChoices() {
-    if (choices_[0]) return;
+    placeAtScale(f_, tang1);
+    choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, kChoice1Height));
+    choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, kChoice2Height));
+    for (QFrame* p : {choice1_, choice2_}) placeAtScale(f_, p);
     const auto& numbers = keyboardNumbers();
     for (QFrame* p : {choice1_, choice2_}) {
         const int height = p == choice1_ ? kChoice1Height : kChoice2Height;
@@ -135,11 +132,12 @@ void KeyboardUi::LabelKeyboardChoices() {
 }
 
 void KeyboardUi::PrepareKeyboard() {
+    ensureBuilt();
     bias_->hide();
     biasLabel_->hide();
     // The block list and the page list belong to the board they were made
     // for; the Unicode board fills its list again as it loads.
-    kinteck_->hide();
+    if (kinteck_) kinteck_->hide();
     keysPrepared_ = true;
     applyKeyFont();
 }
@@ -147,6 +145,7 @@ void KeyboardUi::PrepareKeyboard() {
 // The keys' font: the typing box's font as the window was first shown, grown
 // with the window's font.
 void KeyboardUi::applyKeyFont() {
+    ensureBuilt();
     QFont font = TangFont;
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * f_.scale.sy);
     else if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * f_.scale.sy));
@@ -192,11 +191,16 @@ void KeyboardUi::chooseKeyboard(int nr) {
         else if (nr <= 190) f_.lex.KodTyp = "UTF";
     }
     EditTBTangBiasDblClick();
-    choice1_->hide();
-    choice2_->hide();
+    if (choice1_) {
+        choice1_->hide();
+        choice2_->hide();
+    }
 }
 
 void KeyboardUi::onTablesLoaded() {
+    // The mouse grid loads tables too: a board not made yet gets its
+    // colours and name when it is first shown.
+    if (!name_) return;
     for (int key = 1; key <= 8; ++key) colours::setBackground(keys()[key - 1], colours::window());
     next_->hide();
     prev_->hide();
@@ -205,6 +209,7 @@ void KeyboardUi::onTablesLoaded() {
 }
 
 void KeyboardUi::showBiasControls() {
+    ensureBuilt();
     settingBias_ = true;
     bias_->setText(QStringLiteral("%1").arg(in_.st.TangbordBias, 4, 16, QChar('0')).toUpper());
     settingBias_ = false;
@@ -241,7 +246,7 @@ void KeyboardUi::stepBias(int direction) {
 void KeyboardUi::FillBlockList() {
     QStringList lines;
     for (const char* b : kBlocks) lines << QString::fromUtf8(b);
-    kinteck_->setPlainText(lines.join('\n'));
+    sideList()->setPlainText(lines.join('\n'));
     const int w = sideListWidth();
     placeSideList(f_.client()->width() - w, w);
     kinteckBlocks_ = true;
@@ -276,7 +281,7 @@ void KeyboardUi::blockListDblClick() {
     f_.layoutOutputBox();
 }
 
-int KeyboardUi::reservedWidth() const { return kinteck_->isHidden() ? 0 : kinteck_->width(); }
+int KeyboardUi::reservedWidth() const { return !kinteck_ || kinteck_->isHidden() ? 0 : kinteck_->width(); }
 
 // As wide as the list's longest line at its font needs (a large font would
 // break its lines), from its design width up to a third of the window.
@@ -318,7 +323,7 @@ void KeyboardUi::placeSideList(int x, int width) {
 
 void KeyboardUi::outputLaidOut(const QRect& box) {
     memoArab_->follow(box);
-    if (!kinteck_->isHidden()) placeSideList(kinteck_->x(), kinteck_->width());
+    if (kinteck_ && !kinteck_->isHidden()) placeSideList(kinteck_->x(), kinteck_->width());
     if (keysPrepared_ && keyFontScale_ != f_.scale.sy) applyKeyFont(); // the window's font changed
 }
 

@@ -28,6 +28,7 @@ QString firstTwo(const QString& s) { return s.left(2); }
 
 void KeyboardUi::ShowTwoByteBoard() {
     if (in_.st.TangbordNr < 2000) return;
+    ensureBuilt();
     if (!st.TangShift) colours::setBackground(shift_, QColor(0, 0, 255));
     avvakt_->show();
     const std::string& sep = f_.app.Sep;
@@ -155,7 +156,7 @@ void KeyboardUi::typingBoxBackspace() {
 
 void KeyboardUi::ListTwoBytePage() {
     const int nr = in_.st.TangbordNr;
-    kinteck_->setVisible(nr >= 2000 && nr <= 2899);
+    sideList()->setVisible(nr >= 2000 && nr <= 2899);
     kinteckBlocks_ = false;
     const auto lines = listTwoBytePage(in_.tables().dotLines,
                                        static_cast<unsigned char>(in_.two.TvaByteBuf[0]), st.TangShift,
@@ -176,6 +177,7 @@ void KeyboardUi::showWubiShortCodes() {
 }
 
 void KeyboardUi::ButtonTBTang3Click() {
+    ensureBuilt();
     st.WubiPa = !st.WubiPa;
     if (st.WubiPa) {
         wubi_->setText(QStringLiteral("Stäng wubi"));
@@ -208,6 +210,7 @@ const std::vector<std::string>& KeyboardUi::wubiLines(char letter) {
 }
 
 void KeyboardUi::WubiInput() {
+    ensureBuilt();
     const QString typed = typing_->text();
     if (typed.isEmpty()) return;
     std::string code = typed.toLower().toStdString();

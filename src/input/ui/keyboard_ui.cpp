@@ -17,6 +17,7 @@
 
 #include "app/components.h"
 #include "app/font_fit.h"
+#include "app/font_panel.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/arabic_memo.h"
@@ -46,7 +47,8 @@ QColor levelColour(int level) {
 KeyboardUi::KeyboardUi(TForm1& form, CharInput& input, MouseGridUi& grid)
     : f_(form), in_(input), grid_(grid) {
     buildPanel();
-    buildChoicePanels();
+    // The choice panels and what they hold come when one is first opened.
+    f_.buildWhenAsked([this] { buildChoices(); });
     in_.onLoaded([this] { onTablesLoaded(); });
     in_.onBiasShown([this] { showBiasControls(); });
     f_.onAction(QStringLiteral("Svenskt1"), [this] { Svenskt1Click(); });
@@ -56,11 +58,37 @@ KeyboardUi::KeyboardUi(TForm1& form, CharInput& input, MouseGridUi& grid)
 
 void KeyboardUi::buildPanel() {
     panel_ = f_.addPanel(QStringLiteral("PanelTBTang1"), QRect(1, 140, 788, 116));
-    // The keys and their legends come when a board is first used (buildKeys).
-    f_.buildWhenAsked([this] { buildKeys(); });
+    panel_->installEventFilter(this); // the window's font changes reach the name
+    // The keys, their legends and the controls come when a board is first
+    // used (ensureBuilt), the side list when it is first filled (sideList).
+    f_.buildWhenAsked([this] {
+        ensureBuilt();
+        sideList();
+    });
+    memoArab_ = new ArabicMemo(f_);
+}
+
+void KeyboardUi::ensureBuilt() {
+    if (name_) return;
+    // The keys first: the panel's other components lie over them.
+    for (int k = 1; k <= kBoardKeys; ++k) {
+        const KeyPlace p = keyPlace(k);
+        auto* e = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')),
+                                           QRect(p.x, p.y, 33, 29));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignCenter);
+        e->setMouseTracking(true);
+        e->setProperty(kKey, k);
+        e->installEventFilter(this);
+        keys_[k - 1] = e;
+        if (k >= 2 && k <= 42)
+            legends_[k - 2] = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang%1").arg(k - 1),
+                                                    QRect(p.x - 12, p.y + 8, 11, 15),
+                                                    utf8(std::string(keyLegend(k))));
+    }
     name_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang45"), QRect(621, 45, 160, 20));
     fitNameFont();
-    panel_->installEventFilter(this); // the window's font changes reach the name
     typing_ = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTang"), QRect(760, 0, 17, 21));
     connect(typing_, &QLineEdit::textChanged, this, f_.guard([this] { EditTBTangChange(); }));
     typing_->installEventFilter(this);
@@ -82,7 +110,8 @@ void KeyboardUi::buildPanel() {
                                        QStringLiteral("Avv"));
     avvakt_->setReadOnly(true);
     specTeck_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang1"), QRect(621, 0, 124, 22),
-                                           QStringLiteral("Stäng spec-teck"));
+                                           st.SpecTeck ? QStringLiteral("Stäng spec-teck")
+                                                       : QStringLiteral("Öppna spec-teck"));
     close_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang2"), QRect(621, 22, 124, 22),
                                         QStringLiteral("Stäng tangentb."));
     wubi_ = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonTBTang3"), QRect(621, 66, 110, 22),
@@ -113,45 +142,29 @@ void KeyboardUi::buildPanel() {
     bias_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), bias_));
     connect(bias_, &QLineEdit::returnPressed, this, f_.guard([this] { EditTBTangBiasDblClick(); }));
     bias_->installEventFilter(this);
+    // Made at the design place, as the window's start would have, then placed
+    // at its scale; each shows with the panel unless hidden above.
+    for (QWidget* w : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        placeAtScale(f_, w);
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+    }
+}
 
-    memoArab_ = new ArabicMemo(f_.client(), *f_.SynEdit2());
+QPlainTextEdit* KeyboardUi::sideList() {
+    if (kinteck_) return kinteck_;
     kinteck_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("SynEditKinteck"),
                                              QRect(800, 1, 150, 570));
     kinteck_->setReadOnly(true);
     kinteck_->hide();
+    placeAtScale(f_, kinteck_);
+    f_.fontPanel().fitTextBox(kinteck_); // the font chosen for the text boxes
     kinteckView_ = kinteck_->viewport();
     kinteckView_->installEventFilter(this);
-}
-
-void KeyboardUi::buildKeys() {
-    if (keys_[0]) return;
-    for (int k = 1; k <= kBoardKeys; ++k) {
-        const KeyPlace p = keyPlace(k);
-        auto* e = makeComponent<QLineEdit>(panel_, QStringLiteral("EditTBTangT%1").arg(k, 3, 10, QChar('0')),
-                                           QRect(p.x, p.y, 33, 29));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignCenter);
-        e->setMouseTracking(true);
-        e->setProperty(kKey, k);
-        e->installEventFilter(this);
-        e->stackUnder(name_); // under the panel's other components, as if made first
-        placeAtScale(f_, e);
-        e->show();
-        keys_[k - 1] = e;
-        if (k >= 2 && k <= 42) {
-            auto* l = makeComponent<QLabel>(panel_, QStringLiteral("LabelTBTang%1").arg(k - 1),
-                                            QRect(p.x - 12, p.y + 8, 11, 15), utf8(std::string(keyLegend(k))));
-            l->stackUnder(name_);
-            placeAtScale(f_, l);
-            l->show();
-            legends_[k - 2] = l;
-        }
-    }
+    return kinteck_;
 }
 
 KeyboardUi::Keys& KeyboardUi::keys() {
-    buildKeys();
+    ensureBuilt();
     return keys_;
 }
 
@@ -162,7 +175,8 @@ void KeyboardUi::startUp() {
 }
 
 void KeyboardUi::activate(bool first) {
-    if (first) TangFont = typing_->font();
+    // The typing box's font, which it takes from the panel.
+    if (first) TangFont = typing_ ? typing_->font() : panel_->font();
 }
 
 void KeyboardUi::outputChanged() {
@@ -184,6 +198,7 @@ bool KeyboardUi::twoByteKind() const { return f_.lex.KodTyp == "255" || f_.lex.K
 
 // The keyboard's name: bold, 16 pixels, or the window's size when that is larger.
 void KeyboardUi::fitNameFont() {
+    if (!name_) return;
     QFont bold = panel_->font();
     bold.setBold(true);
     bold.setPixelSize(std::max(16, QFontInfo(panel_->font()).pixelSize()));
@@ -233,7 +248,9 @@ bool KeyboardUi::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void KeyboardUi::focusTypingBox() {
-    if (st.SpecTeck && !panel_->isHidden()) typing_->setFocus();
+    if (!st.SpecTeck || panel_->isHidden()) return;
+    ensureBuilt();
+    typing_->setFocus();
 }
 
 void KeyboardUi::setKeyText(int key, const std::string& text) {
@@ -265,6 +282,7 @@ int KeyboardUi::keyTextRoom(const QLineEdit* key) {
 }
 
 void KeyboardUi::layoutForBoard() {
+    ensureBuilt();
     // Tall enough for the four rows of keys; the Output box starts below it.
     panel_->resize(panel_->width(), f_.scale.y(120));
     panel_->show();
@@ -277,6 +295,7 @@ void KeyboardUi::setLevelKeyColour() {
 }
 
 void KeyboardUi::ShowOneByteBoard() {
+    ensureBuilt();
     if (!st.TangShift) colours::setBackground(shift_, QColor(0, 0, 255));
     avvakt_->hide();
     wubi_->hide();
@@ -394,6 +413,7 @@ void KeyboardUi::bottomClick(int j) {
 }
 
 void KeyboardUi::EditTBTangShiftClick() {
+    ensureBuilt();
     st.TangShift = !st.TangShift;
     colours::setBackground(shift_, st.TangShift ? QColor(255, 0, 0) : QColor(0, 0, 255));
     if (in_.st.TangbordNr > 1999) ShowTwoByteBoard();
@@ -402,6 +422,7 @@ void KeyboardUi::EditTBTangShiftClick() {
 
 void KeyboardUi::EditTBTangChange() {
     if (inTypingChange_) return;
+    ensureBuilt();
     if (auto* b = f_.component<QPushButton>(QStringLiteral("VisaLex1"))) {
         b->hide();
         b->setText(QStringLiteral("Visa lexikon"));
@@ -474,6 +495,7 @@ void KeyboardUi::EditTBTangChange() {
 }
 
 void KeyboardUi::EditTBTangT000Str2Click() {
+    ensureBuilt();
     const std::string& kod = f_.lex.KodTyp;
     if (kod == ".178" || kod == "178") {
         str2_->show();
@@ -491,7 +513,7 @@ void KeyboardUi::EditTBTangT000Str2Click() {
 
 void KeyboardUi::ButtonTBTang1Click() {
     st.SpecTeck = !st.SpecTeck;
-    specTeck_->setText(st.SpecTeck ? QStringLiteral("Stäng spec-teck") : QStringLiteral("Öppna spec-teck"));
+    if (specTeck_) specTeck_->setText(st.SpecTeck ? QStringLiteral("Stäng spec-teck") : QStringLiteral("Öppna spec-teck"));
 }
 
 void KeyboardUi::ButtonTBTang2Click() {
@@ -504,7 +526,7 @@ void KeyboardUi::ButtonTBTang2Click() {
     in_.st.TangbordNr = 0;
     panel_->hide();
     memoArab_->hide();
-    kinteck_->hide();
+    if (kinteck_) kinteck_->hide();
     f_.layoutOutputBox();
     f_.SynEdit2()->setFocus();
 }

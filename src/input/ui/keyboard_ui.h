@@ -84,6 +84,7 @@ class KeyboardUi : public QObject, public Feature {
 
     QFrame* PanelTBTang1() const { return panel_; }
     QLineEdit* key(int k) { return keys()[k - 1]; }
+    // Null until a board is first used.
     QLineEdit* EditTBTang() const { return typing_; }
 
   protected:
@@ -92,9 +93,11 @@ class KeyboardUi : public QObject, public Feature {
   private:
     using Keys = std::array<QLineEdit*, kBoardKeys>;
     void buildPanel();
-    void buildKeys();
+    // The keys, their legends and the panel's controls, once.
+    void ensureBuilt();
     Keys& keys(); // built first
-    void buildChoicePanels();
+    // SynEditKinteck, made first.
+    QPlainTextEdit* sideList();
     void buildChoices();
     void showChoiceLabels();
     void layoutForBoard();
