@@ -2,8 +2,11 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include "app/feature_of.h"
 #include "app/font_panel.h"
 #include "form_fixture.h"
+#include "input/ui/keyboard_ui.h"
+#include "input/ui/physical_keys_ui.h"
 
 using namespace vokabo;
 
@@ -80,22 +83,33 @@ void FontPanelTest::badSizeChangesNothing() {
     QVERIFY(f.shown("PanelFont"));
 }
 
-// The word-wrap view is made at its first use: after a font larger than the
-// window's captions take, it has the text boxes' size all the same.
+// The word-wrap view, the phrase list and the keyboards' side list are made
+// at their first use: after a font larger than the window's captions take,
+// they have the text boxes' font all the same.
 void FontPanelTest::aTextBoxMadeLaterTakesTheChosenFont() {
     FormFixture f;
-    QVERIFY(!f.form->findChild<QWidget*>(QStringLiteral("MemoWW")));
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"MemoWW", [&f] { f.trigger("WordWrap1"); }},
+        {"SynEdit6", [&f] { featureOf<PhysicalKeysUi>(*f.form).AltKeyDown(pk::Shift); }},
+        {"SynEditKinteck", [&f] { featureOf<KeyboardUi>(*f.form).chooseKeyboard(190); }}, // its block list
+    };
+    for (const auto& [name, open] : boxes) QVERIFY2(!f.form->findChild<QWidget*>(QString::fromLatin1(name)), name);
     FontPanel& p = f.form->fontPanel();
+    p.EditPF(1)->setText(QStringLiteral("DejaVu Serif"));
     p.EditPF(2)->setText(QStringLiteral("22"));
     p.EditPF(3)->setText(QStringLiteral("UNICODE"));
     p.EditPF(4)->setText(QStringLiteral("fsBold"));
     f.click("ButtonPF2");
     QCOMPARE(f.form->font().pointSize(), kMaxWindowPointSize);
-    f.trigger("WordWrap1");
-    for (QWidget* w : {f.get("MemoWW"), f.get("SynEdit2")}) {
-        QCOMPARE(w->font().pointSize(), 22);
-        QVERIFY(w->font().bold());
-        QCOMPARE(w->property("fontCharset").toInt(), 4);
+    for (const auto& [name, open] : boxes) {
+        open();
+        QVERIFY2(f.shown(QString::fromLatin1(name)), name);
+        for (QWidget* w : {f.get(QString::fromLatin1(name)), f.get("SynEdit2")}) {
+            QCOMPARE(w->font().family(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(w->font().pointSize(), 22);
+            QVERIFY(w->font().bold());
+            QCOMPARE(w->property("fontCharset").toInt(), 4);
+        }
     }
 }
 

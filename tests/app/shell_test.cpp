@@ -44,7 +44,12 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("MemoHProg"), QStringLiteral("ProgressBar1"),
                                QStringLiteral("EditPLex1"), QStringLiteral("ListBoxP2Lex1"),
                                QStringLiteral("LabelPTab1"), QStringLiteral("SynEditTrans"),
-                               QStringLiteral("Edit2a"), QStringLiteral("EditPIni4")};
+                               QStringLiteral("Edit2a"), QStringLiteral("EditPIni4"),
+                               QStringLiteral("EditMusT0000"), QStringLiteral("EditTBTang"),
+                               QStringLiteral("SynEditKinteck"), QStringLiteral("MemoArab"),
+                               QStringLiteral("PanelTB1Val"), QStringLiteral("LabelPTang221"),
+                               QStringLiteral("SynEdit6"), QStringLiteral("EditFras2"),
+                               QStringLiteral("LabelPermFras")};
     {
         FormFixture f;
         f.activate();

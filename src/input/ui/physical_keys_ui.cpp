@@ -9,6 +9,8 @@
 
 #include "app/components.h"
 #include "app/feature_of.h"
+#include "app/font_fit.h"
+#include "app/font_panel.h"
 #include "app/qt_text.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
@@ -25,6 +27,15 @@ bool isEnter(const QString& t) { return t == QStringLiteral("\r"); }
 } // namespace
 
 PhysicalKeysUi::PhysicalKeysUi(TForm1& form, KeyboardUi& keyboard) : f_(form), keyboard_(keyboard) {
+    // The phrase-code box, the phrase list and the mark come with the first
+    // phrase key (ensureBuilt).
+    f_.buildWhenAsked([this] { ensureBuilt(); });
+    f_.SynEdit2()->keys().add(KeyStage::PhysicalKeys, &step_);
+    qApp->installEventFilter(this);
+}
+
+void PhysicalKeysUi::ensureBuilt() {
+    if (fras2_) return;
     fras2_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditFras2"), QRect(304, 80, 160, 24));
     colours::setBackground(fras2_, QColor(255, 255, 0));
     fras2_->hide();
@@ -39,8 +50,20 @@ PhysicalKeysUi::PhysicalKeysUi(TForm1& form, KeyboardUi& keyboard) : f_(form), k
     permMark_->setProperty("fixedWidth", true);
     colours::setBackground(permMark_, QColor(255, 0, 0));
     permMark_->hide();
-    f_.SynEdit2()->keys().add(KeyStage::PhysicalKeys, &step_);
-    qApp->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(fras2_), static_cast<QWidget*>(synEdit6_),
+                       static_cast<QWidget*>(permMark_)})
+        placeAtScale(f_, w);
+    f_.fontPanel().fitTextBox(synEdit6_); // the font chosen for the text boxes
+}
+
+QLineEdit* PhysicalKeysUi::EditFras2() {
+    ensureBuilt();
+    return fras2_;
+}
+
+QPlainTextEdit* PhysicalKeysUi::SynEdit6() {
+    ensureBuilt();
+    return synEdit6_;
 }
 
 PhysicalKeysUi::~PhysicalKeysUi() { qApp->removeEventFilter(this); }
@@ -50,7 +73,7 @@ void PhysicalKeysUi::startUp() {
 }
 
 int PhysicalKeysUi::reservedWidth() const {
-    return synEdit6_->isVisible() ? synEdit6_->width() : 0;
+    return synEdit6_ && synEdit6_->isVisible() ? synEdit6_->width() : 0;
 }
 
 // ---- The Output box's keys
@@ -95,7 +118,7 @@ KeyStep::Verdict PhysicalKeysUi::phraseKey(OutputKey& k) {
 
 bool PhysicalKeysUi::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonDblClick && watched == synEdit6_->viewport()) {
+    if (t == QEvent::MouseButtonDblClick && synEdit6_ && watched == synEdit6_->viewport()) {
         f_.runGuarded([this] { SynEdit6DblClick(); });
         return true;
     }
@@ -126,7 +149,7 @@ bool PhysicalKeysUi::windowKey(QObject* watched, QEvent* e) {
     if (st.FrasKodMod && printable(k.text)) {
         // The phrase-code box is active: what is typed goes into it.
         FormKeyPress(k.text, false);
-        fras2_->insert(k.text);
+        EditFras2()->insert(k.text);
         return true;
     }
     return FormKeyPress(k.text, false);
@@ -163,12 +186,13 @@ void PhysicalKeysUi::AltKeyDown(int key) {
     collectAltKey(st, key);
     if (key == pk::Period) {
         st.FrasKodMod = true;
+        ensureBuilt();
         fras2_->show();
         fras2_->raise();
         fras2_->setFocus();
     }
     if (key == pk::Shift)
-        showPhraseList(fras2_->isVisible() ? f_.lex.OrdFras2Fil : f_.lex.OrdFrasFil);
+        showPhraseList(fras2_ && fras2_->isVisible() ? f_.lex.OrdFras2Fil : f_.lex.OrdFrasFil);
 }
 
 bool PhysicalKeysUi::FormKeyPress(const QString& typed, bool inOutput) {
@@ -178,6 +202,7 @@ bool PhysicalKeysUi::FormKeyPress(const QString& typed, bool inOutput) {
         return true;
     }
     if (!st.FrasKodMod) return false;
+    ensureBuilt();
     if (fras2_->text() == QStringLiteral(":")) {
         // ":" and then a key: the box stays open and the list stands at the edge.
         fras2_->clear();
@@ -214,6 +239,7 @@ void PhysicalKeysUi::FormKeyUp(int key, ShiftState shift) {
 }
 
 void PhysicalKeysUi::InsertFras2Phrase() {
+    ensureBuilt();
     OutputBox* box = f_.SynEdit2();
     const PhraseBlock b = readPhraseBlock(f_.lex.OrdFras2Fil, fras2_->text().toStdString());
     if (!b.text.empty()) {
@@ -237,7 +263,7 @@ void PhysicalKeysUi::InsertFras2Phrase() {
 void PhysicalKeysUi::SynEdit6DblClick() {
     st.FrasPerm = false;
     setPermanentMark(false);
-    synEdit6_->hide();
+    if (synEdit6_) synEdit6_->hide();
     listAtEdge_ = false;
     f_.layoutOutputBox();
 }
@@ -257,6 +283,7 @@ void PhysicalKeysUi::insertIntoOutput(const QString& text) {
 }
 
 void PhysicalKeysUi::showPhraseList(const std::string& file) {
+    ensureBuilt();
     const std::string name = nameOnDisk(file);
     const std::string text =
         fileExists(name) ? readSmallFile(bytePath(name), kCharacterTableMax) : std::string();
@@ -273,6 +300,8 @@ void PhysicalKeysUi::showPhraseList(const std::string& file) {
 }
 
 void PhysicalKeysUi::setPermanentMark(bool on) {
+    if (!on && !permMark_) return; // every Alt chord takes it away
+    ensureBuilt();
     permMark_->setVisible(on);
     if (on) permMark_->raise();
 }

@@ -46,8 +46,9 @@ class PhysicalKeysUi : public QObject, public Feature {
     void InsertFras2Phrase();
     void SynEdit6DblClick();
 
-    QLineEdit* EditFras2() const { return fras2_; }
-    QPlainTextEdit* SynEdit6() const { return synEdit6_; }
+    // Made first.
+    QLineEdit* EditFras2();
+    QPlainTextEdit* SynEdit6();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -61,6 +62,8 @@ class PhysicalKeysUi : public QObject, public Feature {
         PhysicalKeysUi& ui;
     };
 
+    // EditFras2, SynEdit6 and LabelPermFras, once.
+    void ensureBuilt();
     bool windowKey(QObject* watched, QEvent* e);
     // The phrase of the key in Alt-phrase mode, in place of what it typed.
     Step::Verdict phraseKey(OutputKey& k);
