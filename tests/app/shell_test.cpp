@@ -49,7 +49,8 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("SynEditKinteck"), QStringLiteral("MemoArab"),
                                QStringLiteral("PanelTB1Val"), QStringLiteral("LabelPTang221"),
                                QStringLiteral("SynEdit6"), QStringLiteral("EditFras2"),
-                               QStringLiteral("LabelPermFras")};
+                               QStringLiteral("LabelPermFras"),
+                               QStringLiteral("PanelLex1"), QStringLiteral("EditCom1")};
     {
         FormFixture f;
         f.activate();

@@ -385,11 +385,13 @@ void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
     QVERIFY(f.form->lex.PunktLex);
 }
 
-// The lexicon panels, the character-table question and the translation make
-// their parts at their first use. Made after a font change (22 pt bold),
-// they stand, read and fill as those the start made and the font change laid out.
+// The lexicon panels, the character-table question, the translation and the
+// look-up's remark line are made at their first use. Made after a font change
+// (22 pt bold), they stand, read and fill as those the start made and the font
+// change laid out, and the comment box starts below the remark.
 void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
-    const char* const panels[] = {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1"};
+    const char* const panels[] = {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1",
+                                  "EditCom1", "SynEdit3"};
     auto picture = [&](bool madeFirst) {
         FormFixture::Options o = withTestLexicons();
         o.activate = false;
@@ -401,17 +403,18 @@ void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
         font.EditPF(4)->setText(QStringLiteral("fsBold"));
         f.click("ButtonPF2");
         if (!madeFirst)
-            for (const char* name : {"EditPLex1", "EditP2Lex1", "LabelPTab1", "SynEditTrans"})
+            for (const char* name : {"PanelLex1", "EditP2Lex1", "LabelPTab1", "SynEditTrans", "EditCom1"})
                 if (f.form->findChild<QWidget*>(QString::fromLatin1(name))) qFatal("%s made too early", name);
         f.trigger("Lex1Val");
         f.trigger("Lex2Val");
         f.trigger("Translate1");
         f.form->findChild<QWidget*>(QStringLiteral("PanelTab1"))->show(); // as the picture panel shows it
+        f.form->lexicon().Edit1()->setText(QStringLiteral("hus")); // a remark over the comment box
         QStringList r;
         for (const char* name : panels) {
             auto* p = f.form->findChild<QWidget*>(QString::fromLatin1(name));
             QList<QWidget*> parts{p};
-            parts += p->findChildren<QWidget*>();
+            if (p->parentWidget() == f.form->client()) parts += p->findChildren<QWidget*>();
             for (QWidget* w : parts) {
                 const QFontInfo fi(w->font());
                 QString line = QStringLiteral("%1 %2,%3 %4x%5 %6 %7pt%8")
@@ -432,6 +435,7 @@ void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
     QVERIFY(before.size() > 40);
     QVERIFY(before.filter(QStringLiteral("ListBoxPLex1")).first().endsWith(QStringLiteral(" 3 rows")));
     QVERIFY(before.filter(QStringLiteral("LabelPTab1")).first().contains(QStringLiteral("pt bold")));
+    QVERIFY(before.filter(QStringLiteral("EditCom1")).first().contains(QStringLiteral(" 1 16pt")));
     QCOMPARE(after, before);
 }
 

@@ -34,11 +34,7 @@ constexpr int kListRowsShown = 12;
 } // namespace
 
 void LexiconUi::buildPanels() {
-    for (bool second : {false, true}) {
-        lexPanel_[second].frame =
-            f_.addPanel(QStringLiteral("Panel") + (second ? "Lex2" : "Lex1"), QRect(240, 0, 560, 129));
-        f_.buildWhenAsked([this, second] { ensureLexPanel(second); });
-    }
+    for (bool second : {false, true}) f_.buildWhenAsked([this, second] { ensureLexPanel(second); });
     panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
     f_.buildWhenAsked([this] { ensureTabPanel(); });
     // The picture panel brings the question back by its frame's name.
@@ -47,13 +43,13 @@ void LexiconUi::buildPanels() {
         for (auto* w : panelTab1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
     });
     f_.buildWhenAsked([this] { ensureHiddenEdits(); });
+    f_.buildWhenAsked([this] { ensureRemarkLine(); });
 
     // Components of the translation and word lists, shown by those features.
     f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
     makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(776, 30, 120, 24), "Sök i Ordlista")
         ->hide();
     makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
-    makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24))->hide();
 
     f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
     f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });
@@ -61,8 +57,11 @@ void LexiconUi::buildPanels() {
 }
 
 void LexiconUi::ensureLexPanel(bool second) {
-    if (lexPanel_[second].path) return;
-    buildAtScale(f_, lexPanel_[second].frame, [this, second] { makeLexPanel(second); });
+    LexPanel& lp = lexPanel_[second];
+    if (lp.frame) return;
+    lp.frame = f_.addPanel(QStringLiteral("Panel") + (second ? "Lex2" : "Lex1"), QRect(240, 0, 560, 129));
+    placeAtScale(f_, lp.frame);
+    buildAtScale(f_, lp.frame, [this, second] { makeLexPanel(second); });
 }
 
 void LexiconUi::makeLexPanel(bool second) {
@@ -134,6 +133,19 @@ void LexiconUi::ensureHiddenEdits() {
         e->hide();
         placeAtScale(f_, e);
     }
+}
+
+// The remark line over the comment box's top (EditCom1), made with the first
+// look-up that has a remark. Its place and width are the comment box's, as
+// the window's layout gives both.
+QLineEdit* LexiconUi::ensureRemarkLine() {
+    if (editCom1_) return editCom1_;
+    editCom1_ = makeComponent<QLineEdit>(f_.client(), "EditCom1", QRect(240, 1, 530, 24));
+    editCom1_->setText(QString::fromStdString(view.EditCom1));
+    editCom1_->hide();
+    placeAtScale(f_, editCom1_);
+    editCom1_->setGeometry(synEdit3_->x(), editCom1_->y(), synEdit3_->width(), editCom1_->height());
+    return editCom1_;
 }
 
 QString LexiconUi::lexPath(bool second) const {
@@ -243,7 +255,7 @@ void LexiconUi::ButtonPLex2Click() {
     setIniText(false, utf8(r.label.caption));
     setLabel(Label2(), r.label);
     if (r.bild && showCoverPicture) showCoverPicture(f_.lex.Lex1Dir + paths().Sep + "bild.jpg");
-    lexPanel_[0].frame->hide();
+    if (QFrame* p = lexPanel_[0].frame) p->hide();
     if (r.askTeck) {
         ensureTabPanel();
         panelTab1_->show();
@@ -261,7 +273,7 @@ void LexiconUi::ButtonP2Lex2Click() {
     Label13()->show();
     Label14()->show();
     if (r.toggleSwitch) Lex2offClick();
-    lexPanel_[1].frame->hide();
+    if (QFrame* p = lexPanel_[1].frame) p->hide();
     setLabel(Label14(), r.label);
     if (f_.doc.WelcomeCleared) focusOutputBox();
 }
@@ -273,7 +285,7 @@ void LexiconUi::LabelP2Lex2Click() {
     TForm1::setLabelCaption(Label14(), dir);
     Label13()->show();
     Label14()->show();
-    lexPanel_[1].frame->hide();
+    if (QFrame* p = lexPanel_[1].frame) p->hide();
     pickPhraseTables(f_.lex, paths());
 }
 

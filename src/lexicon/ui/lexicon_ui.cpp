@@ -200,8 +200,7 @@ void LexiconUi::outputLaidOut(const QRect&) {
         if (auto* b = f_.component<QWidget>(QString::fromLatin1(name)); b && b->x() > synEdit3_->x())
             right = std::min(right, b->x() - f_.scale.x(4));
     synEdit3_->resize(right - synEdit3_->x(), synEdit3_->height());
-    if (auto* remark = f_.component<QWidget>(QStringLiteral("EditCom1")))
-        remark->resize(right - remark->x(), remark->height());
+    if (editCom1_) editCom1_->resize(right - editCom1_->x(), editCom1_->height());
 }
 
 const PathStyle& LexiconUi::paths() const { return f_.app; }
@@ -300,7 +299,8 @@ void LexiconUi::syncView() {
         com->setPlainText(text);
         com->moveCursor(QTextCursor::Start);
     }
-    if (auto* e = f_.component<QLineEdit>(QStringLiteral("EditCom1"))) {
+    // The remark line is made with the first remark.
+    if (QLineEdit* e = view.EditCom1Visible ? ensureRemarkLine() : editCom1_) {
         e->setText(QString::fromStdString(view.EditCom1));
         e->setVisible(view.EditCom1Visible);
         if (view.EditCom1Visible) {
@@ -308,12 +308,12 @@ void LexiconUi::syncView() {
             // At a large font "Visa lexikon" reaches over the remark's end.
             if (auto* b = f_.component<QWidget>(QStringLiteral("VisaLex1")); b && !b->isHidden()) b->raise();
         }
-        // The remark lies over the top of the comment box; the box then starts
-        // below it, so that no comment line is hidden behind the remark.
-        const int top = view.EditCom1Visible ? e->y() + e->height() : 1;
-        const QRect g = com->geometry();
-        if (g.y() != top) com->setGeometry(g.x(), top, g.width(), f_.scale.y(97) - top);
     }
+    // The remark lies over the top of the comment box; the box then starts
+    // below it, so that no comment line is hidden behind the remark.
+    const int top = view.EditCom1Visible ? editCom1_->y() + editCom1_->height() : 1;
+    const QRect g = com->geometry();
+    if (g.y() != top) com->setGeometry(g.x(), top, g.width(), f_.scale.y(97) - top);
     // The mouse grid stays in front of a look-up's remark while the user writes with it.
     if (auto* grid = f_.component<QWidget>(QStringLiteral("PanelMus")); grid && !grid->isHidden()) grid->raise();
     keepWebListInFront();

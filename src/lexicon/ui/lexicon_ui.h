@@ -159,6 +159,7 @@ private:
     void makeLexPanel(bool second);
     void ensureTabPanel();
     void ensureHiddenEdits();
+    QLineEdit* ensureRemarkLine(); // EditCom1
     void fillLexList(QListWidget* list, int rowHeight);
     void showLexPanel(bool second);
     // The path box of a lexicon panel (EditPLex1, EditP2Lex1), also while
@@ -193,6 +194,7 @@ private:
     bool tabMade_ = false;
     QLineEdit *pathPopup1_ = nullptr, *pathPopup2_ = nullptr; // Edit2a, Edit14a
     QLineEdit* iniEdit_[2] = {};                              // EditPIni2, EditPIni4
+    QLineEdit* editCom1_ = nullptr;
     QString iniText_[2];
     QFrame* panelAlt1_ = nullptr;
     QLineEdit* editPAlt_[3] = {};
