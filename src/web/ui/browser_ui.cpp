@@ -42,27 +42,13 @@ const char* const kMirrorNotice[] = {
 
 BrowserUi::BrowserUi(TForm1& f, LexiconUi& lexicon, HtmlReader& reader, WebState& st)
     : QObject(&f), f_(f), lexicon_(lexicon), reader_(reader), st_(st) {
-    panelBrN_ = f.addPanel(QStringLiteral("PanelBrN"), QRect(240, 2, 400, 80));
-    makeComponent<QLabel>(panelBrN_, QStringLiteral("LabelPBrN1"), QRect(8, 8, 384, 18),
-                          QStringLiteral("Vill du nollställa antalet öppna Browserrutor?"));
-    auto* ja = makeComponent<QPushButton>(panelBrN_, QStringLiteral("ButtonPBrN1"),
-                                          QRect(8, 40, 80, 28), QStringLiteral("Ja"));
-    auto* nej = makeComponent<QPushButton>(panelBrN_, QStringLiteral("ButtonPBrN2"),
-                                           QRect(100, 40, 80, 28), QStringLiteral("Nej"));
-    connect(ja, &QPushButton::clicked, this, f.guard([this] { ButtonPBrN1Click(); }));
-    connect(nej, &QPushButton::clicked, this, f.guard([this] { ButtonPBrN2Click(); }));
-
-    panelBrows2_ = f.addPanel(QStringLiteral("PanelBrows2"), QRect(1, 2, 940, 112));
-    // Its notice and button come when it is first shown.
-    f.buildWhenAsked([this] { buildMirrorNotice(); });
-
-    webLista_ = makeComponent<QListWidget>(f.client(), QStringLiteral("ListBoxWebLista"),
-                                           QRect(0, 0, 500, 97));
-    webLista_->hide();
-    connect(webLista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        f_.runGuarded([&] { ListBoxWebListaClick(webLista_->row(it)); });
+    // The question about the browser's windows, the notice on its mirror and
+    // the web list come when they are first shown.
+    f.buildWhenAsked([this] {
+        buildCountQuestion();
+        buildMirrorNotice();
+        buildWebList();
     });
-
     f.onAction(QStringLiteral("Browse1"), [this] { Browse1Click(); });
 }
 
@@ -101,20 +87,35 @@ bool BrowserUi::StartBrowser() {
     return true;
 }
 
+void BrowserUi::buildCountQuestion() {
+    if (panelBrN_) return;
+    panelBrN_ = f_.addPanel(QStringLiteral("PanelBrN"), QRect(240, 2, 400, 80));
+    makeComponent<QLabel>(panelBrN_, QStringLiteral("LabelPBrN1"), QRect(8, 8, 384, 18),
+                          QStringLiteral("Vill du nollställa antalet öppna Browserrutor?"));
+    auto* ja = makeComponent<QPushButton>(panelBrN_, QStringLiteral("ButtonPBrN1"),
+                                          QRect(8, 40, 80, 28), QStringLiteral("Ja"));
+    auto* nej = makeComponent<QPushButton>(panelBrN_, QStringLiteral("ButtonPBrN2"),
+                                           QRect(100, 40, 80, 28), QStringLiteral("Nej"));
+    connect(ja, &QPushButton::clicked, this, f_.guard([this] { ButtonPBrN1Click(); }));
+    connect(nej, &QPushButton::clicked, this, f_.guard([this] { ButtonPBrN2Click(); }));
+    placeAtScale(f_, panelBrN_);
+}
+
 void BrowserUi::CheckBrowserCount() {
     if (!fileExists(iniPath())) return;
     if (browserCount(readBrowserIni(iniPath())) == "0") return;
+    buildCountQuestion();
     panelBrN_->show();
     panelBrN_->raise();
 }
 
 void BrowserUi::ButtonPBrN1Click() {
     writeFileAtomic(bytePath(iniPath()), withBrowserCount(readBrowserIni(iniPath()), "0"));
-    panelBrN_->hide();
+    if (panelBrN_) panelBrN_->hide();
 }
 
 void BrowserUi::ButtonPBrN2Click() {
-    panelBrN_->hide();
+    if (panelBrN_) panelBrN_->hide();
 }
 
 void BrowserUi::Browse1Click() {
@@ -148,7 +149,8 @@ void BrowserUi::Browse1Click() {
 }
 
 void BrowserUi::buildMirrorNotice() {
-    if (panelBrows2_->findChild<QPlainTextEdit*>()) return;
+    if (panelBrows2_) return;
+    panelBrows2_ = f_.addPanel(QStringLiteral("PanelBrows2"), QRect(1, 2, 940, 112));
     buildAtScale(f_, panelBrows2_, [this] {
         auto* notice = makeComponent<QPlainTextEdit>(panelBrows2_, QStringLiteral("MemoPB21"),
                                                      QRect(4, 4, 932, 72));
@@ -162,16 +164,17 @@ void BrowserUi::buildMirrorNotice() {
                                                 QRect(4, 80, 90, 28), QStringLiteral("Diskfil"));
         connect(disk, &QPushButton::clicked, this, f_.guard([this] { ButtonPB21Click(); }));
     });
+    placeAtScale(f_, panelBrows2_);
 }
 
 void BrowserUi::ButtonPB21Click() {
     st_.BrowseFil = st_.browseName;
-    if (fullName(st_.browseName) == fullName(f_.doc.UtfilNamn)) panelBrows2_->hide();
+    if (panelBrows2_ && fullName(st_.browseName) == fullName(f_.doc.UtfilNamn)) panelBrows2_->hide();
     StartBrowser();
 }
 
 void BrowserUi::hideTransient() {
-    panelBrows2_->hide();
+    if (panelBrows2_) panelBrows2_->hide();
 }
 
 std::string BrowserUi::lineDecoded(const std::string& raw) const {
@@ -238,8 +241,20 @@ void BrowserUi::OpenWebLink(const std::string& link, int slot) {
     openLink(link, record.pairs, word);
 }
 
+void BrowserUi::buildWebList() {
+    if (webLista_) return;
+    webLista_ = makeComponent<QListWidget>(f_.client(), QStringLiteral("ListBoxWebLista"),
+                                           QRect(0, 0, 500, 97));
+    webLista_->hide();
+    connect(webLista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        f_.runGuarded([&] { ListBoxWebListaClick(webLista_->row(it)); });
+    });
+    placeAtScale(f_, webLista_);
+}
+
 void BrowserUi::ShowWebList() {
     if (st_.WebListaFil.empty() || !fileExists(st_.WebListaFil)) return;
+    buildWebList();
     webLista_->clear();
     webLista_->show();
     webLista_->raise();
@@ -258,12 +273,12 @@ void BrowserUi::ListBoxWebListaClick(int row) {
 }
 
 void BrowserUi::closeWebList() {
-    webLista_->hide();
+    if (webLista_) webLista_->hide();
     qApp->removeEventFilter(this);
 }
 
 bool BrowserUi::eventFilter(QObject* watched, QEvent* e) {
-    if (webLista_->isHidden()) return false;
+    if (!webLista_ || webLista_->isHidden()) return false;
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         closeWebList();
         return true; // the Escape was the list's, not the box's

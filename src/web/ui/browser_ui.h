@@ -52,8 +52,11 @@ class BrowserUi : public QObject {
     std::string browserProgram() const;
 
   private:
-    // The notice on PanelBrows2 and its button, at the panel's first showing.
+    // PanelBrN, PanelBrows2 with its notice and button, and the web list,
+    // each made when it is first shown.
+    void buildCountQuestion();
     void buildMirrorNotice();
+    void buildWebList();
     void closeWebList();
     // Builds the address of a link for a word and sends it to the browser.
     void openLink(const std::string& link, const WebPairs& pairs, const std::string& word);

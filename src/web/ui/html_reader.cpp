@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/output_files.h"
 #include "document/ui/document_ui.h"
@@ -30,7 +31,15 @@ const char* const kWarning[] = {
 } // namespace
 
 HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
-    panelVarning_ = f.addPanel(QStringLiteral("PanelVarning"), QRect(0, 0, 772, 114));
+    // The warning, the red line and the viewer come when the reader or the
+    // browser's mirror first needs them.
+    f.buildWhenAsked([this] { ensureBuilt(); });
+    f.onAction(QStringLiteral("HTML1"), [this] { HTML1Click(); });
+}
+
+void HtmlReader::ensureBuilt() {
+    if (view_) return;
+    panelVarning_ = f_.addPanel(QStringLiteral("PanelVarning"), QRect(0, 0, 772, 114));
     memoVarning_ = makeComponent<QPlainTextEdit>(panelVarning_, QStringLiteral("MemoVarning"),
                                                  QRect(2, 2, 768, 110));
     QStringList lines;
@@ -46,9 +55,10 @@ HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
     QPalette pal = memoVarning_->palette();
     pal.setColor(QPalette::Text, Qt::red);
     memoVarning_->setPalette(pal);
+    placeAtScale(f_, panelVarning_);
 
     editUppdat_ =
-        makeComponent<QLineEdit>(f.client(), QStringLiteral("EditUppdat"), QRect(0, 565, 945, 10));
+        makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditUppdat"), QRect(0, 565, 945, 10));
     editUppdat_->setReadOnly(true);
     editUppdat_->setFocusPolicy(Qt::NoFocus);
     editUppdat_->setFrame(false);
@@ -56,8 +66,9 @@ HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
     editUppdat_->setMouseTracking(true);
     editUppdat_->installEventFilter(this);
     editUppdat_->hide();
+    placeAtScale(f_, editUppdat_);
 
-    view_ = new HtmlView(f.client());
+    view_ = new HtmlView(f_.client());
     view_->setObjectName(QStringLiteral("IpHtmlPanel1"));
     view_->setGeometry(0, 450, 945, 1);
     view_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -66,13 +77,13 @@ HtmlReader::HtmlReader(TForm1& f, WebState& st) : QObject(&f), f_(f), st_(st) {
     page.setPointSize(12);
     view_->document()->setDefaultFont(page);
     view_->hide();
+    placeAtScale(f_, view_);
     connect(view_, &HtmlView::resourceRefused, this,
             [this](const QString& message) { f_.dialogs().errorBox(&f_, message); });
-
-    f.onAction(QStringLiteral("HTML1"), [this] { HTML1Click(); });
 }
 
 void HtmlReader::HTML1Click() {
+    ensureBuilt();
     if (st_.HtmlVisas) {
         panelVarning_->hide();
         editUppdat_->hide();
@@ -98,6 +109,7 @@ void HtmlReader::HTML1Click() {
 }
 
 void HtmlReader::LoadHtmlView(const std::string& name) {
+    ensureBuilt();
     // The page is read under the name that is tested: as given, else its
     // one-byte form.
     const std::string file = nameOnDisk(name, f_.code.Bias);
@@ -197,6 +209,7 @@ void HtmlReader::fileTied(bool clean) {
 }
 
 void HtmlReader::showRedLine() {
+    ensureBuilt();
     editUppdat_->show();
     f_.layoutOutputBox();
 }
@@ -207,20 +220,21 @@ void HtmlReader::outputChanged() {
 }
 
 void HtmlReader::hideTransient() {
-    panelVarning_->hide();
+    if (panelVarning_) panelVarning_->hide();
 }
 
 int HtmlReader::reservedHeight() const {
-    if (!st_.HtmlVisas) return editUppdat_->isHidden() ? 0 : editUppdat_->height() + 2;
+    if (!st_.HtmlVisas) return !editUppdat_ || editUppdat_->isHidden() ? 0 : editUppdat_->height() + 2;
     // The box and the viewer share the room below the box's top; with the
     // translation open, the three share it.
-    const QWidget* translation = f_.component(QStringLiteral("PanelTrans1"));
+    const QWidget* translation = f_.findChild<QWidget*>(QStringLiteral("PanelTrans1"));
     const int room = f_.outputRoom();
     const int share = translation && !translation->isHidden() ? room / 3 : room / 2;
     return std::max(share, f_.scale.y(60));
 }
 
 void HtmlReader::outputLaidOut(const QRect& box, int between) {
+    if (!editUppdat_) return; // nothing of the reader shown yet
     const int lineHeight = f_.scale.y(10);
     editUppdat_->setGeometry(box.x(), box.y() + box.height() + between + 1, box.width(), lineHeight);
     if (!st_.HtmlVisas) return;

@@ -39,12 +39,15 @@ class HtmlReader : public QObject {
     // `between` px that other features show under it.
     void outputLaidOut(const QRect& box, int between);
 
+    // Null until the reader or the mirror is first used.
     HtmlView* IpHtmlPanel1() const { return view_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The warning, the red line and the viewer, made at their first use.
+    void ensureBuilt();
     // Writes the box to its file unless the user turns the write down.
     bool writeBoxToFile();
     void writeMirror();
