@@ -37,6 +37,7 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("MemoVarning"), QStringLiteral("EditUppdat"),
                                QStringLiteral("IpHtmlPanel1"), QStringLiteral("LabelPBrN1"),
                                QStringLiteral("PanelBrows2"), QStringLiteral("ListBoxWebLista"),
+                               QStringLiteral("EditStav"), QStringLiteral("MemoStav"),
                                QStringLiteral("LabelPSam1"), QStringLiteral("EditTx1"),
                                QStringLiteral("EditPSamList1"), QStringLiteral("LabelSINFO1"),
                                QStringLiteral("MemoPH1"), QStringLiteral("EditPMix1"),

@@ -108,6 +108,21 @@ class SpellingUiTest : public QObject {
         QVERIFY(!f.form->doc.UtfilChanged);
     }
 
+    // A click on the strip shows the list where the comments are, at the
+    // words that begin like the last mistake; the next look-up hides it.
+    void stripShowsTheListAtTheLastMistake() {
+        FormFixture f(withLists());
+        f.trigger("Stavning1");
+        f.typeText("bröx ");
+        QTest::mouseClick(f.get("EditStav"), Qt::LeftButton);
+        auto* list = f.get<QPlainTextEdit>("MemoStav");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->geometry(), f.form->lexicon().SynEdit3()->geometry());
+        QCOMPARE(list->textCursor().block().text(), QStringLiteral(" bröd och "));
+        f.typeText(",,hus");
+        QVERIFY(list->isHidden());
+    }
+
     void missingListIsReported() {
         FormFixture f(withLists());
         std::filesystem::remove(f.path("lex/stavlista.txt"));
@@ -240,6 +255,10 @@ class SpellingUiTest : public QObject {
         };
         FormFixture f(o);
         QVERIFY(featureOf<SpellingUi>(*f.form).state().PrePa);
+        // The strip, made when the settings switched prediction on, shows it
+        // above the Output box.
+        QCOMPARE(stripColour(f), QStringLiteral("blue"));
+        QVERIFY(f.box()->y() > f.get("EditStav")->geometry().bottom());
         f.box()->setFocus();
         f.typeText("hau");
         QCOMPARE(boxes(f).value(0), QStringLiteral("Haus"));

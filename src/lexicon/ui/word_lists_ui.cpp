@@ -77,7 +77,7 @@ void WordListsUi::search(char32_t key) {
     if (ls.ForraTangent == key) st_.ListNamn += "a";
     const std::string& sep = f_.app.Sep;
     st_.ListFil = nameOnDisk(f_.lex.Lex1Dir + sep + "lista" + sep + st_.ListNamn + ".txt");
-    if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+    if (QWidget* stav = f_.findChild<QWidget*>(QStringLiteral("MemoStav"))) stav->hide();
     const std::string word = lexicon_.view.Edit1;
     const std::string name = "lista" + sep + st_.ListNamn + ".txt";
     if (!fileExists(st_.ListFil)) {
@@ -95,7 +95,7 @@ void WordListsUi::ListVisa() {
     if (QDialog* dlg = featureOf<WordWrapUi>(f_).FindDialog3())
         if (auto* what = dlg->findChild<QLineEdit*>())
             what->setText(QString::fromStdString(lexicon_.view.Edit1));
-    if (QWidget* stav = f_.component(QStringLiteral("MemoStav"))) stav->hide();
+    if (QWidget* stav = f_.findChild<QWidget*>(QStringLiteral("MemoStav"))) stav->hide();
     if (!fileExists(st_.ListFil)) return;
     SmallFileStream in(bytePath(st_.ListFil), kListFileMax);
     std::vector<std::string> lines = readLines(in);

@@ -87,7 +87,7 @@ void MediaUi::lookedUp() {
 }
 
 void MediaUi::EntryMediaLinks() {
-    if (QWidget* m = f_.component(QStringLiteral("MemoStav"))) m->hide();
+    if (QWidget* m = f_.findChild<QWidget*>(QStringLiteral("MemoStav"))) m->hide();
     MediaFolders folders;
     folders.Sep = f_.app.Sep;
     folders.Lex2Dir = f_.lex.Lex2Dir;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/components.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "lexicon/ui/lexicon_ui.h"
 #include "spelling/ui/spelling_highlighter.h"
@@ -19,18 +20,12 @@ namespace vokabo {
 SpellingUi::SpellingUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
     OutputBox* box = f_.SynEdit2();
     highlighter_ = new SpellingHighlighter(*box);
-    // The strip lies under the Inordruta; the Output box starts below it.
-    strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 129, 100, 8));
-    strip_->setReadOnly(true);
-    strip_->setFocusPolicy(Qt::NoFocus);
-    strip_->setCursor(Qt::PointingHandCursor);
-    strip_->setToolTip(QStringLiteral("Visa stavningslistan"));
-    strip_->installEventFilter(this);
-    strip_->hide();
-    listView_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoStav"),
-                                              QRect(8, 4, 150, 90));
-    listView_->setReadOnly(true);
-    listView_->hide();
+    // The strip and the list view come when an aid is first switched on and
+    // when the list is first shown.
+    f_.buildWhenAsked([this] {
+        ensureStrip();
+        ensureListView();
+    });
 
     f_.onAction(QStringLiteral("Stavning1"), [this] { Stavning1Click(); });
     f_.onAction(QStringLiteral("Stavning2"), [this] { Stavning2Click(); });
@@ -64,6 +59,28 @@ SpellingUi::~SpellingUi() {
     lexicon_.pairChosen = nullptr;
 }
 
+void SpellingUi::ensureStrip() {
+    if (strip_) return;
+    // The strip lies under the Inordruta; the Output box starts below it.
+    strip_ = makeComponent<QLineEdit>(f_.client(), QStringLiteral("EditStav"), QRect(0, 129, 100, 8));
+    strip_->setReadOnly(true);
+    strip_->setFocusPolicy(Qt::NoFocus);
+    strip_->setCursor(Qt::PointingHandCursor);
+    strip_->setToolTip(QStringLiteral("Visa stavningslistan"));
+    strip_->installEventFilter(this);
+    strip_->hide();
+    placeAtScale(f_, strip_);
+}
+
+void SpellingUi::ensureListView() {
+    if (listView_) return;
+    listView_ = makeComponent<QPlainTextEdit>(f_.client(), QStringLiteral("MemoStav"),
+                                              QRect(8, 4, 150, 90));
+    listView_->setReadOnly(true);
+    listView_->hide();
+    placeAtScale(f_, listView_);
+}
+
 std::string SpellingUi::listPath(const char* name) const {
     return f_.app.ProgDir + f_.app.Sep + "lex" + f_.app.Sep + name;
 }
@@ -79,12 +96,13 @@ void SpellingUi::showStrip() {
     else if (st_.StavPa) colour = "red";
     else if (st_.PrePa) colour = "blue";
     if (!colour) {
-        if (!strip_->isHidden()) {
+        if (strip_ && !strip_->isHidden()) {
             strip_->hide();
             f_.layoutOutputBox();
         }
         return;
     }
+    ensureStrip();
     strip_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; }")
                               .arg(QLatin1String(colour)));
     if (QWidget* edit1 = f_.component(QStringLiteral("Edit1")))
@@ -94,7 +112,9 @@ void SpellingUi::showStrip() {
     f_.layoutOutputBox();
 }
 
-int SpellingUi::reservedTop() const { return strip_->isHidden() ? 0 : strip_->geometry().bottom() + 2; }
+int SpellingUi::reservedTop() const {
+    return !strip_ || strip_->isHidden() ? 0 : strip_->geometry().bottom() + 2;
+}
 
 void SpellingUi::Stavning1Click() {
     QAction* item = f_.action(QStringLiteral("Stavning1"));
@@ -151,6 +171,7 @@ void SpellingUi::Stavning2Click() {
 
 void SpellingUi::EditStavClick() {
     if (!spelling_) return;
+    ensureListView();
     QWidget* comments = lexicon_.SynEdit3();
     listView_->setGeometry(comments->geometry());
     listView_->setFont(comments->font());

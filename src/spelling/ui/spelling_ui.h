@@ -64,6 +64,9 @@ class SpellingUi : public QObject, public Feature, public KeyStep {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The strip EditStav and the list view MemoStav, made at their first use.
+    void ensureStrip();
+    void ensureListView();
     std::string listPath(const char* name) const;
     std::string languageFile() const;
     // The prediction list of the spelling language.
