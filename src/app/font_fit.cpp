@@ -138,10 +138,43 @@ class InsideParent : public QObject {
 
 void keepInsideParent(QWidget* panel) { panel->installEventFilter(new InsideParent(panel)); }
 
+namespace {
+
+// The client width keepInsideWindow last kept the components within.
+const char* const kKeptInside = "vokaboKeptInside";
+
+// Panels stay inside the window (fitPanelInside, also at every show); other
+// components move left.
+void keepInside(TForm1& form, QWidget* w, int room) {
+    const WindowScale& s = form.scale;
+    if (w->isWindow() || w == form.SynEdit2()) return;
+    if (isContainer(w)) {
+        if (!w->isHidden()) fitPanelInside(w, s); // a hidden one when it shows
+    } else if (w->geometry().right() >= room && w->x() > 0) {
+        // A text box ends at the edge while it keeps a third of its
+        // width, so that it does not move over its neighbours at the left.
+        const bool box = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+        QRect g = w->geometry();
+        if (box && room - w->x() >= w->width() / 3)
+            g.setRight(room - 1);
+        else
+            g.moveLeft(std::max(0, room - w->width()));
+        placeFitted(w, g, s); // the design place stays for the next fit
+    }
+}
+
+} // namespace
+
 void placeAtScale(TForm1& form, QWidget* w) {
-    if (form.scale.sx == 1 && form.scale.sy == 1) return;
-    place(w, w->geometry(), form.scale);
-    if (isContainer(w)) fitChildren(w, WindowScale{}, form.scale);
+    if (form.scale.sx != 1 || form.scale.sy != 1) {
+        place(w, w->geometry(), form.scale);
+        if (isContainer(w)) fitChildren(w, WindowScale{}, form.scale);
+    }
+    // A component of the window's own area is kept inside it as the last
+    // keepInsideWindow kept those made before.
+    QWidget* client = form.client();
+    if (const QVariant room = client->property(kKeptInside); room.isValid() && w->parentWidget() == client)
+        keepInside(form, w, room.toInt());
 }
 
 void placeChildrenAtScale(TForm1& form, QWidget* container) {
@@ -233,28 +266,11 @@ void fitToFont(TForm1& form) {
 }
 
 void keepInsideWindow(TForm1& form) {
-    // Panels stay inside the window (fitPanelInside, also at every show);
-    // other components move left.
     QWidget* client = form.client();
-    const WindowScale& s = form.scale;
     const int room = client->width() > 0 ? client->width() : form.width();
-    for (QObject* o : client->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w == form.SynEdit2()) continue;
-        if (isContainer(w)) {
-            if (!w->isHidden()) fitPanelInside(w, s); // a hidden one when it shows
-        } else if (w->geometry().right() >= room && w->x() > 0) {
-            // A text box ends at the edge while it keeps a third of its
-            // width, so that it does not move over its neighbours at the left.
-            const bool box = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
-            QRect g = w->geometry();
-            if (box && room - w->x() >= w->width() / 3)
-                g.setRight(room - 1);
-            else
-                g.moveLeft(std::max(0, room - w->width()));
-            placeFitted(w, g, s); // the design place stays for the next fit
-        }
-    }
+    client->setProperty(kKeptInside, room);
+    for (QObject* o : client->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) keepInside(form, w, room);
 }
 
 } // namespace vokabo
