@@ -10,6 +10,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 
 #include "app/feature_of.h"
@@ -84,6 +87,8 @@ class KeyboardTest : public QObject {
     void biasStepsAndTheBlockList();
     void keysGrowWithTheWindowsFont();
     void brokenBoardTablesLeaveTheWindowUsable();
+    void partsMadeAfterAFontChangeStandAsIfMadeBefore_data();
+    void partsMadeAfterAFontChangeStandAsIfMadeBefore();
 };
 
 void KeyboardTest::phoneticRussianFromTheMenu() {
@@ -539,6 +544,113 @@ void KeyboardTest::brokenBoardTablesLeaveTheWindowUsable() {
     QVERIFY(f.dialogs.errors[1].contains(QStringLiteral("musteck120.tab")));
     featureOf<KeyboardUi>(*f.form).chooseKeyboard(130);
     QCOMPARE(f.dialogs.errors.size(), 2);
+}
+
+using Opening = std::function<void(FormFixture&)>;
+Q_DECLARE_METATYPE(Opening)
+
+void KeyboardTest::partsMadeAfterAFontChangeStandAsIfMadeBefore_data() {
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<int>("size"); // 0: the design font, on a screen narrower than the window
+    auto board = [](int nr) {
+        return Opening([nr](FormFixture& f) { featureOf<KeyboardUi>(*f.form).chooseKeyboard(nr); });
+    };
+    const std::pair<const char*, Opening> rows[] = {
+        {"one-byte board", board(110)},
+        {"Arabic board and its view", board(140)},
+        {"Unicode board and its block list", board(190)},
+        {"two-byte board", board(2100)},
+        {"board choices", [](FormFixture& f) {
+             f.trigger("Enbytesbord1");
+             f.trigger("Tvabytesbord1");
+         }},
+        {"mouse grid over a board", [](FormFixture& f) {
+             featureOf<KeyboardUi>(*f.form).chooseKeyboard(110);
+             f.trigger("Musskrift");
+         }},
+        // Alt and Shift show the phrase list; Alt, the key left of Z and ":"
+        // make the phrase of a key permanent, which its mark shows.
+        {"phrase list and its mark", [](FormFixture& f) {
+             auto send = [&f](QEvent::Type t, Qt::Key k, Qt::KeyboardModifiers m, const QString& text = {}) {
+                 QKeyEvent e(t, k, m, text);
+                 QApplication::sendEvent(f.box(), &e);
+             };
+             for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Less}) {
+                 send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+                 send(QEvent::KeyPress, k, Qt::AltModifier);
+                 send(QEvent::KeyRelease, k, Qt::AltModifier);
+                 send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+             }
+             send(QEvent::KeyPress, Qt::Key_Colon, Qt::ShiftModifier, QStringLiteral(":"));
+             send(QEvent::KeyRelease, Qt::Key_Colon, Qt::ShiftModifier, QStringLiteral(":"));
+         }},
+    };
+    for (const auto& [name, open] : rows)
+        for (int size : {0, 22})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name),
+                                                                  size ? QStringLiteral("22 pt") : QStringLiteral("the design font"))))
+                << open << size;
+}
+
+// What the boards, the grid and the phrase keys show, first made after a
+// font change or after the window was fitted to a narrow screen, stands as it
+// would had the window's start made it.
+void KeyboardTest::partsMadeAfterAFontChangeStandAsIfMadeBefore() {
+    QFETCH(Opening, open);
+    QFETCH(int, size);
+    auto chooseFont = [size](FormFixture& f) {
+        if (size == 0) return;
+        FontPanel& p = f.form->fontPanel();
+        p.EditPF(2)->setText(QString::number(size));
+        p.EditPF(4)->setText(QStringLiteral("fsBold"));
+        f.click("ButtonPF2");
+    };
+    struct Seen {
+        QRect place;
+        bool shown;
+        QString font;
+    };
+    auto seen = [](FormFixture& f) {
+        QCoreApplication::sendPostedEvents();
+        std::map<QString, Seen> all;
+        for (QWidget* w : f.form->client()->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            const QFontInfo fi(w->font());
+            all[w->objectName()] = {QRect(w->mapTo(f.form->client(), QPoint()), w->size()), w->isVisible(),
+                                    QStringLiteral("%1 %2 px%3").arg(fi.family()).arg(fi.pixelSize())
+                                        .arg(fi.bold() ? " bold" : "")};
+        }
+        return all;
+    };
+    FormFixture::Options tables{.prepare = [](const std::filesystem::path& d) {
+        std::ofstream(d / "Tillb" / "musteck2100.tab") << kChinese;
+    }};
+    FormFixture after(tables);
+    tables.activate = false;
+    FormFixture before(tables);
+    before.form->buildPending(); // every part made at start, before the window fits the screen
+    before.activate();
+    for (FormFixture* f : {&before, &after}) {
+        chooseFont(*f);
+        open(*f);
+    }
+    const auto made = seen(before), late = seen(after);
+    QStringList faults;
+    int shown = 0;
+    for (const auto& [name, b] : made) {
+        const auto it = late.find(name);
+        if (it == late.end()) continue;
+        const Seen& a = it->second;
+        shown += b.shown;
+        if (b.place != a.place || b.shown != a.shown || b.font != a.font)
+            faults << QStringLiteral("%1: %2,%3 %4x%5 %6 %7, made later %8,%9 %10x%11 %12 %13")
+                          .arg(name).arg(b.place.x()).arg(b.place.y()).arg(b.place.width()).arg(b.place.height())
+                          .arg(b.shown ? "shown" : "hidden", b.font)
+                          .arg(a.place.x()).arg(a.place.y()).arg(a.place.width()).arg(a.place.height())
+                          .arg(a.shown ? "shown" : "hidden", a.font);
+    }
+    QVERIFY(shown > 10);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(KeyboardTest)

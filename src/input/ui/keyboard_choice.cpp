@@ -48,7 +48,6 @@ void KeyboardUi::buildChoices() {
     placeAtScale(f_, tang1);
     choice1_ = f_.addPanel(QStringLiteral("PanelTB1Val"), QRect(1144, 360, 208, kChoice1Height));
     choice2_ = f_.addPanel(QStringLiteral("PanelTB2Val"), QRect(1158, 376, 206, kChoice2Height));
-    for (QFrame* p : {choice1_, choice2_}) placeAtScale(f_, p);
     const auto& numbers = keyboardNumbers();
     for (QFrame* p : {choice1_, choice2_}) {
         const int height = p == choice1_ ? kChoice1Height : kChoice2Height;
@@ -76,8 +75,10 @@ void KeyboardUi::buildChoices() {
         box->installEventFilter(this);
         choices_[i] = box;
     }
+    // Made at their design places, as the window's start would have, then
+    // placed at its scale, each panel with what it holds.
     for (QFrame* p : {choice1_, choice2_}) {
-        placeChildrenAtScale(f_, p);
+        placeAtScale(f_, p);
         for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
     }
     showChoiceLabels();
