@@ -385,37 +385,21 @@ void LexiconUiTest::browseOkAndTheCharacterTableQuestion() {
     QVERIFY(f.form->lex.PunktLex);
 }
 
-// The lexicon panels, the character-table question, the translation and the
-// look-up's remark line are made at their first use. Made after a font change
-// (22 pt bold), they stand, read and fill as those the start made and the font
-// change laid out, and the comment box starts below the remark.
+// The lexicon panels, the character-table question, the translation, the
+// look-up's remark line and "Sök i Ordlista" are made at their first use.
+// Made after a font change (22 pt bold), they stand, read and fill as those
+// the start made and the font change laid out, the comment box starts below
+// the remark, and the next font change (12 pt) lays out both alike.
 void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
-    const char* const panels[] = {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1",
-                                  "EditCom1", "SynEdit3"};
-    auto picture = [&](bool madeFirst) {
-        FormFixture::Options o = withTestLexicons();
-        o.activate = false;
-        FormFixture f(o);
-        if (madeFirst) f.form->buildPending(); // as the start made them before
-        f.activate();
-        FontPanel& font = f.form->fontPanel();
-        font.EditPF(2)->setText(QStringLiteral("22"));
-        font.EditPF(4)->setText(QStringLiteral("fsBold"));
-        f.click("ButtonPF2");
-        if (!madeFirst)
-            for (const char* name : {"PanelLex1", "EditP2Lex1", "LabelPTab1", "SynEditTrans", "EditCom1"})
-                if (f.form->findChild<QWidget*>(QString::fromLatin1(name))) qFatal("%s made too early", name);
-        f.trigger("Lex1Val");
-        f.trigger("Lex2Val");
-        f.trigger("Translate1");
-        f.form->findChild<QWidget*>(QStringLiteral("PanelTab1"))->show(); // as the picture panel shows it
-        f.form->lexicon().Edit1()->setText(QStringLiteral("hus")); // a remark over the comment box
+    const char* const parts[] = {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1",
+                                 "EditCom1",  "SynEdit3",  "ButtonFindList"};
+    auto picture = [&](FormFixture& f) {
         QStringList r;
-        for (const char* name : panels) {
+        for (const char* name : parts) {
             auto* p = f.form->findChild<QWidget*>(QString::fromLatin1(name));
-            QList<QWidget*> parts{p};
-            if (p->parentWidget() == f.form->client()) parts += p->findChildren<QWidget*>();
-            for (QWidget* w : parts) {
+            QList<QWidget*> all{p};
+            if (p->metaObject() == &QFrame::staticMetaObject) all += p->findChildren<QWidget*>();
+            for (QWidget* w : all) {
                 const QFontInfo fi(w->font());
                 QString line = QStringLiteral("%1 %2,%3 %4x%5 %6 %7pt%8")
                                    .arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width())
@@ -430,9 +414,35 @@ void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
         }
         return r;
     };
-    const QStringList before = picture(true);
-    const QStringList after = picture(false);
-    QVERIFY(before.size() > 40);
+    auto setFont = [](FormFixture& f, const char* size, const char* style) {
+        FontPanel& font = f.form->fontPanel();
+        font.EditPF(2)->setText(QString::fromLatin1(size));
+        font.EditPF(4)->setText(QString::fromLatin1(style));
+        f.click("ButtonPF2");
+    };
+    auto pictures = [&](bool madeFirst) {
+        FormFixture::Options o = withTestLexicons();
+        o.activate = false;
+        FormFixture f(o);
+        if (madeFirst) f.form->buildPending(); // as the start made them before
+        f.activate();
+        setFont(f, "22", "fsBold");
+        if (!madeFirst)
+            for (const char* name : {"PanelLex1", "PanelLex2", "LabelPTab1", "PanelTrans1", "EditCom1", "ButtonFindList"})
+                if (f.form->findChild<QWidget*>(QString::fromLatin1(name))) qFatal("%s made too early", name);
+        f.trigger("Lex1Val");
+        f.trigger("Lex2Val");
+        f.trigger("Translate1");
+        f.form->findChild<QWidget*>(QStringLiteral("PanelTab1"))->show(); // as the picture panel shows it
+        f.form->lexicon().Edit1()->setText(QStringLiteral("hus")); // a remark over the comment box
+        f.get("ButtonFindList");
+        const QStringList first = picture(f);
+        setFont(f, "12", "");
+        return first + picture(f);
+    };
+    const QStringList before = pictures(true);
+    const QStringList after = pictures(false);
+    QVERIFY(before.size() > 80);
     QVERIFY(before.filter(QStringLiteral("ListBoxPLex1")).first().endsWith(QStringLiteral(" 3 rows")));
     QVERIFY(before.filter(QStringLiteral("LabelPTab1")).first().contains(QStringLiteral("pt bold")));
     QVERIFY(before.filter(QStringLiteral("EditCom1")).first().contains(QStringLiteral(" 1 16pt")));

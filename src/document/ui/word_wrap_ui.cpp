@@ -73,8 +73,6 @@ WordWrapUi::WordWrapUi(TForm1& form) : f_(form) {
     form.onAction(QStringLiteral("Copy1"), [box] { box->copy(); });
     form.onAction(QStringLiteral("Paste1"), [box] { box->paste(); });
     form.onAction(QStringLiteral("SelectAll1"), [box] { box->selectAll(); });
-    if (auto* b = form.component<QPushButton>(QStringLiteral("ButtonFindList")))
-        connect(b, &QPushButton::clicked, this, form.guard([this] { ButtonFindListClick(); }));
 }
 
 void WordWrapUi::ensureView() {

@@ -45,10 +45,8 @@ void LexiconUi::buildPanels() {
     f_.buildWhenAsked([this] { ensureHiddenEdits(); });
     f_.buildWhenAsked([this] { ensureRemarkLine(); });
 
-    // Components of the translation and word lists, shown by those features.
-    f_.addPanel(QStringLiteral("PanelTrans1"), QRect(854, 470, 290, 150));
-    makeComponent<QPushButton>(f_.client(), "ButtonFindList", QRect(776, 30, 120, 24), "Sök i Ordlista")
-        ->hide();
+    // "Visa lexikon" of the word lists, shown by that feature. Hidden, it still
+    // marks where the comment box and the mouse grid end.
     makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
 
     f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });

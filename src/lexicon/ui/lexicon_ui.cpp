@@ -197,7 +197,7 @@ void LexiconUi::hideTransient() {
 void LexiconUi::outputLaidOut(const QRect&) {
     int right = synEdit3_->x() + f_.scale.x(530);
     for (const char* name : {"VisaLex1", "ButtonFindList"})
-        if (auto* b = f_.component<QWidget>(QString::fromLatin1(name)); b && b->x() > synEdit3_->x())
+        if (auto* b = f_.findChild<QWidget*>(QString::fromLatin1(name)); b && b->x() > synEdit3_->x())
             right = std::min(right, b->x() - f_.scale.x(4));
     synEdit3_->resize(right - synEdit3_->x(), synEdit3_->height());
     if (editCom1_) editCom1_->resize(right - editCom1_->x(), editCom1_->height());

@@ -13,20 +13,21 @@ namespace vokabo {
 
 namespace {
 
-// PanelTrans1's size in design pixels, as the lexicon feature makes its frame.
-constexpr QSize kDesignSize(290, 150);
+// PanelTrans1's place in design pixels; shown, it takes its place below the Output box.
+constexpr QRect kDesignPlace(854, 470, 290, 150);
 
 } // namespace
 
 TranslationUi::TranslationUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
-    panel_ = f_.component<QFrame>(QStringLiteral("PanelTrans1"));
-    // What the panel holds comes when "Översätt" first opens it.
+    // The panel and what it holds come when "Översätt" first opens it.
     f_.buildWhenAsked([this] { ensureBuilt(); });
     f_.onAction(QStringLiteral("Translate1"), [this] { Translate1Click(); });
 }
 
 void TranslationUi::ensureBuilt() {
-    if (synEditTrans_) return;
+    if (panel_) return;
+    panel_ = f_.addPanel(QStringLiteral("PanelTrans1"), kDesignPlace);
+    placeAtScale(f_, panel_);
     buildAtScale(f_, panel_, [this] {
         auto* next = makeComponent<QPushButton>(panel_, QStringLiteral("ButtonPTrans2"), QRect(4, 2, 140, 22),
                                                 QStringLiteral("Översätt 5 rader"));
@@ -35,7 +36,7 @@ void TranslationUi::ensureBuilt() {
         count_ = makeComponent<QLabel>(panel_, QStringLiteral("LabelTransOkand"), QRect(310, 4, 200, 18));
         synEditTrans_ = new OutputBox(panel_);
         synEditTrans_->setObjectName(QStringLiteral("SynEditTrans"));
-        synEditTrans_->setGeometry(0, 26, kDesignSize.width(), kDesignSize.height() - 26);
+        synEditTrans_->setGeometry(0, 26, kDesignPlace.width(), kDesignPlace.height() - 26);
         synEditTrans_->setGutterVisible(true);
         connect(next, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans2Click(); }));
         connect(close, &QPushButton::clicked, this, f_.guard([this] { ButtonPTrans1Click(); }));
@@ -46,13 +47,13 @@ void TranslationUi::ensureBuilt() {
 // too; where the room is short the two share what other panels below the box
 // (the HTML viewer) leave.
 int TranslationUi::reservedHeight() const {
-    if (panel_->isHidden()) return 0;
+    if (!panel_ || panel_->isHidden()) return 0;
     const int room = f_.outputRoom() - f_.reservedByOthers(*this);
     return std::min(f_.scale.y(260), std::max(room / 2, room - f_.scale.y(188)));
 }
 
 void TranslationUi::outputLaidOut(const QRect& box) {
-    if (panel_->isHidden()) return;
+    if (!panel_ || panel_->isHidden()) return;
     const int h = reservedHeight() - 4;
     panel_->setGeometry(2, box.y() + box.height() + f_.reservedAbove(*this) + 2, f_.client()->width() - 4, h);
     const int top = f_.scale.y(26);
@@ -104,7 +105,7 @@ void TranslationUi::ButtonPTrans2Click() {
 }
 
 void TranslationUi::ButtonPTrans1Click() {
-    panel_->hide();
+    if (panel_) panel_->hide();
     f_.SynEdit2()->setGutterVisible(false);
     f_.layoutOutputBox();
 }

@@ -8,7 +8,9 @@
 #include <QTextBlock>
 #include <limits>
 
+#include "app/components.h"
 #include "app/feature_of.h"
+#include "app/font_fit.h"
 #include "app/tform1.h"
 #include "document/ui/word_wrap_ui.h"
 #include "lexicon/letter_files.h"
@@ -21,7 +23,7 @@ namespace vokabo {
 
 
 WordListsUi::WordListsUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(lexicon) {
-    findList_ = f_.component<QPushButton>(QStringLiteral("ButtonFindList"));
+    f_.buildWhenAsked([this] { ensureFindListButton(); });
     visaLex_ = f_.component<QPushButton>(QStringLiteral("VisaLex1"));
     connect(visaLex_, &QPushButton::clicked, this, f_.guard([this] { VisaLex1Click(); }));
     // The button is offered whenever a look-up changes the first result box.
@@ -38,6 +40,18 @@ WordListsUi::WordListsUi(TForm1& form, LexiconUi& lexicon) : f_(form), lexicon_(
 
 WordListsUi::~WordListsUi() { lexicon_.input().wordListKey = nullptr; }
 
+// "Sök i Ordlista", made when a whole list is first shown.
+QPushButton* WordListsUi::ensureFindListButton() {
+    if (findList_) return findList_;
+    findList_ = makeComponent<QPushButton>(f_.client(), QStringLiteral("ButtonFindList"), QRect(776, 30, 120, 24),
+                                           QStringLiteral("Sök i Ordlista"));
+    findList_->hide();
+    placeAtScale(f_, findList_);
+    connect(findList_, &QPushButton::clicked, this,
+            f_.guard([this] { featureOf<WordWrapUi>(f_).ButtonFindListClick(); }));
+    return findList_;
+}
+
 KeyStep::Verdict WordListsUi::keyDown(OutputKey&) {
     if (visaLexMod_ || !visaLex_->isHidden()) {
         visaLex_->hide();
@@ -52,7 +66,7 @@ bool WordListsUi::wordListKey(char32_t key, bool lookupMode) {
     if (!lookupMode) {
         st_.ListNamn = "lista";
         st_.ListSokMod = false;
-        findList_->hide();
+        if (findList_) findList_->hide();
         return false;
     }
     if (key == '0' && st_.ListSokMod) {
@@ -100,7 +114,7 @@ void WordListsUi::ListVisa() {
     SmallFileStream in(bytePath(st_.ListFil), kListFileMax);
     std::vector<std::string> lines = readLines(in);
     lexicon_.showComment(lines);
-    findList_->show();
+    ensureFindListButton()->show();
     findList_->raise();
 }
 

@@ -36,6 +36,7 @@ class WordListsUi : public QObject, public Feature, public KeyStep {
     // A typed key as the look-up sees it; true when the lists took it.
     bool wordListKey(char32_t key, bool lookupMode);
     void search(char32_t key);
+    QPushButton* ensureFindListButton();
 
     TForm1& f_;
     LexiconUi& lexicon_;
