@@ -32,6 +32,11 @@ ShiftState shiftOf(Qt::KeyboardModifiers m) {
 
 OutputBox::OutputBox(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutter(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Until the box is first shown its viewport has no size, so a text set
+    // before (the welcome text) would count as too long for it and get a
+    // scroll bar, which the first layout at the real size takes away again,
+    // laying the whole text out once more. The bar comes when shown.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gutter_->hide();
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGutterWidth(); });
     connect(this, &QPlainTextEdit::updateRequest, this,
@@ -226,6 +231,13 @@ void OutputBox::resizeEvent(QResizeEvent* e) {
     QPlainTextEdit::resizeEvent(e);
     QRect cr = contentsRect();
     gutter_->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
+}
+
+void OutputBox::showEvent(QShowEvent* e) {
+    QPlainTextEdit::showEvent(e);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void OutputBox::paintGutter(QPaintEvent* e) {

@@ -77,6 +77,7 @@ class OutputBox : public QPlainTextEdit {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     template <class F> bool guarded(F&& f);
@@ -93,6 +94,7 @@ class OutputBox : public QPlainTextEdit {
     int formatting_ = 0;
     int formatOnlyChanges_ = 0; // since the last textChanged
     bool textChanges_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace vokabo

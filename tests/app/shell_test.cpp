@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include "document/ui/document_ui.h"
@@ -99,6 +100,10 @@ void ShellTest::idleWindowAfterStartUp() {
         QStringLiteral("Denna text försvinner när du börjar skriva eller när du ")));
     QVERIFY(!f.form->doc.UtfilChanged);
     QVERIFY(!f.form->doc.WelcomeCleared);
+    // The welcome text fits and has no scroll bar; a longer text gets one.
+    QVERIFY(!f.box()->verticalScrollBar()->isVisible());
+    f.box()->setLines(QStringList(200, QStringLiteral("rad")));
+    QTRY_VERIFY(f.box()->verticalScrollBar()->isVisible());
 
     const std::pair<const char*, const char*> captions[] = {
         // Start-up opens the default lexicons, whose folders the labels then show.
