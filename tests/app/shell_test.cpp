@@ -57,7 +57,11 @@ void ShellTest::hiddenPartsComeAtTheirFirstUse() {
                                QStringLiteral("LabelPermFras"),
                                QStringLiteral("PanelLex1"), QStringLiteral("EditCom1")};
     {
-        FormFixture f;
+        // As in the default data, Lexicon 1's character table runs at every start.
+        FormFixture f({.prepare = [](const std::filesystem::path& dir) {
+            std::filesystem::copy_file(std::filesystem::path(VOKABO_SOURCE_DIR) / "tests/fixtures/lexutf/sven/teckx.tab",
+                                       dir / "lex/sven/teckx.tab");
+        }});
         f.activate();
         for (const QString& name : parts) QVERIFY2(!f.form->findChild<QWidget*>(name), qPrintable(name));
         QLineEdit* cell = f.get<QLineEdit>(QStringLiteral("EditMusT001"));
