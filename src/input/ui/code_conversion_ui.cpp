@@ -69,7 +69,7 @@ void CodeConversionUi::Kodomv1Click() {
 
 void CodeConversionUi::characterTableRun(const CodeBlock& b) {
     grid_.resetForCharacterTable();
-    if (QWidget* cover = f_.component(QStringLiteral("PanelBild2"))) cover->hide();
+    if (QWidget* cover = f_.findChild<QWidget*>(QStringLiteral("PanelBild2"))) cover->hide();
     if (!b.found || !b.hasKeyboard) return;
     const std::optional<int> nr = keyboardNumberOf(b.keyboard);
     if (!nr) {

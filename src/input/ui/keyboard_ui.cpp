@@ -423,7 +423,7 @@ void KeyboardUi::EditTBTangShiftClick() {
 void KeyboardUi::EditTBTangChange() {
     if (inTypingChange_) return;
     ensureBuilt();
-    if (auto* b = f_.component<QPushButton>(QStringLiteral("VisaLex1"))) {
+    if (auto* b = f_.findChild<QPushButton*>(QStringLiteral("VisaLex1"))) {
         b->hide();
         b->setText(QStringLiteral("Visa lexikon"));
     }

@@ -252,7 +252,7 @@ void MouseGridUi::outputLaidOut(const QRect&) {
 // The name line lies below the cells. A board open below the grid keeps its
 // top row in sight: the grid then ends at its cells, without the line.
 bool MouseGridUi::nameLineCovered() const {
-    const QWidget* board = f_.component(QStringLiteral("PanelTBTang1"));
+    const QWidget* board = f_.findChild<QWidget*>(QStringLiteral("PanelTBTang1"));
     const int full = f_.scale.y(kPanelHeight);
     const QRect line(panel_->x(), panel_->y() + f_.scale.y(kCellsHeight), panel_->width(), full - f_.scale.y(kCellsHeight));
     return board && !board->isHidden() && board->geometry().intersects(line);
@@ -269,8 +269,8 @@ void MouseGridUi::fitPlace() {
     QRect g = panel_->geometry();
     g.setHeight(f_.scale.y(covered ? kCellsHeight : kPanelHeight));
     int x = f_.scale.x(kPanelX);
-    if (const QWidget* visa = f_.component(QStringLiteral("VisaLex1"))) x = std::min(x, visa->x() - g.width());
-    if (const QWidget* results = f_.component(QStringLiteral("PanelAlt1"))) x = std::max(x, results->geometry().right() + 2);
+    if (const QWidget* visa = f_.findChild<QWidget*>(QStringLiteral("VisaLex1"))) x = std::min(x, visa->x() - g.width());
+    if (const QWidget* results = f_.findChild<QWidget*>(QStringLiteral("PanelAlt1"))) x = std::max(x, results->geometry().right() + 2);
     if (const int room = f_.client()->width(); room > 0) x = std::min(x, room - g.width());
     g.moveLeft(std::max(0, x));
     if (g != panel_->geometry()) placeFitted(panel_, g, f_.scale);
