@@ -46,7 +46,9 @@ void fitToFont(TForm1& form);
 void keepInsideWindow(TForm1& form);
 
 // Places a component made after the window was laid out, from its design
-// geometry, at the window's current scale (nothing to do at the design font).
+// geometry, at the window's current scale (nothing to do at the design font);
+// one of the window's own area is then kept inside it as keepInsideWindow
+// last kept the others.
 void placeAtScale(TForm1& form, QWidget* component);
 // The same for every component made inside a container that is in place.
 void placeChildrenAtScale(TForm1& form, QWidget* container);
