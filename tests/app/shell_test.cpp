@@ -34,7 +34,7 @@ class ShellTest : public QObject {
 void ShellTest::hiddenPartsComeAtTheirFirstUse() {
     const QStringList parts = {QStringLiteral("EditMusT001"), QStringLiteral("EditMusT128"),
                                QStringLiteral("EditPCmd1"), QStringLiteral("EditPSp1"),
-                               QStringLiteral("PanelBild"), QStringLiteral("ImagePBild21"),
+                               QStringLiteral("PanelBild"), QStringLiteral("PanelBild2"),
                                QStringLiteral("MemoVarning"), QStringLiteral("EditUppdat"),
                                QStringLiteral("IpHtmlPanel1"), QStringLiteral("LabelPBrN1"),
                                QStringLiteral("PanelBrows2"), QStringLiteral("ListBoxWebLista"),

@@ -26,9 +26,7 @@ constexpr QRect kSmall(576, 0, 180, 120), kLarge(156, 0, 600, 400);
 
 PicturePanel::PicturePanel(TForm1& f, LexiconUi& lexicon, MediaState& st)
     : QObject(&f), f_(f), lexicon_(lexicon), st_(st) {
-    // The cover page's frame is there from the start (a lexicon's character
-    // table hides it); the pictures and the button come at the first showing.
-    panelBild2_ = f.addPanel(QStringLiteral("PanelBild2"), QRect(0, 0, 950, 600));
+    // The word's picture and the cover page come when they are first shown.
     f.buildWhenAsked([this] {
         buildPicture();
         buildCover();
@@ -58,7 +56,8 @@ void PicturePanel::buildPicture() {
 }
 
 void PicturePanel::buildCover() {
-    if (imagePBild21_) return;
+    if (panelBild2_) return;
+    panelBild2_ = f_.addPanel(QStringLiteral("PanelBild2"), QRect(0, 0, 950, 600));
     buildAtScale(f_, panelBild2_, [this] {
         imagePBild21_ = makeComponent<QLabel>(panelBild2_, QStringLiteral("ImagePBild21"),
                                               QRect(0, 0, 950, 560));
@@ -68,6 +67,7 @@ void PicturePanel::buildCover() {
                                                     QRect(430, 566, 90, 28), QStringLiteral("Next"));
         connect(buttonPBild21_, &QPushButton::clicked, this, f_.guard([this] { ButtonPBild21Click(); }));
     });
+    placeAtScale(f_, panelBild2_);
 }
 
 void PicturePanel::hidePicture() {
@@ -284,7 +284,7 @@ void PicturePanel::showCover(const std::string& picture) {
 }
 
 void PicturePanel::ButtonPBild21Click() {
-    panelBild2_->hide();
+    if (panelBild2_) panelBild2_->hide();
     // The character table of the lexicon was asked about (teck.tab) or run
     // (teckx.tab) when it was opened; its question comes back in front.
     if (fileExists(f_.lex.Lex1Dir + f_.app.Sep + "teck.tab"))
