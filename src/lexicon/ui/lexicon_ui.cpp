@@ -124,12 +124,12 @@ void LexiconUi::buildLookupWidgets() {
     label22_ = makeLabel(client, "Label22", 600, 113, QString());
 }
 
+// Label2 and Label14 take the folders of the lexicons that the start opens
+// right after; a caption measured for them first would never be seen.
 void LexiconUi::SetCaptions() {
     TForm1::setLabelCaption(label1_, QStringLiteral("Lex1:"));
-    TForm1::setLabelCaption(label2_, QStringLiteral("Klicka här för Lexikonval"));
     TForm1::setLabelCaption(label22_, QString());
     TForm1::setLabelCaption(label13_, QStringLiteral("Lex2:"));
-    TForm1::setLabelCaption(label14_, QStringLiteral("Klicka här för Lexikonval"));
     TForm1::setLabelCaption(labelPAlt1_, QStringLiteral("Återgå"));
     TForm1::setLabelCaption(labelPAlt2_, QStringLiteral("Fler Alternativ"));
 }
