@@ -428,12 +428,12 @@ void LexiconUiTest::panelsMadeAfterAFontChangeMatchThoseMadeBefore() {
         f.activate();
         setFont(f, "22", "fsBold");
         if (!madeFirst)
-            for (const char* name : {"PanelLex1", "PanelLex2", "LabelPTab1", "PanelTrans1", "EditCom1", "ButtonFindList"})
+            for (const char* name : {"PanelLex1", "PanelLex2", "PanelTab1", "PanelTrans1", "EditCom1", "ButtonFindList"})
                 if (f.form->findChild<QWidget*>(QString::fromLatin1(name))) qFatal("%s made too early", name);
         f.trigger("Lex1Val");
         f.trigger("Lex2Val");
         f.trigger("Translate1");
-        f.form->findChild<QWidget*>(QStringLiteral("PanelTab1"))->show(); // as the picture panel shows it
+        f.form->lexicon().showCharacterTableQuestion(); // as the picture panel brings it back
         f.form->lexicon().Edit1()->setText(QStringLiteral("hus")); // a remark over the comment box
         f.get("ButtonFindList");
         const QStringList first = picture(f);

@@ -227,6 +227,15 @@ void MediaUiTest::coverPageOfTheLexicon() {
     QVERIFY(f.shown("PanelBild2"));
     f.click("ButtonPBild21");
     QVERIFY(!f.shown("PanelBild2"));
+    // A lexicon with a character table: its question comes back in front
+    // when the cover closes.
+    f.writeFile("lex/sven/teck.tab", "");
+    f.form->lexicon().ButtonPLex2Click();
+    QVERIFY(f.shown("PanelBild2"));
+    f.click("ButtonPTab2"); // "Nej"
+    f.click("ButtonPBild21");
+    QVERIFY(f.shown("PanelTab1"));
+    QVERIFY(f.shown("ButtonPTab1"));
 }
 
 void MediaUiTest::brokenPictureLeavesTheTypedKey() {

@@ -8,11 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fstream>
-#include <utility>
 
 #include "app/components.h"
 #include "app/feature_of.h"
-#include "app/first_show.h"
 #include "app/font_fit.h"
 #include "app/tform1.h"
 #include "input/ui/char_input.h"
@@ -35,13 +33,7 @@ constexpr int kListRowsShown = 12;
 
 void LexiconUi::buildPanels() {
     for (bool second : {false, true}) f_.buildWhenAsked([this, second] { ensureLexPanel(second); });
-    panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
     f_.buildWhenAsked([this] { ensureTabPanel(); });
-    // The picture panel brings the question back by its frame's name.
-    onFirstShow(panelTab1_, [this] {
-        ensureTabPanel();
-        for (auto* w : panelTab1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
-    });
     f_.buildWhenAsked([this] { ensureHiddenEdits(); });
     f_.buildWhenAsked([this] { ensureRemarkLine(); });
 
@@ -105,7 +97,9 @@ void LexiconUi::makeLexPanel(bool second) {
 }
 
 void LexiconUi::ensureTabPanel() {
-    if (std::exchange(tabMade_, true)) return;
+    if (panelTab1_) return;
+    panelTab1_ = f_.addPanel(QStringLiteral("PanelTab1"), QRect(528, -1, 360, 104));
+    placeAtScale(f_, panelTab1_);
     buildAtScale(f_, panelTab1_, [this] {
         makeComponent<QLabel>(panelTab1_, "LabelPTab1", QRect(8, 4, 345, 18),
                               "Lexikonet innehåller en fil (teck.tab) som ");
@@ -255,9 +249,7 @@ void LexiconUi::ButtonPLex2Click() {
     if (r.bild && showCoverPicture) showCoverPicture(f_.lex.Lex1Dir + paths().Sep + "bild.jpg");
     if (QFrame* p = lexPanel_[0].frame) p->hide();
     if (r.askTeck) {
-        ensureTabPanel();
-        panelTab1_->show();
-        panelTab1_->raise();
+        showCharacterTableQuestion();
     } else if (r.runTeckNow) {
         ButtonPTab1Click();
     }
@@ -287,15 +279,21 @@ void LexiconUi::LabelP2Lex2Click() {
     pickPhraseTables(f_.lex, paths());
 }
 
+void LexiconUi::showCharacterTableQuestion() {
+    ensureTabPanel();
+    panelTab1_->show();
+    panelTab1_->raise();
+}
+
 void LexiconUi::ButtonPTab1Click() {
     const CodeBlock b = vokabo::ButtonPTab1Click(f_.lex, f_.code, paths());
     if (afterCharacterTable) afterCharacterTable(b);
-    panelTab1_->hide();
+    if (panelTab1_) panelTab1_->hide();
     focusOutputBox();
 }
 
 void LexiconUi::ButtonPTab2Click() {
-    panelTab1_->hide();
+    if (panelTab1_) panelTab1_->hide();
     std::string& teck = f_.lex.TeckFil;
     const std::string own = extractFileDir(teck) + paths().Sep + "teckx.tab";
     if (teck.ends_with("teck.tab") && fileExists(own)) {

@@ -153,7 +153,7 @@ void LexiconUi::startUp() {
     const QString qsep = QString::fromStdString(sep);
     setLexPath(false, QStringLiteral("lex") + qsep + "sven" + qsep + "aalt.lex");
     setLexPath(true, QStringLiteral("lex") + qsep + "ensv" + qsep + "aalt.lex");
-    panelTab1_->hide();
+    if (panelTab1_) panelTab1_->hide();
     lex.UtfLex = false;
     lex.PunktLex = false;
     ButtonPLex2Click();

@@ -129,6 +129,8 @@ public:
     void ButtonP2Lex1Click();
     void ButtonP2Lex2Click();
     void LabelP2Lex2Click();
+    // The character-table question PanelTab1 (teck.tab), in front.
+    void showCharacterTableQuestion();
     void ButtonPTab1Click();
     // "Nej": the board's table does not run; a teckx.tab beside it still
     // gives the lexicon its own code, as it does in a folder without teck.tab.
@@ -191,7 +193,6 @@ private:
     // The names of the lexicon list as the first activation read them.
     std::optional<std::vector<std::string>> lexNames_;
     QFrame* panelTab1_ = nullptr;
-    bool tabMade_ = false;
     QLineEdit *pathPopup1_ = nullptr, *pathPopup2_ = nullptr; // Edit2a, Edit14a
     QLineEdit* iniEdit_[2] = {};                              // EditPIni2, EditPIni4
     QLineEdit* editCom1_ = nullptr;

@@ -287,11 +287,7 @@ void PicturePanel::ButtonPBild21Click() {
     if (panelBild2_) panelBild2_->hide();
     // The character table of the lexicon was asked about (teck.tab) or run
     // (teckx.tab) when it was opened; its question comes back in front.
-    if (fileExists(f_.lex.Lex1Dir + f_.app.Sep + "teck.tab"))
-        if (QWidget* tab = f_.component(QStringLiteral("PanelTab1"))) {
-            tab->show();
-            tab->raise();
-        }
+    if (fileExists(f_.lex.Lex1Dir + f_.app.Sep + "teck.tab")) f_.lexicon().showCharacterTableQuestion();
 }
 
 bool PicturePanel::eventFilter(QObject* w, QEvent* e) {
