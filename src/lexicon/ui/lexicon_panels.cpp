@@ -39,7 +39,8 @@ void LexiconUi::buildPanels() {
 
     // "Visa lexikon" of the word lists, shown by that feature. Hidden, it still
     // marks where the comment box and the mouse grid end.
-    makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon")->hide();
+    visaLex1_ = makeComponent<QPushButton>(f_.client(), "VisaLex1", QRect(776, 2, 120, 24), "Visa lexikon");
+    visaLex1_->hide();
 
     f_.onAction(QStringLiteral("Lex1Val"), [this] { Lex1ValClick(); });
     f_.onAction(QStringLiteral("Lex2Val"), [this] { Lex2ValClick(); });

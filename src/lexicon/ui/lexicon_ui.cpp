@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "app/tform1.h"
 #include "lexicon/colour_codes.h"
@@ -196,8 +197,9 @@ void LexiconUi::hideTransient() {
 // a large font moves left into them when the window can grow no wider.
 void LexiconUi::outputLaidOut(const QRect&) {
     int right = synEdit3_->x() + f_.scale.x(530);
-    for (const char* name : {"VisaLex1", "ButtonFindList"})
-        if (auto* b = f_.findChild<QWidget*>(QString::fromLatin1(name)); b && b->x() > synEdit3_->x())
+    for (QWidget* b : {static_cast<QWidget*>(visaLex1_),
+                       f_.client()->findChild<QWidget*>(QStringLiteral("ButtonFindList"), Qt::FindDirectChildrenOnly)})
+        if (b && b->x() > synEdit3_->x())
             right = std::min(right, b->x() - f_.scale.x(4));
     synEdit3_->resize(right - synEdit3_->x(), synEdit3_->height());
     if (editCom1_) editCom1_->resize(right - editCom1_->x(), editCom1_->height());
@@ -306,7 +308,7 @@ void LexiconUi::syncView() {
         if (view.EditCom1Visible) {
             e->raise();
             // At a large font "Visa lexikon" reaches over the remark's end.
-            if (auto* b = f_.component<QWidget>(QStringLiteral("VisaLex1")); b && !b->isHidden()) b->raise();
+            if (!visaLex1_->isHidden()) visaLex1_->raise();
         }
     }
     // The remark lies over the top of the comment box; the box then starts

@@ -196,6 +196,7 @@ private:
     QLineEdit *pathPopup1_ = nullptr, *pathPopup2_ = nullptr; // Edit2a, Edit14a
     QLineEdit* iniEdit_[2] = {};                              // EditPIni2, EditPIni4
     QLineEdit* editCom1_ = nullptr;
+    QPushButton* visaLex1_ = nullptr; // shown by the word lists
     QString iniText_[2];
     QFrame* panelAlt1_ = nullptr;
     QLineEdit* editPAlt_[3] = {};
