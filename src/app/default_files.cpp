@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "app/folder_copy.h"
+#include "app/start_record.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
 
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void walk(const fs::path& root, const fs::path& rel, std::map<std::string, fs::path>& out) {
+void walk(const fs::path& root, const fs::path& rel, std::map<std::string, fs::path>& out,
+          StartRecord* record) {
+    if (record) record->data(root / rel); // a file added or removed changes its folder
     std::error_code ec;
     for (fs::directory_iterator it(root / rel, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -27,7 +30,7 @@ void walk(const fs::path& root, const fs::path& rel, std::map<std::string, fs::p
         const fs::file_status s = fs::status(it->path(), st);
         if (fs::is_directory(s)) {
             // The lexicon folders and the list of them have rules of their own.
-            if (rel != "lex") walk(root, sub, out);
+            if (rel != "lex") walk(root, sub, out, record);
         } else if (fs::is_regular_file(s) && !(rel == "lex" && name.starts_with("lexlista"))) {
             out.emplace(sub.generic_string(), it->path());
         }
@@ -123,14 +126,15 @@ std::string plural(size_t n, const char* one, const char* many) {
 
 } // namespace
 
-std::vector<std::pair<std::string, fs::path>> defaultFiles(const std::vector<fs::path>& dataFolders) {
+std::vector<std::pair<std::string, fs::path>> defaultFiles(const std::vector<fs::path>& dataFolders,
+                                                           StartRecord* record) {
     std::map<std::string, fs::path> found;
-    for (const fs::path& d : dataFolders) walk(d, fs::path(), found);
+    for (const fs::path& d : dataFolders) walk(d, fs::path(), found, record);
     return {found.begin(), found.end()};
 }
 
 std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::vector<fs::path>& dataFolders,
-                                            std::string_view earlierSums) {
+                                            std::string_view earlierSums, StartRecord* start) {
     const fs::path recordFile = folder / kDefaultsRecord;
     std::map<std::string, Seen> record = readRecord(recordFile), next;
     std::set<std::pair<std::string, std::string>> earlier; // path, sum; read when first needed
@@ -146,7 +150,11 @@ std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::v
         return earlier.count({path, sum}) > 0;
     };
     std::vector<std::string> kept;
-    for (const auto& [rel, from] : defaultFiles(dataFolders)) {
+    for (const auto& [rel, from] : defaultFiles(dataFolders, start)) {
+        if (start) {
+            start->data(from);
+            start->folder(rel, StartRecord::kExists);
+        }
         const Stat d = statOf(from, true);
         if (!d.regular) continue;
         const fs::path to = folder / rel;
@@ -199,6 +207,7 @@ std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::v
         } catch (const FileError&) {
             // A file that cannot be read or written stays as it is and is looked at again next time.
             if (seen) next[rel] = *seen;
+            if (start) start->unsettled();
         }
     }
     const std::string text = recordText(next);
@@ -208,6 +217,7 @@ std::vector<std::string> updateDefaultFiles(const fs::path& folder, const std::v
     } catch (const FileError&) {
     }
     if (!same) writeFileAtomic(recordFile, text);
+    if (start) start->folder(kDefaultsRecord, StartRecord::kSame);
     std::vector<std::string> notes;
     if (!kept.empty()) {
         std::string list;

@@ -19,6 +19,8 @@
 
 namespace vokabo {
 
+class StartRecord;
+
 inline constexpr const char* kDefaultsRecord = ".standardfiler";
 
 // The sums of the default files that earlier versions put into program
@@ -29,16 +31,18 @@ std::string_view earlierDefaultSums();
 // The default files of the data folders: each plain file under them but the
 // lexicon folders (lex/NAME/), the lexicon list and names starting with ".",
 // the first data folder's file where several have one. Relative paths with
-// "/", sorted.
+// "/", sorted. The folders walked go into the start's record, when given.
 std::vector<std::pair<std::string, std::filesystem::path>>
-defaultFiles(const std::vector<std::filesystem::path>& dataFolders);
+defaultFiles(const std::vector<std::filesystem::path>& dataFolders, StartRecord* record = nullptr);
 
 // Adds each default file the program folder lacks and replaces each one the
 // user never changed by a newer build's; a file the user changed is kept.
 // Writes the record. Returns the Swedish notes for the user (none, or one
-// naming the kept files the user has not yet been told of).
+// naming the kept files the user has not yet been told of). The files it
+// looked at go into the start's record, when given.
 std::vector<std::string> updateDefaultFiles(const std::filesystem::path& programFolder,
                                             const std::vector<std::filesystem::path>& dataFolders,
-                                            std::string_view earlierSums = earlierDefaultSums());
+                                            std::string_view earlierSums = earlierDefaultSums(),
+                                            StartRecord* record = nullptr);
 
 } // namespace vokabo

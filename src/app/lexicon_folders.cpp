@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/folder_copy.h"
+#include "app/known_sums.h"
+#include "app/start_record.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
 
@@ -113,8 +115,12 @@ std::map<std::string, std::string> stampSums(const std::string& stamp) { // name
 }
 } // namespace
 
-bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string* differs,
-                  const std::string& newer) {
+namespace {
+
+// matchesStamp with the sums of the folder's files (by name) from `sumOf`.
+template <class SumOf>
+bool matches(const fs::path& folder, const std::string& stamp, std::string* differs, const std::string& newer,
+             SumOf&& sumOf) {
     const std::map<std::string, std::string> listed = stampSums(stamp), built = stampSums(newer);
     auto fail = [&](const std::string& name) {
         if (differs) *differs = name;
@@ -125,7 +131,7 @@ bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string*
         if (listed.count(name)) continue;
         const auto b = built.find(name);
         try {
-            if (b == built.end() || sha256File(folder / name) != b->second) return fail(name);
+            if (b == built.end() || sumOf(name) != b->second) return fail(name);
         } catch (const FileError&) {
             return fail(name);
         }
@@ -133,7 +139,7 @@ bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string*
     for (const auto& [name, sum] : listed) {
         if (!std::binary_search(present.begin(), present.end(), name)) return fail(name);
         try {
-            if (sha256File(folder / name) != sum) return fail(name);
+            if (sumOf(name) != sum) return fail(name);
         } catch (const FileError&) {
             return fail(name);
         }
@@ -141,31 +147,49 @@ bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string*
     return true;
 }
 
+} // namespace
+
+bool matchesStamp(const fs::path& folder, const std::string& stamp, std::string* differs,
+                  const std::string& newer) {
+    return matches(folder, stamp, differs, newer, [&](const std::string& name) { return sha256File(folder / name); });
+}
+
 namespace {
 
 // A default folder the user has changed still gets the file that names its
 // languages (sprak.txt), which older builds lacked, as a missing help text
 // is added; its other files stay as they are, and so does a sprak.txt of its own.
-void addLanguages(const fs::path& built, const fs::path& target) {
+// False when it could not be written.
+bool addLanguages(const fs::path& built, const fs::path& target) {
     const fs::path from = built / "sprak.txt", to = target / "sprak.txt";
     std::error_code ec;
-    if (!fs::is_regular_file(from, ec) || fs::exists(fs::symlink_status(to, ec))) return;
+    if (!fs::is_regular_file(from, ec) || fs::exists(fs::symlink_status(to, ec))) return true;
     try {
         writeFileAtomic(to, readFile(from));
     } catch (const std::exception&) {
         // A folder that cannot take it simply has no base forms, as before.
+        return false;
     }
+    return true;
 }
 
 } // namespace
 
 std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
-                                              const std::vector<fs::path>& dataFolders) {
+                                              const std::vector<fs::path>& dataFolders, StartRecord* record,
+                                              KnownSums* sums) {
     const fs::path lex = programFolder / "lex";
+    KnownSums ownSums(programFolder);
+    KnownSums& known = sums ? *sums : ownSums;
+    // A folder the program has put in place holds the files of its stamp: their sums are known.
+    auto copied = [&](const std::string& name, const std::string& stamp) {
+        for (const auto& [file, sum] : stampSums(stamp)) known.wrote("lex/" + name + "/" + file, sum);
+    };
     // Each default folder: its first copy among the data folders, then the rest.
     std::map<std::string, std::vector<fs::path>> sources;
     std::vector<std::string> order;
     for (const fs::path& d : dataFolders) {
+        if (record) record->data(d / "lex"); // a folder added or removed changes it
         std::error_code ec;
         for (fs::directory_iterator it(d / "lex", ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
@@ -178,10 +202,26 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
     std::sort(order.begin(), order.end());
     if (!order.empty()) makeFolders(lex);
     std::vector<std::string> kept, notes;
+    // What the start's record watches of a folder: the data's stamp, read
+    // below, and the folder as it is left: there, its stamp, the stamp of a
+    // kept folder and, in a kept folder, the languages' file that comes back.
+    auto watch = [&](const std::string& name, const fs::path& stamp) {
+        if (!record) return;
+        const std::string rel = "lex/" + name;
+        record->data(stamp);
+        record->folder(rel, StartRecord::kExists | StartRecord::kKind);
+        record->folder(rel + "/" + kStampName, StartRecord::kSame);
+    };
+    auto watchKept = [&](const std::string& name) {
+        if (!record) return;
+        record->folder("lex/" + name + "/" + kKeptStampName, StartRecord::kSame);
+        record->folder("lex/" + name + "/sprak.txt", StartRecord::kSame);
+    };
     for (const std::string& name : order) {
         const fs::path target = lex / name, fresh = lex / ("." + name + ".new"),
                        old = lex / ("." + name + ".old");
         const std::vector<fs::path>& src = sources[name];
+        watch(name, src.front() / kStampName);
         const std::vector<fs::path> extras(src.begin() + 1, src.end());
         std::error_code ec;
         // A start stopped between the two moves of a replacement: the old folder goes back.
@@ -191,6 +231,7 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
         if (!fs::exists(fs::symlink_status(target, ec))) {
             buildFolder(src.front(), extras, {}, fresh);
             moveInto(fresh, target);
+            copied(name, readIfThere(target / kStampName));
             continue;
         }
         const std::string newStamp = readIfThere(src.front() / kStampName);
@@ -198,23 +239,29 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
         const std::string oldStamp = readIfThere(target / kStampName);
         if (oldStamp == newStamp) continue;
         if (readIfThere(target / kKeptStampName) == newStamp) {
-            addLanguages(src.front(), target);
+            watchKept(name);
+            if (!addLanguages(src.front(), target) && record) record->unsettled();
             continue;
         }
         std::string differs;
-        const bool untouched = oldStamp.empty() ? looksUntouched(target, newStamp)
-                                                : matchesStamp(target, oldStamp, &differs, newStamp);
+        const bool untouched =
+            oldStamp.empty() ? looksUntouched(target, newStamp)
+                             : matches(target, oldStamp, &differs, newStamp,
+                                       [&](const std::string& file) { return known.sumOf("lex/" + name + "/" + file); });
         if (!untouched) {
             kept.push_back(differs.empty() ? "lex/" + name : "lex/" + name + " (" + differs + ")");
             writeFileAtomic(target / kKeptStampName, newStamp);
-            addLanguages(src.front(), target);
+            watchKept(name);
+            if (!addLanguages(src.front(), target) && record) record->unsettled();
             continue;
         }
         buildFolder(src.front(), extras, target, fresh);
         moveInto(target, old);
         moveInto(fresh, target);
         removeTree(old);
+        copied(name, newStamp);
     }
+    if (!sums) ownSums.save();
     if (!kept.empty()) {
         std::string list;
         for (const std::string& k : kept) list += (list.empty() ? "" : ", ") + k;
@@ -246,7 +293,8 @@ std::string lexFolderOf(const std::string& path) {
 
 } // namespace
 
-int addLexiconListLines(const fs::path& programFolder, const std::vector<fs::path>& dataFolders) {
+int addLexiconListLines(const fs::path& programFolder, const std::vector<fs::path>& dataFolders,
+                        StartRecord* record) {
     fs::path dataList;
     for (const fs::path& d : dataFolders)
         if (fileExists(d / "lex" / "lexlista.tab")) {
@@ -254,12 +302,15 @@ int addLexiconListLines(const fs::path& programFolder, const std::vector<fs::pat
             break;
         }
     if (dataList.empty()) return 0;
+    if (record) record->data(dataList);
     fs::path list;
-    for (const char* rel : {"lex/lexlista.tab", "Tillb/lexlista.tab", "lex/lexlistaU.tab", "Tillb/lexlistaU.tab"})
+    for (const char* rel : {"lex/lexlista.tab", "Tillb/lexlista.tab", "lex/lexlistaU.tab", "Tillb/lexlistaU.tab"}) {
+        if (record) record->folder(rel, StartRecord::kSame);
         if (fs::exists(fs::symlink_status(programFolder / rel))) {
             list = programFolder / rel;
             break;
         }
+    }
     const std::string data = readSmallFile(dataList, kSettingsFileMax);
     if (list.empty()) {
         makeFolders(programFolder / "lex");
@@ -286,6 +337,9 @@ int addLexiconListLines(const fs::path& programFolder, const std::vector<fs::pat
             continue;
         }
         const auto f = fieldsOf(line);
+        if (record && f.size() >= 3) // a pair's folders that come or go give its line or none
+            for (const std::string& p : {f[1], f[2]})
+                if (const std::string one = lexFolderOf(p); !one.empty()) record->folder("lex/" + one, StartRecord::kKind);
         if (f.size() < 3 || have.count({f[1], f[2]})) continue;
         // Only lines of folders that are there; a line for a missing pair would show red.
         const std::string one = lexFolderOf(f[1]);

@@ -12,6 +12,9 @@
 
 namespace vokabo {
 
+class KnownSums;
+class StartRecord;
+
 inline constexpr const char* kStampName = ".stamp";
 // Beside a kept folder's stamp: the newer build's stamp the user was told about.
 inline constexpr const char* kKeptStampName = ".stamp-kept";
@@ -30,14 +33,19 @@ bool matchesStamp(const std::filesystem::path& folder, const std::string& stamp,
 
 // Brings the program folder's lex/ up to date with the lexicon folders of the
 // data folders (the first data folder's copy of a folder wins; later ones add
-// subfolders it lacks). Returns the notes for the user, in Swedish.
+// subfolders it lacks). Returns the notes for the user, in Swedish. What it
+// looked at goes into the start's record, when given. The sums of the files
+// it put in place or read are kept in `sums` (saved by the caller), or in a
+// record of its own that it saves.
 std::vector<std::string> updateLexiconFolders(const std::filesystem::path& programFolder,
-                                              const std::vector<std::filesystem::path>& dataFolders);
+                                              const std::vector<std::filesystem::path>& dataFolders,
+                                              StartRecord* record = nullptr, KnownSums* sums = nullptr);
 
 // Adds to the program folder's lexicon list every line of the data's list
 // whose folders are in the program folder and that the list lacks; a folder
-// without a list gets the data's. Returns how many lines were added.
+// without a list gets the data's. Returns how many lines were added. What it
+// looked at goes into the start's record, when given.
 int addLexiconListLines(const std::filesystem::path& programFolder,
-                        const std::vector<std::filesystem::path>& dataFolders);
+                        const std::vector<std::filesystem::path>& dataFolders, StartRecord* record = nullptr);
 
 } // namespace vokabo

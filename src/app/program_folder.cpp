@@ -8,7 +8,9 @@
 
 #include "app/default_files.h"
 #include "app/folder_copy.h"
+#include "app/known_sums.h"
 #include "app/lexicon_folders.h"
+#include "app/start_record.h"
 #include "textcode/files.h"
 
 namespace vokabo {
@@ -62,7 +64,7 @@ void fillNew(const fs::path& folder, const std::vector<fs::path>& data) {
 
 // The help texts describe the program that is installed: a missing one is
 // added and one older than the installed copy is replaced.
-void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data) {
+void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data, StartRecord& record) {
     fs::path from;
     for (const fs::path& d : data)
         if (dirExists(d / "Bruks")) {
@@ -71,10 +73,14 @@ void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data) 
         }
     if (from.empty()) return;
     makeFolders(folder / "Bruks");
+    record.data(from);
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
         if (!e.is_regular_file(ec)) continue;
         const fs::path target = folder / "Bruks" / e.path().filename();
+        // The installed text's time, and the user's copy's, as they are left.
+        record.data(e.path());
+        record.folder("Bruks/" + e.path().filename().string(), StartRecord::kSame);
         const bool there = fs::exists(fs::symlink_status(target, ec));
         if (there && (!fs::is_regular_file(fs::symlink_status(target, ec)) ||
                       fs::last_write_time(target, ec) >= e.last_write_time(ec)))
@@ -83,7 +89,8 @@ void updateHelpTexts(const fs::path& folder, const std::vector<fs::path>& data) 
             writeFileAtomic(target, readFile(e.path()));
             fs::last_write_time(target, e.last_write_time(ec), ec);
         } catch (const std::exception&) {
-            // An unreadable installed text leaves the user's copy as it is.
+            // An unreadable installed text leaves the user's copy as it is, until the next start.
+            record.unsettled();
         }
     }
 }
@@ -98,14 +105,25 @@ FillResult fillProgramFolder(const fs::path& folder, const std::vector<fs::path>
     if (data.empty()) return r;
     makeFolders(folder);
     FolderLock lock(folder);
+    // Nothing in the data or in the folder changed since the last start.
+    if (StartRecord::holds(folder, dataFolders)) return r;
+    StartRecord::forget(folder);
+    StartRecord record(dataFolders);
+    for (const fs::path& d : dataFolders) record.data(d, StartRecord::kKind);
+    record.folder("Tillb", StartRecord::kKind);
     if (!dirExists(folder / "Tillb")) {
         fillNew(folder, data);
         r.filled = true;
     }
-    r.notes = updateLexiconFolders(folder, data);
-    addLexiconListLines(folder, data);
-    if (!r.filled) updateHelpTexts(folder, data);
-    for (std::string& note : updateDefaultFiles(folder, data)) r.notes.push_back(std::move(note));
+    KnownSums sums(folder);
+    r.notes = updateLexiconFolders(folder, data, &record, &sums);
+    addLexiconListLines(folder, data, &record);
+    updateHelpTexts(folder, data, record);
+    for (std::string& note : updateDefaultFiles(folder, data, earlierDefaultSums(), &record))
+        r.notes.push_back(std::move(note));
+    // Saved last, when the files copied at this start are some ticks of the clock old.
+    sums.save();
+    record.write(folder);
     return r;
 }
 
