@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/desktop_entry.h"
 #include "app/dialogs.h"
 #include "app/swedish_qt.h"
 #include "app/install_layout.h"
@@ -68,14 +69,16 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
         notes = vokabo::fillProgramFolder(folder, vokabo::fillSources(layout, folder)).notes;
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser", layout.companions);
         if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
-        // The installed program's menu entry came with it.
-        QFile icon(QStringLiteral(":/vokabo.svg"));
-        if (!layout.installed && icon.open(QIODevice::ReadOnly)) {
-            const char* xdg = std::getenv("XDG_DATA_HOME");
-            const fs::path userData = xdg && *xdg ? fs::path(xdg)
-                                                  : fs::path(home ? home : "/tmp") / ".local" / "share";
-            vokabo::writeUserDesktopEntry(userData, exe, icon.readAll().toStdString());
-        }
+        // The installed program's menu entry came with it, and an entry a
+        // build-tree start wrote would hide it.
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const fs::path userData = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : "/tmp") / ".local" / "share";
+        auto iconSvg = [] {
+            QFile icon(QStringLiteral(":/vokabo.svg"));
+            return icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
+        };
+        if (layout.installed) vokabo::removeBuildTreeDesktopEntry(userData, iconSvg);
+        else if (const std::string svg = iconSvg(); !svg.empty()) vokabo::writeUserDesktopEntry(userData, exe, svg);
     } catch (const std::exception& e) {
         dialogs.errorBox(nullptr, QStringLiteral("Programmappen %1 kunde inte göras i ordning: %2")
                                       .arg(QString::fromStdString(folder.string()), QString::fromUtf8(e.what())));

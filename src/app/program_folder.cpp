@@ -145,48 +145,4 @@ bool updateCompanion(const fs::path& target, const std::vector<fs::path>& candid
     return false;
 }
 
-std::string desktopEntry(std::string_view exec, std::string_view icon) {
-    // A program path with spaces or signs is quoted as the entry format asks:
-    // the quoting escapes " ` $ and \ with a backslash, and the value's own
-    // escaping then doubles every backslash. A percent sign is doubled.
-    std::string cmd;
-    bool quote = false;
-    for (char c : exec) {
-        if (std::string_view(" \t\"'\\$`;&|<>()*?#~=").find(c) != std::string_view::npos) quote = true;
-        if (c == '"' || c == '`' || c == '$') cmd += "\\\\";
-        if (c == '\\') cmd += "\\\\\\";
-        cmd += c;
-        if (c == '%') cmd += '%';
-    }
-    if (quote) cmd = "\"" + cmd + "\"";
-    std::ostringstream o;
-    o << "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Version=1.0\n"
-         "Name=Vokabo\n"
-         "GenericName=Skriv- och läshjälp\n"
-         "Comment=Skriv och läs texter på andra språk med uppslag i dina lexikon\n"
-      << "Exec=" << cmd << " %f\n"
-      << "Icon=" << icon << "\n"
-      << "Terminal=false\n"
-         "Categories=Education;Languages;\n"
-         "MimeType=text/plain;\n"
-         "Keywords=lexikon;ordbok;tangentbord;översättning;hex;\n"
-         "StartupNotify=true\n";
-    return o.str();
-}
-
-bool writeUserDesktopEntry(const fs::path& userData, const fs::path& executable,
-                           std::string_view iconSvg) {
-    const fs::path entry = userData / "applications" / "vokabo.desktop";
-    const fs::path icon = userData / "icons" / "hicolor" / "scalable" / "apps" / "vokabo.svg";
-    const std::string text = desktopEntry(executable.string(), icon.string());
-    if (fileExists(entry) && fileExists(icon) && readFile(entry) == text) return false;
-    fs::create_directories(icon.parent_path());
-    writeFileAtomic(icon, iconSvg);
-    fs::create_directories(entry.parent_path());
-    writeFileAtomic(entry, text);
-    return true;
-}
-
 } // namespace vokabo

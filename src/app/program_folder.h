@@ -1,13 +1,10 @@
-// The program folder and the program's place in the desktop. The program
-// folder is $VOKABO_HOME, or "vokabo" in the user's data folder, whatever
-// folder the program is started from; the first start of each user fills it
-// from the installed data. The same start writes a desktop entry and an icon
-// for the user, so that Vokabo is in the application menu and opens text files.
+// The program folder: $VOKABO_HOME, or "vokabo" in the user's data folder,
+// whatever folder the program is started from; the first start of each user
+// fills it from the installed data, and every start brings it up to date.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vokabo {
@@ -40,14 +37,5 @@ FillResult fillProgramFolder(const std::filesystem::path& folder,
 // Returns true when it copied.
 bool updateCompanion(const std::filesystem::path& target,
                      const std::vector<std::filesystem::path>& candidates);
-
-// A desktop entry that starts `exec` with a file and shows `icon`.
-std::string desktopEntry(std::string_view exec, std::string_view icon);
-
-// Writes the user's desktop entry and icon under the data folder
-// (applications/vokabo.desktop, icons/hicolor/scalable/apps/vokabo.svg)
-// unless an entry for this program is there already. Returns true when written.
-bool writeUserDesktopEntry(const std::filesystem::path& userDataFolder,
-                           const std::filesystem::path& executable, std::string_view iconSvg);
 
 } // namespace vokabo

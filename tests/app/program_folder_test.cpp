@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "app/desktop_entry.h"
 #include "app/lexicon_folders.h"
 #include "app/program_folder.h"
 #include "textcode/files.h"
@@ -345,4 +346,46 @@ TEST(DesktopEntry, UserEntryQuotesItsPathAndValidates) {
         GTEST_SKIP() << "desktop-file-validate is not installed";
     EXPECT_TRUE(validates(entry));
     EXPECT_TRUE(validates(fs::path(VOKABO_SOURCE_DIR) / "desktop" / "vokabo.desktop"));
+}
+
+// An installed program removes the menu entry a build-tree start wrote, of
+// this version (with its mark) or an earlier one, and never an entry the user
+// wrote or changed, nor the one `cmake --install --prefix ~/.local` put there.
+TEST(DesktopEntry, AnInstalledProgramRemovesOnlyTheEntryABuildTreeStartWrote) {
+    Tmp t;
+    const fs::path share = t.dir / "share", entry = share / "applications/vokabo.desktop",
+                   icon = share / "icons/hicolor/scalable/apps/vokabo.svg";
+    const std::string tree = "/home/a/vokabo \"ny\"/build/vokabo", svg = "<svg>vokabo</svg>";
+    const std::string earlier = desktopEntry(tree, icon.string()); // what versions before the mark wrote
+    std::string renamed = earlier;
+    renamed.replace(renamed.find("Name=Vokabo"), 11, "Name=Mitt Vokabo");
+    const struct {
+        const char* what;
+        std::string text, iconText;
+        bool removed;
+    } cases[] = {
+        {"this version's", "", svg, true},
+        {"an earlier version's", earlier, svg, true},
+        {"one whose icon the user replaced", "", "<svg>min</svg>", true},
+        {"the user's own change of it", renamed, svg, false},
+        {"the user's own, naming the build tree's program", earlier + "X-Mine=1\n", svg, false},
+        {"an install's into ~/.local", desktopEntry("vokabo", "vokabo"), svg, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(share);
+        ASSERT_TRUE(writeUserDesktopEntry(share, tree, svg));
+        if (!c.text.empty()) std::ofstream(entry, std::ios::trunc) << c.text;
+        std::ofstream(icon, std::ios::trunc) << c.iconText;
+        const std::string before = readFile(entry);
+        EXPECT_EQ(isBuildTreeDesktopEntry(before, share), c.removed);
+        EXPECT_EQ(removeBuildTreeDesktopEntry(share, [&] { return svg; }), c.removed);
+        EXPECT_EQ(fs::exists(entry), !c.removed);
+        if (!c.removed) EXPECT_EQ(readFile(entry), before);
+        EXPECT_EQ(fs::exists(icon), !c.removed || c.iconText != svg) << "the icon goes with the entry, if it is ours";
+        // A build-tree start puts its own back, or leaves the user's alone.
+        EXPECT_EQ(writeUserDesktopEntry(share, tree, svg), c.removed);
+        if (!c.removed) EXPECT_EQ(readFile(entry), before);
+    }
+    EXPECT_FALSE(removeBuildTreeDesktopEntry(t.dir / "none", [] { return std::string(); }));
 }
