@@ -1,7 +1,5 @@
 #include "app/desktop_entry.h"
 
-#include <sstream>
-
 #include "textcode/files.h"
 
 namespace vokabo {
@@ -36,21 +34,23 @@ std::string command(std::string_view exec) {
 
 // The entry with its command as it stands in the Exec line.
 std::string entryText(std::string_view cmd, std::string_view icon) {
-    std::ostringstream o;
-    o << "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Version=1.0\n"
-         "Name=Vokabo\n"
-         "GenericName=Skriv- och läshjälp\n"
-         "Comment=Skriv och läs texter på andra språk med uppslag i dina lexikon\n"
-      << "Exec=" << cmd << " %f\n"
-      << "Icon=" << icon << "\n"
-      << "Terminal=false\n"
-         "Categories=Education;Languages;\n"
-         "MimeType=text/plain;\n"
-         "Keywords=lexikon;ordbok;tangentbord;översättning;hex;\n"
-         "StartupNotify=true\n";
-    return o.str();
+    std::string text = "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Version=1.0\n"
+                       "Name=Vokabo\n"
+                       "GenericName=Skriv- och läshjälp\n"
+                       "Comment=Skriv och läs texter på andra språk med uppslag i dina lexikon\n"
+                       "Exec=";
+    text += cmd;
+    text += " %f\nIcon=";
+    text += icon;
+    text += "\n"
+            "Terminal=false\n"
+            "Categories=Education;Languages;\n"
+            "MimeType=text/plain;\n"
+            "Keywords=lexikon;ordbok;tangentbord;översättning;hex;\n"
+            "StartupNotify=true\n";
+    return text;
 }
 
 std::string readIfThere(const fs::path& p) {

@@ -1,10 +1,10 @@
 #include "app/known_sums.h"
 
 #include <charconv>
-#include <ctime>
 #include <string_view>
 #include <sys/stat.h>
 
+#include "app/start_record.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
 
@@ -24,18 +24,6 @@ bool seenOf(const char* p, KnownSums::Seen& s) {
     s.mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kSecond + st.st_mtim.tv_nsec;
     s.ctime = static_cast<std::int64_t>(st.st_ctim.tv_sec) * kSecond + st.st_ctim.tv_nsec;
     return true;
-}
-
-// A file's times come from the clock's last tick (whole seconds on some
-// file systems): a write in the same tick after it was looked at would leave
-// them as they were. A file whose last change lies in an earlier tick than
-// now is known by them: any later write gives it a later change time.
-bool settledSince(const KnownSums::Seen& s) {
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    const std::int64_t t = static_cast<std::int64_t>(now.tv_sec) * kSecond + now.tv_nsec;
-    const std::int64_t tick = s.ctime % kSecond == 0 ? 2 * kSecond : kSecond / 1000;
-    return t - s.ctime >= tick;
 }
 
 template <class T> bool number(std::string_view& line, T& v) {
@@ -85,7 +73,7 @@ void KnownSums::load() {
 }
 
 void KnownSums::keep(const std::string& rel, const Seen& seen, const std::string& sum) {
-    if (!settledSince(seen)) return;
+    if (!changedBeforeThisTick(seen.ctime)) return;
     Known& k = known_[rel];
     if (k.seen == seen && k.sum == sum) return;
     k = {seen, sum};
@@ -131,7 +119,7 @@ void KnownSums::save() {
     }
     for (auto& [rel, sum] : wrote_) {
         Seen seen;
-        if (!look(rel, seen) || !settledSince(seen)) continue;
+        if (!look(rel, seen) || !changedBeforeThisTick(seen.ctime)) continue;
         Known& k = next[rel];
         if (k.seen == seen && k.sum == sum) continue;
         k = {seen, std::move(sum)};

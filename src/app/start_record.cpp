@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,13 @@ bool holdsFor(const char* path, unsigned need, char kind, Sum& sum) {
 
 } // namespace
 
+bool changedBeforeThisTick(std::int64_t ctime) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const std::int64_t t = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return t - ctime >= (ctime % 1000000000 == 0 ? 2000000000 : 1000000);
+}
+
 StartRecord::StartRecord(std::vector<fs::path> dataFolders) : dataFolders_(std::move(dataFolders)) {}
 
 void StartRecord::data(const fs::path& p, unsigned need) {
@@ -74,6 +82,9 @@ void StartRecord::data(const fs::path& p, unsigned need) {
     if (e.need == 0) {
         bool exists = false;
         e.seen = look(p.c_str(), exists);
+        // Changed in this very tick of the clock (a data build still at work):
+        // a write later in the tick would leave its times as they are.
+        if (e.seen.kind != '-' && !changedBeforeThisTick(e.seen.ctime)) settled_ = false;
     }
     e.need |= need;
 }

@@ -17,6 +17,12 @@ namespace vokabo {
 
 inline constexpr const char* kStartRecord = ".startkoll";
 
+// A file's times come from the clock's last tick (whole seconds on some file
+// systems), so a write later in the tick in which it was looked at would leave
+// them as they were. True when its last change (nanoseconds since 1970) lies
+// in an earlier tick than now: any change from now on gives a later time.
+bool changedBeforeThisTick(std::int64_t ctime);
+
 class StartRecord {
 public:
     // What must hold of a path at the next start.

@@ -39,6 +39,9 @@ struct Tmp {
         std::ofstream(dir / rel, std::ios::trunc) << text;
     }
     std::string read(const fs::path& rel) const { return readFile(dir / rel); }
+    // A start right after a build's write keeps no record: files changed in
+    // the clock's current tick could change again unseen.
+    static void waitATick() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
     void stamp(const std::string& lexFolder) const {
         const fs::path f = dir / "data/lex" / lexFolder;
         std::ofstream(f / kStampName, std::ios::trunc) << stampOf(f);
@@ -116,6 +119,7 @@ TEST(StartRecord, OrdinaryUseLeavesItHoldingAndEveryChangeThatMattersShows) {
         SCOPED_TRACE(c.what);
         Tmp t;
         buildData(t, "v1");
+        t.waitATick();
         const fs::path home = t.dir / homeRel;
         const std::vector<fs::path> data = {t.dir / "data", t.dir / "media"};
         ASSERT_TRUE(fillProgramFolder(home, data).filled);
@@ -129,6 +133,7 @@ TEST(StartRecord, OrdinaryUseLeavesItHoldingAndEveryChangeThatMattersShows) {
         EXPECT_FALSE(StartRecord::holds(home, {t.dir / "data"})) << "other data folders";
 
         c.change(t);
+        t.waitATick();
         EXPECT_FALSE(StartRecord::holds(home, data));
         const FillResult r = fillProgramFolder(home, data);
         EXPECT_FALSE(r.filled);
@@ -152,6 +157,7 @@ TEST(StartRecord, AKeptFoldersLanguagesComeBack) {
     buildData(t, "v2");
     t.build("data/lex/svru/sprak.txt", "sv_SE\nru_RU\n");
     t.stamp("svru");
+    t.waitATick();
     EXPECT_EQ(fillProgramFolder(home, data).notes.size(), 1u);
     EXPECT_TRUE(StartRecord::holds(home, data));
     fs::remove(home / "lex/svru/sprak.txt");
@@ -161,12 +167,16 @@ TEST(StartRecord, AKeptFoldersLanguagesComeBack) {
     EXPECT_EQ(t.read("home/lex/svru/aalt.lex"), "mitt ord");
 }
 
-TEST(StartRecord, ACutOrForeignRecordIsNone) {
+TEST(StartRecord, ARecordCutOffOrTakenWhileTheDataChangesIsNone) {
     Tmp t;
     buildData(t, "v1");
     const fs::path home = t.dir / "home";
     const std::vector<fs::path> data = {t.dir / "data"};
     fillProgramFolder(home, data);
+    EXPECT_FALSE(StartRecord::holds(home, data)) << "the data was written in this tick";
+    t.waitATick();
+    fillProgramFolder(home, data);
+    ASSERT_TRUE(StartRecord::holds(home, data));
     const std::string text = t.read("home/.startkoll");
     for (const std::string& broken : {text.substr(0, text.size() - 1), text.substr(0, text.rfind("summa")),
                                       std::string("vokabo-startkoll 1\nsumma 0\n"), std::string()}) {
@@ -184,7 +194,7 @@ TEST(KnownSums, ANewerBuildTellsTheFoldersByTheirFilesAsTheProgramSawThem) {
     const fs::path home = t.dir / "home";
     const std::vector<fs::path> data = {t.dir / "data"};
     fillProgramFolder(home, data);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // older than a tick of the clock
+    t.waitATick();
     {
         KnownSums known(home);
         // A sum other than the file's, to show that an unchanged file is not read.
