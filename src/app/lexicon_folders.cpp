@@ -203,8 +203,8 @@ std::vector<std::string> updateLexiconFolders(const fs::path& programFolder,
     if (!order.empty()) makeFolders(lex);
     std::vector<std::string> kept, notes;
     // What the start's record watches of a folder: the data's stamp, read
-    // below, and the folder as it is left: there, its stamp, the stamp of a
-    // kept folder and, in a kept folder, the languages' file that comes back.
+    // below, and the folder as it is left: there, and its stamp; a folder kept
+    // as the user's also its kept stamp and the languages' file that comes back.
     auto watch = [&](const std::string& name, const fs::path& stamp) {
         if (!record) return;
         const std::string rel = "lex/" + name;

@@ -27,7 +27,9 @@ struct FillResult {
 // that an older build made empty is replaced by the installed one; every
 // other default file follows its rule (default_files.h): a missing one is
 // added, one the user never changed follows a newer build, one the user
-// changed is kept with a note. Throws FileError with the reason.
+// changed is kept with a note. A start whose record of the last one still
+// holds (start_record.h: nothing changed since) looks no further. Throws
+// FileError with the reason.
 FillResult fillProgramFolder(const std::filesystem::path& folder,
                              const std::vector<std::filesystem::path>& dataFolders);
 

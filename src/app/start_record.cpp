@@ -1,8 +1,8 @@
 #include "app/start_record.h"
 
 #include <charconv>
-#include <string_view>
 #include <ctime>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
