@@ -380,12 +380,11 @@ TEST(DesktopEntry, AnInstalledProgramRemovesOnlyTheEntryABuildTreeStartWrote) {
         const std::string before = readFile(entry);
         EXPECT_EQ(isBuildTreeDesktopEntry(before, share), c.removed);
         EXPECT_EQ(removeBuildTreeDesktopEntry(share, [&] { return svg; }), c.removed);
-        EXPECT_EQ(fs::exists(entry), !c.removed);
-        if (!c.removed) EXPECT_EQ(readFile(entry), before);
+        EXPECT_EQ(fs::exists(entry) ? readFile(entry) : "", c.removed ? "" : before);
         EXPECT_EQ(fs::exists(icon), !c.removed || c.iconText != svg) << "the icon goes with the entry, if it is ours";
         // A build-tree start puts its own back, or leaves the user's alone.
         EXPECT_EQ(writeUserDesktopEntry(share, tree, svg), c.removed);
-        if (!c.removed) EXPECT_EQ(readFile(entry), before);
+        EXPECT_EQ(readFile(entry) == before, !c.removed || c.text.empty());
     }
     EXPECT_FALSE(removeBuildTreeDesktopEntry(t.dir / "none", [] { return std::string(); }));
 }
