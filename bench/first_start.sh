@@ -3,6 +3,8 @@
 # build/bench/bench_fill) beside one plain copy of the same files (cp -r of
 # the data folders the program fills from, the word frequencies left out as
 # the fill leaves them), in the same rounds: median and spread of each.
+# Then the first start after a newer build of every default lexicon folder,
+# beside one plain copy of those folders.
 # Usage: bench/first_start.sh [runs] (default 5).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
@@ -39,4 +41,33 @@ printf '  %-24s %s\n' "fill (first start):" "$(stats "${a[@]}")" "cp -r:" "$(sta
   "ratio of medians:" "$ratio (aim <= 1.5)"
 [ -z "${VOKABO_BENCH_TABLE:-}" ] ||
   printf '%s\t%s\t%s\t%s\t%s\n' "first start, fill of a new program folder" "$ratio" "$ma" "cp -r" "$mb" \
+    >> "$VOKABO_BENCH_TABLE"
+
+# The first start after a newer build: every default lexicon folder's stamp
+# differs (one file of each rebuilt), in a program folder that the fill put
+# in place. The start checks each folder against its stamp and replaces it;
+# its yardstick is one plain copy of the rebuilt lexicon folders.
+cp -a "$src/build/data" "$work/v1"
+cp -a "$src/build/data" "$work/v2"
+for d in "$work/v2/lex"/*/; do
+  f=$(find "$d" -maxdepth 1 -type f ! -name '.*' | LC_ALL=C sort | head -n 1)
+  printf 'x' >> "$f"
+done
+"$src/scripts/stamp-lexicons.sh" "$work/v2/lex"/*/
+c=() d=()
+for _ in $(seq "$runs"); do
+  rm -rf "$work/fill" "$work/copy"
+  "$fill" "$work/fill" "$work/v1" "${data[@]:1}"
+  sleep 0.05 # as at any later start, the copies are some ticks of the clock old
+  s=$(ms); "$fill" "$work/fill" "$work/v2" "${data[@]:1}"; e=$(ms); c+=($((e - s)))
+  mkdir "$work/copy"
+  s=$(ms); cp -r "$work/v2/lex"/*/ "$work/copy/"; e=$(ms); d+=($((e - s)))
+done
+mc=$(stats "${c[@]}" | cut -d' ' -f1)
+md=$(stats "${d[@]}" | cut -d' ' -f1)
+ratio=$(awk -v x="$mc" -v y="$md" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
+printf '  %-24s %s\n' "after a newer build:" "$(stats "${c[@]}")" "cp -r of its lexicons:" "$(stats "${d[@]}")" \
+  "ratio of medians:" "$ratio"
+[ -z "${VOKABO_BENCH_TABLE:-}" ] ||
+  printf '%s\t%s\t%s\t%s\t%s\n' "first start after a newer build of every lexicon" "$ratio" "$mc" "cp -r" "$md" \
     >> "$VOKABO_BENCH_TABLE"
