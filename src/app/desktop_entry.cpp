@@ -2,6 +2,8 @@
 
 #include "textcode/files.h"
 
+#include <algorithm>
+
 namespace vokabo {
 
 namespace fs = std::filesystem;
@@ -89,6 +91,19 @@ bool writeUserDesktopEntry(const fs::path& userData, const fs::path& executable,
     fs::create_directories(entry.parent_path());
     writeFileAtomic(entry, text);
     return true;
+}
+
+bool installedDesktopEntryExists(const char* xdgDataDirs) {
+    const std::string_view dirs = xdgDataDirs && *xdgDataDirs ? xdgDataDirs : "/usr/local/share:/usr/share";
+    size_t from = 0;
+    while (from <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', from), dirs.size());
+        const std::string_view dir = dirs.substr(from, end - from);
+        // Only absolute folders count, as the desktop's own search reads them.
+        if (dir.starts_with('/') && fileExists(fs::path(dir) / "applications" / "vokabo.desktop")) return true;
+        from = end + 1;
+    }
+    return false;
 }
 
 bool removeBuildTreeDesktopEntry(const fs::path& userData, const std::function<std::string()>& iconSvg) {

@@ -3,7 +3,8 @@
 // from its build tree writes one for the user, so that Vokabo is in the menu
 // and opens text files, with a line that marks it as the build tree's. An
 // installed program removes such an entry: of the same name, it would hide
-// the package's own and break once the build tree goes.
+// the package's own and break once the build tree goes. So does a build-tree
+// start while the package is installed.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,12 @@ bool isBuildTreeDesktopEntry(std::string_view text, const std::filesystem::path&
 // Returns true when written.
 bool writeUserDesktopEntry(const std::filesystem::path& userDataFolder,
                            const std::filesystem::path& executable, std::string_view iconSvg);
+
+// True when an install put "vokabo.desktop" into one of the system's data
+// folders (`xdgDataDirs`, the desktop's XDG_DATA_DIRS: folders separated by
+// ':', /usr/local/share and /usr/share when unset or empty). A build-tree
+// start then writes no entry of its own, which would hide the package's.
+bool installedDesktopEntryExists(const char* xdgDataDirs);
 
 // Removes the user's desktop entry when a build-tree start wrote it, and its
 // icon when that is the program's own (`iconSvg` gives it, asked only then).

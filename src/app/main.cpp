@@ -70,14 +70,16 @@ std::string settle(vokabo::Dialogs& dialogs, std::vector<std::string>& notes) {
         vokabo::updateCompanion(folder / "Tillb" / "webbrowser", layout.companions);
         if (::chdir(folder.c_str()) != 0) throw vokabo::FileError::cannotOpen(folder);
         // The installed program's menu entry came with it, and an entry a
-        // build-tree start wrote would hide it.
+        // build-tree start wrote would hide it, also one written while the
+        // package is installed.
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const fs::path userData = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : "/tmp") / ".local" / "share";
         auto iconSvg = [] {
             QFile icon(QStringLiteral(":/vokabo.svg"));
             return icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
         };
-        if (layout.installed) vokabo::removeBuildTreeDesktopEntry(userData, iconSvg);
+        if (layout.installed || vokabo::installedDesktopEntryExists(std::getenv("XDG_DATA_DIRS")))
+            vokabo::removeBuildTreeDesktopEntry(userData, iconSvg);
         else if (const std::string svg = iconSvg(); !svg.empty()) vokabo::writeUserDesktopEntry(userData, exe, svg);
     } catch (const std::exception& e) {
         dialogs.errorBox(nullptr, QStringLiteral("Programmappen %1 kunde inte göras i ordning: %2")

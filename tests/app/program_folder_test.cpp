@@ -388,3 +388,22 @@ TEST(DesktopEntry, AnInstalledProgramRemovesOnlyTheEntryABuildTreeStartWrote) {
     }
     EXPECT_FALSE(removeBuildTreeDesktopEntry(t.dir / "none", [] { return std::string(); }));
 }
+
+// A build-tree start while the package is installed writes no entry: the
+// package's, in a system data folder, is the one in the menu.
+TEST(DesktopEntry, TheInstalledEntryIsFoundInTheSystemDataFolders) {
+    Tmp t;
+    const fs::path with = t.dir / "usr/share", without = t.dir / "opt/share";
+    fs::create_directories(with / "applications");
+    fs::create_directories(without / "applications");
+    std::ofstream(with / "applications/vokabo.desktop") << desktopEntry("vokabo", "vokabo");
+    const struct {
+        std::string dirs;
+        bool found;
+    } cases[] = {
+        {without.string() + ":" + with.string(), true},
+        {"::" + with.string() + ":", true},
+        {without.string(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(installedDesktopEntryExists(c.dirs.c_str()), c.found) << c.dirs;
+}
