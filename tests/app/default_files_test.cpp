@@ -5,32 +5,20 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/default_files.h"
 #include "app/program_folder.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
+#include "temp_tree.h"
 
 using namespace vokabo;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Tmp {
-    fs::path dir = fs::temp_directory_path() / ("vokabo-df-" + std::to_string(::getpid()));
-    Tmp() { fs::create_directories(dir); }
-    ~Tmp() { fs::remove_all(dir); }
-    void write(const fs::path& rel, const std::string& text) const {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel, std::ios::trunc) << text;
-    }
-    // Writes a data file with a time of its own, as each build gives its files.
-    void build(const fs::path& rel, const std::string& text, int hoursAgo) const {
-        write("data" / rel, text);
-        fs::last_write_time(dir / "data" / rel, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-    }
-    std::string read(const fs::path& rel) const { return readFile(dir / rel); }
+struct Tmp : vokabo::testing::TempTree {
+    Tmp() : TempTree("df") {}
 };
 
 // Larger than the files whose sums a copy records at once.
@@ -40,12 +28,12 @@ const std::string kOldList(300 * 1024, 'o'), kNewList = "hur\t1\nhus\t2\n";
 
 TEST(DefaultFiles, ANewerBuildReachesTheFilesTheUserNeverChanged) {
     Tmp t;
-    t.build("Tillb/vokabo.ini", "ini", 48);
-    t.build("lex/prelista.txt", kOldList, 48);
-    t.build("lex/stavlista.txt", " hus \n", 48);
-    t.build("Tillb/KodOmv.tab", "kod 1", 48);
-    t.build("Tillb/OrdFras.tab", "fras 1", 48);
-    t.build("Bruks/stav.txt", "hjälp 1", 48);
+    t.build("data/Tillb/vokabo.ini", "ini", 48);
+    t.build("data/lex/prelista.txt", kOldList, 48);
+    t.build("data/lex/stavlista.txt", " hus \n", 48);
+    t.build("data/Tillb/KodOmv.tab", "kod 1", 48);
+    t.build("data/Tillb/OrdFras.tab", "fras 1", 48);
+    t.build("data/Bruks/stav.txt", "hjälp 1", 48);
     const fs::path home = t.dir / "home";
     const FillResult first = fillProgramFolder(home, {t.dir / "data"});
     ASSERT_TRUE(first.filled);
@@ -63,13 +51,13 @@ TEST(DefaultFiles, ANewerBuildReachesTheFilesTheUserNeverChanged) {
     EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty());
     EXPECT_EQ(t.read("home/lex/stavlista.txt"), " hus \n");
     EXPECT_EQ(fs::last_write_time(home / kDefaultsRecord), before);
-    t.build("lex/stavlista.txt", " hus \n", 48);
+    t.build("data/lex/stavlista.txt", " hus \n", 48);
 
     // The newer build.
     for (const char* f : {"lex/prelista.txt", "Tillb/KodOmv.tab", "Tillb/OrdFras.tab", "Bruks/stav.txt"})
-        t.build(f, std::string("ny ") + f, 24);
-    t.build("lex/prelista.txt", kNewList, 24);
-    t.build("lex/prelista_de_DE.txt", "Haus\t1\n", 24);
+        t.build("data" / fs::path(f), std::string("ny ") + f, 24);
+    t.build("data/lex/prelista.txt", kNewList, 24);
+    t.build("data/lex/prelista_de_DE.txt", "Haus\t1\n", 24);
     const FillResult r = fillProgramFolder(home, {t.dir / "data"});
     EXPECT_EQ(t.read("home/lex/prelista.txt"), kNewList);
     EXPECT_EQ(t.read("home/lex/prelista_de_DE.txt"), "Haus\t1\n");
@@ -90,12 +78,12 @@ TEST(DefaultFiles, ANewerBuildReachesTheFilesTheUserNeverChanged) {
     EXPECT_EQ(t.read("home/Tillb/OrdFras-min.tab"), "min fras");
     // The user's edit of the newer copy is kept from the build after it too.
     t.write("home/Tillb/OrdFras.tab", "min fras 2");
-    t.build("Tillb/OrdFras.tab", "fras 3", 12);
+    t.build("data/Tillb/OrdFras.tab", "fras 3", 12);
     EXPECT_EQ(fillProgramFolder(home, {t.dir / "data"}).notes.size(), 1u);
     EXPECT_EQ(t.read("home/Tillb/OrdFras.tab"), "min fras 2");
     // Copied back from the data, it is a default again and follows the next build.
     t.write("home/Tillb/OrdFras.tab", "fras 3");
-    t.build("Tillb/OrdFras.tab", "fras 4", 6);
+    t.build("data/Tillb/OrdFras.tab", "fras 4", 6);
     EXPECT_TRUE(fillProgramFolder(home, {t.dir / "data"}).notes.empty());
     EXPECT_EQ(t.read("home/Tillb/OrdFras.tab"), "fras 4");
 }
@@ -115,12 +103,12 @@ TEST(DefaultFiles, AFolderOfAnEarlierVersionIsToldByTheSumsItShipped) {
     t.write("home/Tillb/OrdFras.tab", "kod e46"); // a sum of another file's path is no proof
     t.write("home/lex/stavlista.txt", " hus \n"); // as the newer build has it
     t.write("home/Tillb/musteck110.tab", "min tabell"); // the user's, and the build's is as before
-    t.build("Tillb/musteck110.tab", "tabell e46", 1);
-    t.build("lex/prelista.txt", kNewList, 1);
-    t.build("Bruks/stav.txt", "hjälp ny", 1);
-    t.build("Tillb/KodOmv.tab", "kod ny", 1);
-    t.build("Tillb/OrdFras.tab", "fras ny", 1);
-    t.build("lex/stavlista.txt", " hus \n", 1);
+    t.build("data/Tillb/musteck110.tab", "tabell e46", 1);
+    t.build("data/lex/prelista.txt", kNewList, 1);
+    t.build("data/Bruks/stav.txt", "hjälp ny", 1);
+    t.build("data/Tillb/KodOmv.tab", "kod ny", 1);
+    t.build("data/Tillb/OrdFras.tab", "fras ny", 1);
+    t.build("data/lex/stavlista.txt", " hus \n", 1);
     const std::vector<std::string> notes = updateDefaultFiles(t.dir / "home", {t.dir / "data"}, earlier);
     EXPECT_EQ(t.read("home/lex/prelista.txt"), kNewList);
     EXPECT_EQ(t.read("home/Bruks/stav.txt"), "hjälp ny");

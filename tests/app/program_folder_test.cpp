@@ -3,27 +3,21 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/desktop_entry.h"
 #include "app/lexicon_folders.h"
 #include "app/program_folder.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
+#include "temp_tree.h"
 
 using namespace vokabo;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Tmp {
-    fs::path dir = fs::temp_directory_path() / ("vokabo-pf-" + std::to_string(::getpid()));
-    Tmp() { fs::create_directories(dir); }
-    ~Tmp() { fs::remove_all(dir); }
-    void write(const fs::path& rel, const std::string& text) const {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    }
+struct Tmp : vokabo::testing::TempTree {
+    Tmp() : TempTree("pf") {}
 };
 
 bool validates(const fs::path& entry) {

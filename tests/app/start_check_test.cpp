@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <thread>
-#include <unistd.h>
 
 #include "app/known_sums.h"
 #include "app/lexicon_folders.h"
@@ -16,29 +15,15 @@
 #include "app/start_record.h"
 #include "textcode/files.h"
 #include "textcode/sha256.h"
+#include "temp_tree.h"
 
 using namespace vokabo;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Tmp {
-    fs::path dir = fs::temp_directory_path() / ("vokabo-sc-" + std::to_string(::getpid()));
-    Tmp() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~Tmp() { fs::remove_all(dir); }
-    // A file of the data, written as a build writes it, some hours ago.
-    void build(const fs::path& rel, const std::string& text, int hoursAgo = 48) const {
-        write(rel, text);
-        fs::last_write_time(dir / rel, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-    }
-    void write(const fs::path& rel, const std::string& text) const {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel, std::ios::trunc) << text;
-    }
-    std::string read(const fs::path& rel) const { return readFile(dir / rel); }
+struct Tmp : vokabo::testing::TempTree {
+    Tmp() : TempTree("sc") {}
     // A start right after a build's write keeps no record: files changed in
     // the clock's current tick could change again unseen.
     static void waitATick() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
