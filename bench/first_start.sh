@@ -34,21 +34,15 @@ for _ in $(seq "$runs"); do
 done
 echo "files: $(find "$work/fill" -type f | wc -l) filled, $(find "$work/copy" -type f | wc -l) copied;" \
   "$(du -sm "$work/fill" | cut -f1) MB filled"
-ma=$(stats "${a[@]}" | cut -d' ' -f1)
-mb=$(stats "${b[@]}" | cut -d' ' -f1)
-ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
-printf '  %-24s %s\n' "fill (first start):" "$(stats "${a[@]}")" "cp -r:" "$(stats "${b[@]}")" \
-  "ratio of medians:" "$ratio (aim <= 1.5)"
-[ -z "${VOKABO_BENCH_TABLE:-}" ] ||
-  printf '%s\t%s\t%s\t%s\t%s\n' "first start, fill of a new program folder" "$ratio" "$ma" "cp -r" "$mb" \
-    >> "$VOKABO_BENCH_TABLE"
+report "first start, fill of a new program folder" "fill (first start)" "${a[*]}" "cp -r" "${b[*]}" \
+  "aim <= 1.5"
 
 # The first start after a newer build: every default lexicon folder's stamp
 # differs (one file of each rebuilt), in a program folder that the fill put
 # in place. The start checks each folder against its stamp and replaces it;
 # its yardstick is one plain copy of the rebuilt lexicon folders.
-cp -a "$src/build/data" "$work/v1"
-cp -a "$src/build/data" "$work/v2"
+cp -a "$src/build/data/." "$work/v1"
+cp -a "$src/build/data/." "$work/v2"
 for d in "$work/v2/lex"/*/; do
   f=$(find "$d" -maxdepth 1 -type f ! -name '.*' | LC_ALL=C sort | head -n 1)
   printf 'x' >> "$f"
@@ -63,11 +57,5 @@ for _ in $(seq "$runs"); do
   mkdir "$work/copy"
   s=$(ms); cp -r "$work/v2/lex"/*/ "$work/copy/"; e=$(ms); d+=($((e - s)))
 done
-mc=$(stats "${c[@]}" | cut -d' ' -f1)
-md=$(stats "${d[@]}" | cut -d' ' -f1)
-ratio=$(awk -v x="$mc" -v y="$md" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
-printf '  %-24s %s\n' "after a newer build:" "$(stats "${c[@]}")" "cp -r of its lexicons:" "$(stats "${d[@]}")" \
-  "ratio of medians:" "$ratio"
-[ -z "${VOKABO_BENCH_TABLE:-}" ] ||
-  printf '%s\t%s\t%s\t%s\t%s\n' "first start after a newer build of every lexicon" "$ratio" "$mc" "cp -r" "$md" \
-    >> "$VOKABO_BENCH_TABLE"
+report "first start after a newer build of every lexicon" "after a newer build" "${c[*]}" \
+  "cp -r" "${d[*]}"

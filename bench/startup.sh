@@ -62,16 +62,8 @@ shown_ms() {
   echo $((e - s))
 }
 row() { # name, ms list, yardstick label, its list, aim, label of the first
-  local name=$1 label=$3 ma mb ratio
-  local -a a=($2) b=($4)
-  ma=$(stats "${a[@]}" | cut -d' ' -f1)
-  mb=$(stats "${b[@]}" | cut -d' ' -f1)
-  ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
-  echo "$name"
-  printf '  %-24s %s\n' "$6:" "$(stats "${a[@]}")" "$label:" "$(stats "${b[@]}")" \
-    "ratio of medians:" "$ratio ($5)"
-  [ -z "${VOKABO_BENCH_TABLE:-}" ] ||
-    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$ratio" "$ma" "$label" "$mb" >> "$VOKABO_BENCH_TABLE"
+  echo "$1"
+  report "$1" "$6" "$2" "$3" "$4" "$5"
 }
 
 # The first start of each program fills caches (fonts, the folder's stamps).

@@ -55,25 +55,30 @@ stats() {
     printf "%d ms (%d-%d, %d runs)", m, a[1], a[NR], NR }'
 }
 
+# report NAME LABEL "LIST" YARDLABEL "YARDLIST" [AIM]: prints the median and
+# spread of each list of milliseconds and the ratio of the medians (with the
+# aim beside it, if given). With VOKABO_BENCH_TABLE set, appends
+# "NAME<TAB>ratio<TAB>vokabo ms<TAB>yardstick<TAB>yardstick ms" to that file.
+report() {
+  local name=$1 label=$2 ylabel=$4 aim=${6:-} ma mb ratio
+  local -a a=($3) b=($5)
+  ma=$(stats "${a[@]}" | cut -d' ' -f1)
+  mb=$(stats "${b[@]}" | cut -d' ' -f1)
+  ratio=$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')
+  printf '  %-24s %s\n' "$label:" "$(stats "${a[@]}")" "$ylabel:" "$(stats "${b[@]}")" \
+    "ratio of medians:" "$ratio${aim:+ ($aim)}"
+  [ -z "${VOKABO_BENCH_TABLE:-}" ] ||
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$ratio" "$ma" "$ylabel" "$mb" >> "$VOKABO_BENCH_TABLE"
+}
+
 # compare RUNS NAME LABEL FN YARDLABEL YARDFN: runs the shell functions FN and
 # YARDFN in turn, RUNS times each in the same rounds (so that a busy moment
-# of the machine falls on both), and prints the median and spread of each and
-# the ratio of the medians. With VOKABO_BENCH_TABLE set, appends
-# "NAME<TAB>ratio<TAB>vokabo ms<TAB>yardstick<TAB>yardstick ms" to that file.
+# of the machine falls on both), and reports them (report, above).
 compare() {
-  local runs=$1 name=$2 label=$3 fn=$4 ylabel=$5 yfn=$6 a=() b=() ma mb
+  local runs=$1 name=$2 label=$3 fn=$4 ylabel=$5 yfn=$6 a=() b=()
   for _ in $(seq "$runs"); do
     a+=("$(run_ms "$fn")")
     b+=("$(run_ms "$yfn")")
   done
-  ma=$(stats "${a[@]}" | cut -d' ' -f1)
-  mb=$(stats "${b[@]}" | cut -d' ' -f1)
-  printf '  %-24s %s\n' "$label:" "$(stats "${a[@]}")"
-  printf '  %-24s %s\n' "$ylabel:" "$(stats "${b[@]}")"
-  printf '  %-24s %s\n' "ratio of medians:" "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')"
-  if [ -n "${VOKABO_BENCH_TABLE:-}" ]; then
-    printf '%s\t%s\t%s\t%s\t%s\n' "$name" \
-      "$(awk -v x="$ma" -v y="$mb" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')" "$ma" "$ylabel" "$mb" \
-      >> "$VOKABO_BENCH_TABLE"
-  fi
+  report "$name" "$label" "${a[*]}" "$ylabel" "${b[*]}"
 }
