@@ -5,35 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "order_fixtures.h"
+
 #include <sstream>
 
 namespace vokabo::freedict {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Dictionary dictionary(const std::string& name, const std::vector<std::string>& articles) {
-    Dictionary d;
-    d.name = name;
-    for (const auto& a : articles) {
-        const auto at = static_cast<long long>(d.text.size());
-        d.index.push_back({a.substr(0, a.find_first_of(" \n")), at, static_cast<long long>(a.size())});
-        d.text += a;
-    }
-    return d;
-}
-
-Strings translationsOf(const std::vector<std::string>& lines, const std::string& headword) {
-    std::string text;
-    for (const auto& l : lines) (text += l) += '\n';
-    std::istringstream in(text);
-    const ListSeps s;
-    ListReader reader(in, ListSeparators{s.translation, s.comment, s.continuation, true});
-    ListEntry e;
-    while (reader.next(e))
-        if (e.headword == headword) return e.translations;
-    return {};
-}
+using testing::dictionary;
+using testing::Strings;
+using testing::translationsOf;
 
 TEST(EnglishPivot, LinksBothWaysAndComparesWordsInSmallLetters) {
     EnglishLinks swe, spa;

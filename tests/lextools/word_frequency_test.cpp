@@ -5,41 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "order_fixtures.h"
+
 #include <sstream>
 
 namespace vokabo::freedict {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Dictionary dictionary(const std::string& name, const std::vector<std::string>& articles) {
-    Dictionary d;
-    d.name = name;
-    for (const auto& a : articles) {
-        const auto at = static_cast<long long>(d.text.size());
-        d.index.push_back({a.substr(0, a.find_first_of(" \n")), at, static_cast<long long>(a.size())});
-        d.text += a;
-    }
-    return d;
-}
+using testing::dictionary;
+using testing::Strings;
+using testing::translationsOf;
 
 WordFrequency table(const std::vector<std::pair<std::string, long>>& counts) {
     WordFrequency f;
     for (const auto& [w, c] : counts) f.add(w, c);
     return f;
-}
-
-// The first translation of headword in the list, as the insertion reads it.
-Strings translationsOf(const std::vector<std::string>& lines, const std::string& headword) {
-    std::string text;
-    for (const auto& l : lines) (text += l) += '\n';
-    std::istringstream in(text);
-    const ListSeps s;
-    ListReader reader(in, ListSeparators{s.translation, s.comment, s.continuation, true});
-    ListEntry e;
-    while (reader.next(e))
-        if (e.headword == headword) return e.translations;
-    return {};
 }
 
 TEST(WordFrequency, WordsAreLetterRunsInSmallLetters) {
